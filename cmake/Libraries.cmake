@@ -1,0 +1,27 @@
+find_package(PkgConfig REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(Freetype REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(OpenAL REQUIRED)
+find_package(SDL2 REQUIRED)
+find_package(SQLite3 REQUIRED)
+
+function(import_package name)
+  pkg_check_modules(${name} REQUIRED IMPORTED_TARGET GLOBAL ${ARGN})
+  add_library(${name} ALIAS PkgConfig::${name})
+endfunction()
+
+import_package(Bullet bullet)
+import_package(Gles glesv2)
+import_package(Stb stb)
+
+# Recast ships neither a CMake package nor a pkg-config file.
+add_library(Recast INTERFACE IMPORTED)
+find_path(RECAST_HEADERS Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+target_include_directories(Recast INTERFACE ${RECAST_HEADERS})
+foreach(part Recast Detour DetourCrowd)
+  find_library(${part}_LIBRARY ${part} REQUIRED)
+  target_link_libraries(Recast INTERFACE ${${part}_LIBRARY})
+endforeach()
