@@ -38,9 +38,21 @@ struct SheetGroup {
     std::vector<Sheet> sheets;
 };
 
+/// Where a picture is seen from. Filled first, so that whatever draws later can face the camera.
+struct View {
+    /// World to camera space; the camera looks along +z.
+    Matrix view;
+    Matrix projection;
+    Vector3 position;
+    /// The pixels of the picture, without side bars.
+    Vector2Int screen{540, 960};
+};
+
 /// One frame's picture, as the host reads it back.
 struct DrawList {
     void Clear();
+
+    View view;
 
     std::vector<SheetGroup> worldSheets;
     /// Drawn last and in order. Positions are pixels from the bottom left.
