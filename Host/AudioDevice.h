@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Audio/SoundRequest.h"
@@ -18,8 +19,8 @@ namespace host {
 /// A clip is copied to the device at its first use and again after `AudioClip::MarkChanged`.
 class AudioDevice {
 public:
-    /// The system's default output.
-    AudioDevice();
+    /// The output of that name, or the system's default one when the name is empty.
+    explicit AudioDevice(std::string_view deviceName = {});
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;

@@ -18,7 +18,8 @@ public:
     Rumble(const Rumble&) = delete;
     Rumble& operator=(const Rumble&) = delete;
 
-    /// Pulses that begin now, in milliseconds. A new pulse replaces one that is still running.
+    /// Pulses that begin now, in milliseconds; of several, the longest. A new pulse replaces one that still runs. A
+    /// controller's motors need a moment to spin up, so a pulse lasts at least 50 ms.
     void Play(std::span<const int> pulses);
 
 private:

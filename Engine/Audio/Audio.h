@@ -19,9 +19,13 @@ public:
     static void SetMuted(bool muted);
     static bool IsMuted() { return Current().muted_; }
 
-    /// Forgets the last frame's requests.
-    void BeginFrame() { requests_.clear(); }
-    std::span<const SoundRequest> Requests() const { return requests_; }
+    /// Hands out what was asked since the last frame ended, and begins a new list.
+    void EndFrame() {
+        delivered_ = std::move(requests_);
+        requests_.clear();
+    }
+    /// What the last frame handed out.
+    std::span<const SoundRequest> Requests() const { return delivered_; }
 
     /// The new sound's voice.
     std::uint32_t Start(AudioClipPtr clip, bool loop, float gain, float pitch);
@@ -32,6 +36,7 @@ private:
     void SendListener();
 
     std::vector<SoundRequest> requests_;
+    std::vector<SoundRequest> delivered_;
     std::uint32_t lastVoice_ = 0;
     float volume_ = 1;
     bool muted_ = false;

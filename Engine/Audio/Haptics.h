@@ -8,8 +8,8 @@
 
 namespace engine {
 
-/// Vibration, as the host's rumble motors play it: each frame hands its host the pulses that begin then. Pulses keep
-/// real time, so a pause or time scale 0 does not hold a pattern back.
+/// Vibration, as the host's rumble motors play it: each frame hands its host the pulses that begin in it. Patterns
+/// keep real time, so a pause or time scale 0 does not hold them back.
 class Haptics : public Service<Haptics> {
 public:
     static void Vibrate(std::int64_t milliseconds);
@@ -18,9 +18,11 @@ public:
     static void Vibrate(std::span<const std::int64_t> pattern);
     static void Cancel();
 
-    /// Forgets the last frame's pulses and hands out those of the pattern that are now due. `now` is in real seconds.
-    void BeginFrame(double now);
-    std::span<const int> Pulses() const { return pulses_; }
+    /// Hands out the pulses asked for since the last frame ended, with those of the pattern that are due by `now`,
+    /// in real seconds.
+    void EndFrame(double now);
+    /// What the last frame handed out, in milliseconds.
+    std::span<const int> Pulses() const { return delivered_; }
 
 private:
     struct Scheduled {
@@ -29,11 +31,12 @@ private:
     };
 
     void Pulse(std::int64_t milliseconds);
+    void ReleaseDue(double now);
 
     std::vector<int> pulses_;
+    std::vector<int> delivered_;
     /// The rest of the pattern, by rising start.
     std::vector<Scheduled> pattern_;
-    double now_ = 0;
 };
 
 }  // namespace engine
