@@ -30,7 +30,8 @@ struct Slot {
     ALuint source = 0;
     /// 0 while free.
     std::uint32_t voice = 0;
-    const engine::AudioClip* clip = nullptr;
+    /// Held while it plays, so that a clip that its owner drops still plays to the end.
+    engine::AudioClipPtr clip;
     bool loop = false;
     std::uint64_t started = 0;
 };
@@ -81,7 +82,7 @@ struct AudioDevice::Impl {
         if (buffer.name && buffer.version == clip->Version() && !buffer.clip.expired()) return buffer.name;
         // A buffer that a voice holds cannot take new samples.
         for (Slot& slot : slots) {
-            if (slot.voice && slot.clip == clip.get()) Free(slot);
+            if (slot.clip == clip) Free(slot);
         }
         if (!buffer.name) alGenBuffers(1, &buffer.name);
         std::vector<std::int16_t> pcm(clip->samples.size());
@@ -99,7 +100,7 @@ struct AudioDevice::Impl {
         alSourceStop(slot.source);
         alSourcei(slot.source, AL_BUFFER, 0);
         slot.voice = 0;
-        slot.clip = nullptr;
+        slot.clip.reset();
     }
 
     Slot* Find(std::uint32_t voice) {
@@ -125,11 +126,9 @@ struct AudioDevice::Impl {
             alGetSourcei(slot.source, AL_SOURCE_STATE, &state);
             if (state == AL_STOPPED) Free(slot);
         }
+        // No voice holds a clip that has expired.
         std::erase_if(buffers, [&](auto& entry) {
             if (!entry.second.clip.expired()) return false;
-            for (Slot& slot : slots) {
-                if (slot.voice && slot.clip == entry.first) Free(slot);
-            }
             alDeleteBuffers(1, &entry.second.name);
             return true;
         });
@@ -142,7 +141,7 @@ struct AudioDevice::Impl {
                 const ALuint buffer = BufferOf(request.clip);
                 Slot& slot = Claim();
                 slot.voice = request.voice;
-                slot.clip = request.clip.get();
+                slot.clip = request.clip;
                 slot.loop = request.loop;
                 slot.started = ++starts;
                 alSourcei(slot.source, AL_BUFFER, static_cast<ALint>(buffer));

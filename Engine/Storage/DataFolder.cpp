@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 std::string DataFolder::Locate(std::string_view name) const {
     const fs::path relative = fs::path(name).lexically_normal();
-    bool escapes = name.empty() || relative.has_root_path() || !relative.has_filename();
+    bool escapes = name.empty() || relative.has_root_path() || !relative.has_filename() || relative == ".";
     for (const fs::path& part : relative) escapes = escapes || part == "..";
     if (escapes) throw std::invalid_argument("\"" + std::string(name) + "\" is not a file name inside the data folder");
     return folder_.empty() ? relative.string() : (fs::path(folder_) / relative).string();
@@ -93,7 +93,8 @@ void DataFolder::Delete(std::string_view name) {
         return;
     }
     std::error_code failed;
-    if (fs::is_regular_file(path, failed)) fs::remove(path, failed);
+    if (!fs::is_regular_file(path, failed)) return;
+    fs::remove(path, failed);
     if (failed) Fail("deleting " + path, failed.message());
 }
 

@@ -1,6 +1,7 @@
 #include "Engine/Storage/JsonReader.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
