@@ -20,19 +20,19 @@ protected:
 };
 
 TEST_P(DataFolderTest, FilesAreWrittenReadReplacedAndDeletedWhole) {
-    EXPECT_FALSE(DataFolder::Exists("wood.json"));
-    EXPECT_EQ(DataFolder::Read("wood.json"), std::nullopt);
+    EXPECT_FALSE(DataFolder::Exists("oak.json"));
+    EXPECT_EQ(DataFolder::Read("oak.json"), std::nullopt);
 
-    DataFolder::Write("wood.json", "{\n    \"Capacity\": 5\n}");
+    DataFolder::Write("oak.json", "{\n    \"Capacity\": 5\n}");
     DataFolder::Write("saves/empty.txt", "");
-    EXPECT_TRUE(DataFolder::Exists("wood.json"));
+    EXPECT_TRUE(DataFolder::Exists("oak.json"));
     EXPECT_EQ(DataFolder::Read("saves/empty.txt"), "");
-    DataFolder::Write("wood.json", "short");
-    EXPECT_EQ(DataFolder::Read("./wood.json"), "short");
+    DataFolder::Write("oak.json", "short");
+    EXPECT_EQ(DataFolder::Read("./oak.json"), "short");
 
-    DataFolder::Delete("wood.json");
-    DataFolder::Delete("wood.json");
-    EXPECT_FALSE(DataFolder::Exists("wood.json"));
+    DataFolder::Delete("oak.json");
+    DataFolder::Delete("oak.json");
+    EXPECT_FALSE(DataFolder::Exists("oak.json"));
     EXPECT_TRUE(DataFolder::Exists("saves/empty.txt"));
     DataFolder::Delete("saves/empty.txt");
 

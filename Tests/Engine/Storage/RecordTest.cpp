@@ -9,9 +9,9 @@ namespace {
 
 using namespace engine;
 
-enum class Kind { Wood, Brick };
+enum class Kind { Oak, Tile };
 
-struct Machine {
+struct Counter {
     std::string name;
     int workers = 1;
     int capacity = 5;
@@ -20,26 +20,26 @@ struct Machine {
 };
 
 struct Plot {
-    std::vector<Machine> items;
-    Kind kind = Kind::Wood;
+    std::vector<Counter> items;
+    Kind kind = Kind::Oak;
     float speed = 0.1f;
     bool open = true;
     RECORD_FIELDS(items, kind, speed, open)
 };
 
 TEST(RecordTest, CompactTextKeepsTheDeclaredOrder) {
-    const Plot plot{.items = {{.name = "wood"}, {.name = "stone", .buildingProgresses = {3}}}, .kind = Kind::Brick};
+    const Plot plot{.items = {{.name = "oak"}, {.name = "slate", .buildingProgresses = {3}}}, .kind = Kind::Tile};
     EXPECT_EQ(
         ToJson(plot),
-        R"({"items":[{"name":"wood","workers":1,"capacity":5,"buildingProgresses":[0,0]},)"
-        R"({"name":"stone","workers":1,"capacity":5,"buildingProgresses":[3]}],"kind":1,"speed":0.1,"open":true})");
-    EXPECT_EQ(ToJson(Machine{.name = "GLASS2", .buildingProgresses = {}}, JsonStyle::Indented),
-              "{\n    \"name\": \"GLASS2\",\n    \"workers\": 1,\n    \"capacity\": 5,\n"
+        R"({"items":[{"name":"oak","workers":1,"capacity":5,"buildingProgresses":[0,0]},)"
+        R"({"name":"slate","workers":1,"capacity":5,"buildingProgresses":[3]}],"kind":1,"speed":0.1,"open":true})");
+    EXPECT_EQ(ToJson(Counter{.name = "PANE2", .buildingProgresses = {}}, JsonStyle::Indented),
+              "{\n    \"name\": \"PANE2\",\n    \"workers\": 1,\n    \"capacity\": 5,\n"
               "    \"buildingProgresses\": []\n}");
 }
 
 TEST(RecordTest, TextReadsBackAsTheSameRecord) {
-    const Plot plot{.items = {{"brick1_1", 4, 80, {1, 2, 3}}}, .kind = Kind::Brick, .speed = -2.75e-3f, .open = false};
+    const Plot plot{.items = {{"tile1_1", 4, 80, {1, 2, 3}}}, .kind = Kind::Tile, .speed = -2.75e-3f, .open = false};
     const std::optional<Plot> read = FromJson<Plot>(ToJson(plot, JsonStyle::Indented));
     ASSERT_TRUE(read);
     EXPECT_EQ(ToJson(*read), ToJson(plot));
@@ -62,12 +62,12 @@ TEST(RecordTest, MissingOrWrongFieldsKeepTheirDefaults) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        const std::optional<Machine> read = FromJson<Machine>(c.text);
+        const std::optional<Counter> read = FromJson<Counter>(c.text);
         ASSERT_TRUE(read);
         EXPECT_EQ(ToJson(*read), c.expected);
     }
 
-    const std::optional<Plot> plot = FromJson<Plot>(R"({"items":[{"name":"wood"},5],"speed":true})");
+    const std::optional<Plot> plot = FromJson<Plot>(R"({"items":[{"name":"oak"},5],"speed":true})");
     ASSERT_TRUE(plot);
     ASSERT_EQ(plot->items.size(), 2u);
     EXPECT_EQ(plot->items[1].capacity, 5) << "an element of the wrong kind is a default record";
@@ -78,13 +78,13 @@ TEST(RecordTest, TextThatIsNotAnObjectGivesNothingAndChangesNothing) {
     for (const char* text : {"", "{\"items\":[", "garbage", "[1,2]", "null"}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(FromJson<Plot>(text), std::nullopt);
-        Machine kept{.name = "wood", .workers = 4};
+        Counter kept{.name = "oak", .workers = 4};
         EXPECT_FALSE(FillFromJson(text, kept));
         EXPECT_EQ(kept.workers, 4);
     }
-    Machine filled{.name = "wood", .workers = 4};
+    Counter filled{.name = "oak", .workers = 4};
     EXPECT_TRUE(FillFromJson(R"({"capacity":80})", filled));
-    EXPECT_EQ(ToJson(filled), R"({"name":"wood","workers":4,"capacity":80,"buildingProgresses":[0,0]})");
+    EXPECT_EQ(ToJson(filled), R"({"name":"oak","workers":4,"capacity":80,"buildingProgresses":[0,0]})");
 }
 
 struct CommaDecimals : std::numpunct<char> {
