@@ -1,19 +1,30 @@
 #include "Engine/Runtime.h"
 
+#include "Engine/Audio/Audio.h"
+#include "Engine/Audio/Haptics.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Graphics/DrawList.h"
 #include "Engine/Scene/Scheduler.h"
 #include "Engine/Scene/World.h"
+#include "Engine/Storage/DataFolder.h"
+#include "Engine/Storage/Preferences.h"
 
 namespace engine {
 
 struct Runtime::Systems {
-    explicit Systems(Settings settings) : application(std::move(settings)) {}
+    explicit Systems(Settings settings)
+        : application(std::move(settings)),
+          preferences(application.settings.dataFolder),
+          dataFolder(application.settings.dataFolder) {}
 
     Application application;
     Time time;
     Input input;
+    Preferences preferences;
+    DataFolder dataFolder;
+    Audio audio;
+    Haptics haptics;
 
     Scheduler scheduler;
     World world;
@@ -48,7 +59,14 @@ void Runtime::Frame(const FrameInput& input, DrawList* picture) {
     s.world.EndFrame();
 
     if (picture) Draw(*picture);
+    s.audio.EndFrame();
+    s.haptics.EndFrame(Time::RealNow());
+    s.preferences.Commit();
 }
+
+std::span<const SoundRequest> Runtime::Sounds() const { return systems_->audio.Requests(); }
+
+std::span<const int> Runtime::Rumble() const { return systems_->haptics.Pulses(); }
 
 void Runtime::Draw(DrawList& picture) {
     Systems& s = *systems_;
@@ -61,6 +79,9 @@ void Runtime::Draw(DrawList& picture) {
 
 void Runtime::SetPaused(bool paused) { systems_->world.SendPause(paused); }
 
-void Runtime::Quit() { systems_->world.Run(Step::Quit, &Component::OnQuit); }
+void Runtime::Quit() {
+    systems_->world.Run(Step::Quit, &Component::OnQuit);
+    systems_->preferences.Commit();
+}
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
+#include "Engine/Audio/SoundRequest.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Input.h"
 
@@ -17,6 +19,10 @@ public:
 
     /// Runs one frame. With a draw list, it also replaces that list's content with the frame's picture.
     void Frame(const FrameInput& input, DrawList* picture = nullptr);
+    /// What the last frame asked of the sound device, in order; for the host to play once the frame is over.
+    std::span<const SoundRequest> Sounds() const;
+    /// Rumble pulses, in milliseconds, that begin with the last frame.
+    std::span<const int> Rumble() const;
     void SetPaused(bool paused);
     /// Sends the quit notice and saves. A runtime that is destroyed without it ends like a killed process.
     void Quit();

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+using PreferenceValue = std::variant<int, float, std::string>;
+using PreferenceMap = std::map<std::string, PreferenceValue, std::less<>>;
+
+/// The file that keeps saved values between runs: one table `prefs(key TEXT PRIMARY KEY, value)` with a write-ahead
+/// log, numbers stored as numbers, so that no locale comes between writing and reading them.
+class PreferenceDatabase {
+public:
+    /// A key with a value is written; one without is deleted.
+    struct Change {
+        std::string key;
+        std::optional<PreferenceValue> value;
+    };
+
+    /// Touches nothing until `Open`.
+    explicit PreferenceDatabase(std::string path);
+    ~PreferenceDatabase();
+
+    /// Opens the file, creating it and its folder when missing, and reads every value. A file that is not a readable
+    /// database is renamed with a time suffix, reported as an error, and replaced by an empty one. Throws
+    /// `std::runtime_error` when the file cannot be opened at all, as in a folder that cannot be written.
+    PreferenceMap Open();
+    bool IsOpen() const;
+    /// All or nothing, in one transaction; `clearFirst` deletes every stored value before the changes. Throws
+    /// `std::runtime_error`, having written nothing, when the transaction fails.
+    void Write(bool clearFirst, std::span<const Change> changes);
+
+    const std::string& Path() const { return path_; }
+
+private:
+    struct Connection;
+
+    std::optional<PreferenceMap> TryOpen();
+    void MoveAside();
+
+    std::string path_;
+    std::unique_ptr<Connection> connection_;
+};
+
+}  // namespace engine
