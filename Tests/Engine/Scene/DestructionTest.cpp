@@ -45,6 +45,20 @@ TEST_F(DestructionTest, HappensAtTheEndOfTheFrameAndUntilThenTheObjectIsStillACh
     EXPECT_THROW(child->SetActive(true), EmptyReference);
 }
 
+TEST_F(DestructionTest, AChildMovedOutBeforeTheEndOfTheFrameSurvives) {
+    const Ref<Object> doomed = NewObject("Doomed");
+    const Ref<Object> rescued = doomed->AddChild("Rescued");
+    const Ref<Object> lost = doomed->AddChild("Lost");
+    const Ref<Object> shelter = NewObject("Shelter");
+    Destroy(doomed);
+    rescued->SetParent(shelter);
+    host.Step();
+    EXPECT_FALSE(doomed);
+    EXPECT_FALSE(lost);
+    ASSERT_TRUE(rescued);
+    EXPECT_EQ(rescued->Parent(), shelter);
+}
+
 TEST_F(DestructionTest, RepeatingItOrAimingAtNothingIsHarmless) {
     const Ref<Object> object = NewObject("Object");
     object->Add<Recorder>("object");
