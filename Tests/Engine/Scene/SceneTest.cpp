@@ -140,7 +140,7 @@ TEST_F(SceneTest, TemplatesAreBuiltOnceOutsideEveryScene) {
         ++builds;
         root->AddChild("Wall")->Add<Player>("template");
     });
-    Templates::Register("House/Brick/SUURI", [](Ref<Object> root) { root->tag = "Roof"; });
+    Templates::Register("House/Brick/Roof", [](Ref<Object> root) { root->tag = "Roof"; });
     Templates::Register("House/BrickWall/1", [](Ref<Object>) {});
 
     const Ref<Object> part = Templates::Load("House/Brick/1");
