@@ -12,13 +12,27 @@ Event<const LogMessage&>& Log::Messages() {
     return messages;
 }
 
+namespace {
+
+std::string (*currentTracer)() = nullptr;
+
+}  // namespace
+
 void Log::Write(const LogMessage& message) {
     static bool writing = false;
     if (writing) return;
     writing = true;
-    Messages().Send(message);
+    if (message.trace.empty() && currentTracer) {
+        LogMessage traced = message;
+        traced.trace = currentTracer();
+        Messages().Send(traced);
+    } else {
+        Messages().Send(message);
+    }
     writing = false;
 }
+
+void Log::SetTracer(std::string (*tracer)()) { currentTracer = tracer; }
 
 void detail::ReportException(const std::exception& error) { Log::Write({LogType::Exception, error.what()}); }
 

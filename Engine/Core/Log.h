@@ -23,7 +23,10 @@ namespace Log {
 
 /// What a listener logs while it handles a message is dropped.
 Event<const LogMessage&>& Messages();
+/// A message without a trace gets that of the tracer, if one is set.
 void Write(const LogMessage& message);
+/// Names the code that is running, such as the component whose step it is; empty when that is nobody's. Null unsets.
+void SetTracer(std::string (*tracer)());
 
 template <class... Parts>
 void Info(const Parts&... parts) {

@@ -28,7 +28,8 @@ public:
     bool IsRunning() const { return state_.value.running; }
 
     /// Runs the first step at once. The routine ends when this component is destroyed or its object is deactivated.
-    /// On an inactive object it only warns.
+    /// On an inactive object it only warns. Inside a routine, `co_await Other()` rather than
+    /// `co_await StartRoutine(Other())`: only the first keeps a long chain of routines off the call stack.
     RunningRoutine StartRoutine(Routine routine);
     void StopRoutines() { ++state_.value.routineEra; }
     /// Calls a member function of this component after scaled seconds; dropped whenever a routine would be.

@@ -8,7 +8,8 @@ namespace engine {
 
 class Component;
 
-/// One field of a component type, reached by name. `set` throws `std::bad_any_cast` for a value of another type.
+/// One field of a component type, reached by name. `set` throws `std::bad_any_cast` for a value of another type, and
+/// both throw `std::bad_cast` for a component of another type. The name is kept as a view: give it a literal.
 struct Field {
     template <class T, class Value>
     Field(std::string_view name, Value T::*member)

@@ -225,9 +225,12 @@ Component* Object::FirstInChildren(TypeFilter& filter, Search search) const {
     return nullptr;
 }
 
-Component* Object::FirstInParents(TypeFilter& filter) const {
-    Component* own = First(filter);
-    return own || !parent_ ? own : parent_->FirstInParents(filter);
+Component* Object::FirstInParents(TypeFilter& filter, Search search) const {
+    for (const Object* object = this; object; object = object->parent_) {
+        if (object != this && search == Search::Active && !object->activeSelf_) continue;
+        if (Component* found = object->First(filter)) return found;
+    }
+    return nullptr;
 }
 
 std::vector<Component*> Object::Collect(TypeFilter& filter, Reach reach, Search search) const {
@@ -240,7 +243,12 @@ void Object::Collect(TypeFilter& filter, Reach reach, Search search, std::vector
     for (const auto& component : components_) {
         if (filter.Accepts(*component->type_, *component)) found.push_back(component.get());
     }
-    if (reach == Reach::Parents && parent_) parent_->Collect(filter, reach, search, found);
+    if (reach == Reach::Parents) {
+        for (const Object* object = parent_; object; object = object->parent_) {
+            if (search == Search::All || object->activeSelf_) object->Collect(filter, Reach::Self, search, found);
+        }
+        return;
+    }
     if (reach != Reach::Children) return;
     for (const auto& child : children_) {
         if (search == Search::All || child->activeSelf_) child->Collect(filter, reach, search, found);
@@ -252,6 +260,7 @@ void Object::SendTrigger(void (Component::*step)(Ref<Collider>), Ref<Collider> o
     for (std::size_t i = 0, count = components_.size(); i < count; ++i) {
         Component& component = *components_[i];
         if (!component.IsRunning() || !(component.type_->steps & Bit(Step::Trigger))) continue;
+        const World::Running running(component);
         try {
             (component.*step)(other);
         } catch (const std::exception& error) {

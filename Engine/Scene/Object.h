@@ -24,6 +24,8 @@ public:
     std::string name;
     std::string tag;
 
+    bool HasTag(std::string_view other) const { return tag == other; }
+
     /// 0..31.
     int Layer() const { return layer_; }
     void SetLayer(int layer);
@@ -112,14 +114,15 @@ public:
     std::vector<Ref<T>> GetAllInChildren(Search search = Search::Active) const {
         return Cast<T>(Collect(TypeFilter::Of<T>(), Reach::Children, search));
     }
-    /// This object, then its ancestors from the nearest.
+    /// This object, active or not, then its ancestors from the nearest. `Search::Active` skips those whose own flag is
+    /// off.
     template <class T>
-    Ref<T> GetInParents() const {
-        return static_cast<T*>(FirstInParents(TypeFilter::Of<T>()));
+    Ref<T> GetInParents(Search search = Search::Active) const {
+        return static_cast<T*>(FirstInParents(TypeFilter::Of<T>(), search));
     }
     template <class T>
-    std::vector<Ref<T>> GetAllInParents() const {
-        return Cast<T>(Collect(TypeFilter::Of<T>(), Reach::Parents, Search::All));
+    std::vector<Ref<T>> GetAllInParents(Search search = Search::Active) const {
+        return Cast<T>(Collect(TypeFilter::Of<T>(), Reach::Parents, search));
     }
 
     /// Sends a trigger step, such as `&Component::OnTriggerEnter`, to each running component that defines any.
@@ -156,7 +159,7 @@ private:
 
     Component* First(TypeFilter& filter) const;
     Component* FirstInChildren(TypeFilter& filter, Search search) const;
-    Component* FirstInParents(TypeFilter& filter) const;
+    Component* FirstInParents(TypeFilter& filter, Search search) const;
     std::vector<Component*> Collect(TypeFilter& filter, Reach reach, Search search) const;
     void Collect(TypeFilter& filter, Reach reach, Search search, std::vector<Component*>& found) const;
 

@@ -72,7 +72,10 @@ void Scheduler::Run(std::shared_ptr<Task> first) {
     std::vector<std::shared_ptr<Task>> ready;
     for (std::shared_ptr<Task> task = std::move(first); task;) {
         const bool wanted = IsWanted(*task);
-        if (wanted) task->handle.resume();
+        if (wanted) {
+            const World::Running running(*task->owner);
+            task->handle.resume();
+        }
 
         if (!wanted || task->handle.done()) {
             try {

@@ -12,6 +12,7 @@ namespace {
 constexpr int kNoScene = -1;
 
 void Call(Component& component, void (Component::*step)()) {
+    const World::Running running(component);
     try {
         (component.*step)();
     } catch (const std::exception& error) {
@@ -21,9 +22,12 @@ void Call(Component& component, void (Component::*step)()) {
 
 }  // namespace
 
-World::World() : keptRoot_(NewRoot(true)), templateRoot_(NewRoot(false)) { open_.push_back({kNoScene, NewRoot(true)}); }
+World::World() : keptRoot_(NewRoot(true)), templateRoot_(NewRoot(false)) {
+    open_.push_back({kNoScene, NewRoot(true)});
+    Log::SetTracer(&World::Trace);
+}
 
-World::~World() = default;
+World::~World() { Log::SetTracer(nullptr); }
 
 std::unique_ptr<Object> World::NewRoot(bool active) {
     std::unique_ptr<Object> root(new Object(std::string()));
@@ -32,8 +36,11 @@ std::unique_ptr<Object> World::NewRoot(bool active) {
 }
 
 void World::Report(const std::exception& error, const Component* source) {
-    Log::Write({LogType::Exception, error.what(),
-                source ? Concat("in ", TypeName(typeid(*source)), " on \"", source->Owner()->name, '"') : ""});
+    Log::Write({LogType::Exception, error.what(), Describe(source)});
+}
+
+std::string World::Describe(const Component* source) {
+    return source ? Concat("in ", TypeName(typeid(*source)), " on \"", source->Owner()->name, '"') : "";
 }
 
 void World::RunPendingStarts() {
@@ -68,7 +75,14 @@ void World::Run(Step step, void (Component::*method)()) {
 }
 
 void World::SendPause(bool paused) {
-    ForEach(Step::Pause, [paused](Component& component) { Guarded([&] { component.OnPause(paused); }); });
+    ForEach(Step::Pause, [paused](Component& component) {
+        const Running running(component);
+        try {
+            component.OnPause(paused);
+        } catch (const std::exception& error) {
+            Report(error, &component);
+        }
+    });
 }
 
 void World::List(Component& component) {

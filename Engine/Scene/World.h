@@ -26,6 +26,18 @@ public:
     /// Logs an exception with the component that it came from.
     static void Report(const std::exception& error, const Component* source);
 
+    /// While one exists, log messages that come without a trace name this component as their source.
+    class Running {
+    public:
+        explicit Running(const Component& component) : previous_(std::exchange(running_, &component)) {}
+        ~Running() { running_ = previous_; }
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+
+    private:
+        const Component* previous_;
+    };
+
     Ref<Object> NewObject(std::string name);
     Ref<Object> Copy(const Object& original, Ref<Object> parent, const std::function<void(Object&)>& place);
     void Destroy(Ref<Entity> target, float delay);
@@ -67,6 +79,8 @@ private:
         double time;
     };
 
+    static std::string Describe(const Component* source);
+    static std::string Trace() { return Describe(running_); }
     static std::unique_ptr<Object> NewRoot(bool active);
     static void Announce(const Object& original, class CopyScope& scope);
     static std::unique_ptr<Object> CopyTree(const Object& original);
@@ -85,6 +99,8 @@ private:
     void DestroyDue();
     void Apply(Change change, int index);
     void Open(int index);
+
+    static inline const Component* running_ = nullptr;
 
     std::vector<SceneEntry> scenes_;
     std::map<std::string, TemplateEntry, std::less<>> templates_;
