@@ -1,5 +1,6 @@
 #include "Engine/Runtime.h"
 
+#include "Engine/Animation/AnimationSystem.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Graphics/DrawList.h"
@@ -17,6 +18,7 @@ struct Runtime::Systems {
 
     Scheduler scheduler;
     World world;
+    AnimationSystem animation;
 };
 
 Runtime::Runtime(Settings settings) : systems_(std::make_unique<Systems>(std::move(settings))) {
@@ -42,6 +44,7 @@ void Runtime::Frame(const FrameInput& input, DrawList* picture) {
     s.world.RunPendingStarts();
     s.world.Run(Step::Frame, &Component::OnFrame);
     s.scheduler.RunDue();
+    s.animation.Update(Time::Delta());
 
     s.world.RunPendingStarts();
     s.world.Run(Step::LateFrame, &Component::OnLateFrame);
@@ -54,6 +57,7 @@ void Runtime::Draw(DrawList& picture) {
     Systems& s = *systems_;
 
     picture.Clear();
+    s.animation.Draw(picture);
     if (Application::IsEditor()) s.world.Run(Step::Gizmos, &Component::OnGizmos);
 
     s.world.Run(Step::Gui, &Component::OnGui);
