@@ -13,34 +13,34 @@ float AnimationClip::Length() const {
     return length;
 }
 
-AnimationClip& AnimationClip::Axes(ChildPath target, AnimatedProperty first, const std::vector<Key<Vector3>>& keys,
+AnimationClip& AnimationClip::Axes(ChildPath target, AnimatedProperty first, const std::vector<ClipKey<Vector3>>& keys,
                                    Interpolation how) {
     for (int axis = 0; axis < 3; ++axis) {
         std::vector<std::pair<float, float>> points;
         points.reserve(keys.size());
-        for (const Key<Vector3>& key : keys) points.emplace_back(key.time, key.value[axis]);
+        for (const ClipKey<Vector3>& key : keys) points.emplace_back(key.time, key.value[axis]);
         Animate(target, static_cast<AnimatedProperty>(static_cast<int>(first) + axis),
                 AnimationCurve::Through(std::move(points), how));
     }
     return *this;
 }
 
-AnimationClip& AnimationClip::Move(ChildPath target, const std::vector<Key<Vector3>>& keys, Interpolation how) {
+AnimationClip& AnimationClip::Move(ChildPath target, const std::vector<ClipKey<Vector3>>& keys, Interpolation how) {
     return Axes(std::move(target), AnimatedProperty::PositionX, keys, how);
 }
 
-AnimationClip& AnimationClip::Rotate(ChildPath target, const std::vector<Key<Vector3>>& keys, Interpolation how) {
+AnimationClip& AnimationClip::Rotate(ChildPath target, const std::vector<ClipKey<Vector3>>& keys, Interpolation how) {
     return Axes(std::move(target), AnimatedProperty::RotationX, keys, how);
 }
 
-AnimationClip& AnimationClip::Scale(ChildPath target, const std::vector<Key<Vector3>>& keys, Interpolation how) {
+AnimationClip& AnimationClip::Scale(ChildPath target, const std::vector<ClipKey<Vector3>>& keys, Interpolation how) {
     return Axes(std::move(target), AnimatedProperty::ScaleX, keys, how);
 }
 
-AnimationClip& AnimationClip::Show(ChildPath target, const std::vector<Key<bool>>& keys) {
+AnimationClip& AnimationClip::Show(ChildPath target, const std::vector<ClipKey<bool>>& keys) {
     std::vector<std::pair<float, float>> points;
     points.reserve(keys.size());
-    for (const Key<bool>& key : keys) points.emplace_back(key.time, key.value ? 1.0f : 0.0f);
+    for (const ClipKey<bool>& key : keys) points.emplace_back(key.time, key.value ? 1.0f : 0.0f);
     return Animate(std::move(target), AnimatedProperty::Active,
                    AnimationCurve::Through(std::move(points), Interpolation::Step));
 }

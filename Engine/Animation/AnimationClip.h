@@ -28,7 +28,7 @@ enum class AnimatedProperty : std::uint8_t {
 
 /// A value of type `T` at a time in seconds.
 template <class T>
-struct Key {
+struct ClipKey {
     float time = 0;
     T value{};
 };
@@ -59,21 +59,21 @@ public:
     float Length() const;
     void SetLength(float seconds) { length_ = seconds; }
 
-    AnimationClip& Move(ChildPath target, const std::vector<Key<Vector3>>& keys,
+    AnimationClip& Move(ChildPath target, const std::vector<ClipKey<Vector3>>& keys,
                         Interpolation how = Interpolation::Smooth);
     /// Local Euler angles in degrees, which may run past 360 to turn on.
-    AnimationClip& Rotate(ChildPath target, const std::vector<Key<Vector3>>& keys,
+    AnimationClip& Rotate(ChildPath target, const std::vector<ClipKey<Vector3>>& keys,
                           Interpolation how = Interpolation::Smooth);
-    AnimationClip& Scale(ChildPath target, const std::vector<Key<Vector3>>& keys,
+    AnimationClip& Scale(ChildPath target, const std::vector<ClipKey<Vector3>>& keys,
                          Interpolation how = Interpolation::Smooth);
-    AnimationClip& Show(ChildPath target, const std::vector<Key<bool>>& keys);
+    AnimationClip& Show(ChildPath target, const std::vector<ClipKey<bool>>& keys);
     /// One axis alone, with a curve of any shape. Replaces an earlier track of the same target and property.
     AnimationClip& Animate(ChildPath target, AnimatedProperty property, AnimationCurve curve);
 
     const std::vector<Track>& Tracks() const { return tracks_; }
 
 private:
-    AnimationClip& Axes(ChildPath target, AnimatedProperty first, const std::vector<Key<Vector3>>& keys,
+    AnimationClip& Axes(ChildPath target, AnimatedProperty first, const std::vector<ClipKey<Vector3>>& keys,
                         Interpolation how);
 
     std::vector<Track> tracks_;

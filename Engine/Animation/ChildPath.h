@@ -20,6 +20,9 @@ public:
     ChildPath(std::string names);
     ChildPath(std::initializer_list<int> indices) : indices_(indices), byIndex_(true) {}
     ChildPath(std::span<const int> indices) : indices_(indices.begin(), indices.end()), byIndex_(true) {}
+    /// For a named constant such as `constexpr int kArm[] = {0, 2};`.
+    template <std::size_t N>
+    ChildPath(const int (&indices)[N]) : ChildPath(std::span<const int>(indices)) {}
 
     /// Empty when the path leads nowhere.
     Ref<Object> Resolve(Object& root) const;
