@@ -207,14 +207,21 @@ bool Animator::Holds(const AnimatorCondition& condition) const {
 
 void Animator::FollowTransitions(int layer) {
     const Playback& playback = layers_[layer];
-    for (const AnimatorTransition& transition : controller_->Layers()[layer].transitions) {
-        const bool fromAny = transition.from == AnimatorTransition::kAnyState;
-        if (!fromAny && transition.from != playback.state) continue;
-        if (fromAny && transition.to == playback.state && !transition.toSelf) continue;
-        if (transition.exitTime && NormalizedTime(layer) < *transition.exitTime) continue;
-        if (!std::ranges::all_of(transition.conditions, [this](const auto& c) { return Holds(c); })) continue;
-        Begin(layer, transition.to, transition.duration);
-        return;
+    const auto& transitions = controller_->Layers()[layer].transitions;
+    const auto ready = [&](const AnimatorTransition& transition) {
+        return (!transition.exitTime || NormalizedTime(layer) >= *transition.exitTime) &&
+               std::ranges::all_of(transition.conditions, [this](const auto& c) { return Holds(c); });
+    };
+    // Those from any state go first.
+    for (const AnimatorTransition& transition : transitions) {
+        if (transition.from != AnimatorTransition::kAnyState) continue;
+        if (transition.to == playback.state && !transition.toSelf) continue;
+        if (ready(transition)) return Begin(layer, transition.to, transition.duration);
+    }
+    for (const AnimatorTransition& transition : transitions) {
+        if (transition.from == playback.state && ready(transition)) {
+            return Begin(layer, transition.to, transition.duration);
+        }
     }
 }
 

@@ -76,12 +76,8 @@ AnimatorController::TransitionBuilder AnimatorController::AddTransition(std::str
 AnimatorController::TransitionBuilder AnimatorController::AddTransitionFromAny(std::string_view to, int layer) {
     const int target = State(to, layer);
     auto& transitions = Layer(layer).transitions;
-    // Transitions from any state come first, as they are tested first.
-    const auto place = std::ranges::find_if(
-        transitions, [](const AnimatorTransition& t) { return t.from != AnimatorTransition::kAnyState; });
-    const auto index = static_cast<std::size_t>(place - transitions.begin());
-    transitions.insert(place, {.from = AnimatorTransition::kAnyState, .to = target});
-    return {*this, layer, index};
+    transitions.push_back({.from = AnimatorTransition::kAnyState, .to = target});
+    return {*this, layer, transitions.size() - 1};
 }
 
 int AnimatorController::FindParameter(std::string_view name) const {

@@ -26,12 +26,14 @@ struct AnimatorCondition {
     float threshold = 0;
 };
 
+/// Transitions from any state are tested first, then those of the current state, each in the order added. None is
+/// tested while a fade runs.
 struct AnimatorTransition {
     static constexpr int kAnyState = -1;
     /// A state index of the layer, or `kAnyState`.
     int from = kAnyState;
     int to = 0;
-    /// All must hold. With none, only the exit time can start the transition.
+    /// All must hold; with none, the transition waits only for its exit time, if it has one.
     std::vector<AnimatorCondition> conditions;
     /// Seconds of the cross-fade; 0 cuts.
     float duration = 0.1f;
@@ -61,7 +63,7 @@ struct AnimatorLayer {
 };
 
 /// Parameters and layers of named states, shared by all the animators that play it. Build it whole before the first
-/// animator plays it; a later change makes each of them bind again.
+/// animator plays it: a later change makes each of them bind again, taking its present pose for the rest pose.
 ///
 ///     auto figure = std::make_shared<AnimatorController>();
 ///     figure->AddInteger("State")
