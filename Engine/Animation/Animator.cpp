@@ -20,7 +20,8 @@ bool IsAngle(AnimatedProperty property) {
 /// Angles blend the short way round, so that 350° and 10° meet at 0°, not at 180°.
 float Mix(float from, float to, float t, bool angle) {
     if (angle) {
-        float difference = std::fmod(to - from, 360.0f);
+        float difference = to - from;
+        if (difference > 180 || difference < -180) difference = std::fmod(difference, 360.0f);
         if (difference > 180) difference -= 360;
         if (difference < -180) difference += 360;
         return from + difference * t;

@@ -181,7 +181,7 @@ void ParticleSystem::Draw(DrawList& picture) const {
         placed.push_back({center, Dot(center, ahead), &particle});
     }
     // Blended squares look right drawn from far to near.
-    std::ranges::stable_sort(placed, std::greater{}, &Placed::depth);
+    std::ranges::sort(placed, std::greater{}, &Placed::depth);
 
     SheetGroup& group = picture.worldSheets.emplace_back();
     group.order = order;
