@@ -51,10 +51,15 @@ TEST_F(ParticleSystemTest, EmitsAtItsRateAndInBurstsOfEachRun) {
     const Ref<ParticleSystem> bursting = Quiet(object->AddChild("Bursts"));
     bursting->duration = 1;
     bursting->bursts = {{.time = 0.25f, .count = 5, .cycles = 2, .interval = 0.3f}};
+    // Its runs end in the middle of a frame, and the rest of that frame belongs to the next run.
+    const Ref<ParticleSystem> quick = Quiet(object->AddChild("Quick"));
+    quick->duration = 0.25f;
+    quick->bursts = {{.time = 0, .count = 1}};
 
     host.Step(3);
     EXPECT_EQ(steady->ParticleCount(), 3);
     EXPECT_EQ(bursting->ParticleCount(), 5);
+    EXPECT_EQ(quick->ParticleCount(), 2);
     host.Step(3);
     EXPECT_EQ(bursting->ParticleCount(), 10);
     host.Step(7);
