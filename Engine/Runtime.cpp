@@ -1,5 +1,6 @@
 #include "Engine/Runtime.h"
 
+#include "Engine/Animation/AnimationSystem.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Audio/Haptics.h"
 #include "Engine/Core/Random.h"
@@ -25,6 +26,7 @@ struct Runtime::Systems {
     DataFolder dataFolder;
     Audio audio;
     Haptics haptics;
+    AnimationSystem animation;
 
     Scheduler scheduler;
     World world;
@@ -53,6 +55,7 @@ void Runtime::Frame(const FrameInput& input, DrawList* picture) {
     s.world.RunPendingStarts();
     s.world.Run(Step::Frame, &Component::OnFrame);
     s.scheduler.RunDue();
+    s.animation.Update(Time::Delta());
 
     s.world.RunPendingStarts();
     s.world.Run(Step::LateFrame, &Component::OnLateFrame);
@@ -72,6 +75,7 @@ void Runtime::Draw(DrawList& picture) {
     Systems& s = *systems_;
 
     picture.Clear();
+    s.animation.Draw(picture);
     if (Application::IsEditor()) s.world.Run(Step::Gizmos, &Component::OnGizmos);
 
     s.world.Run(Step::Gui, &Component::OnGui);
