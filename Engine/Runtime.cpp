@@ -3,6 +3,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Graphics/DrawList.h"
+#include "Engine/Navigation/NavMesh.h"
 #include "Engine/Scene/Scheduler.h"
 #include "Engine/Scene/World.h"
 
@@ -16,6 +17,7 @@ struct Runtime::Systems {
     Input input;
 
     Scheduler scheduler;
+    NavMesh navMesh;
     World world;
 };
 
@@ -42,6 +44,7 @@ void Runtime::Frame(const FrameInput& input, DrawList* picture) {
     s.world.RunPendingStarts();
     s.world.Run(Step::Frame, &Component::OnFrame);
     s.scheduler.RunDue();
+    s.navMesh.Update(Time::Delta());
 
     s.world.RunPendingStarts();
     s.world.Run(Step::LateFrame, &Component::OnLateFrame);
