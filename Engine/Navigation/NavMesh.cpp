@@ -5,6 +5,7 @@
 #include <DetourNavMeshQuery.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -19,7 +20,8 @@ namespace {
 // Every piece lies in one cell of the library's tile grid, each on its own layer: pieces are placed at any
 // position and turn, so they could not be cut to a grid without baking them again.
 constexpr float kWorldReach = 1e6f;
-// Agents this far from the data on each axis are drawn onto it; farther ones stand where they are.
+// The crowd looks for data under an agent twice this far across and one and a half times up and down; an agent
+// farther off stands where it is.
 constexpr float kMaxAgentRadius = 1;
 // How far a destination may lie from the data on each axis and still be walked to.
 constexpr float kDestinationReach[3] = {4, 4, 4};
@@ -37,6 +39,7 @@ struct NavMeshFreer {
 };
 
 Vector3 FromDetour(const float* v) { return {v[0], v[1], v[2]}; }
+std::array<float, 3> ToDetour(Vector3 v) { return {v.x, v.y, v.z}; }
 
 /// The turn about y in degrees, positive from +z towards +x.
 float YawOf(Quaternion rotation) {
@@ -136,7 +139,7 @@ struct NavMesh::State {
         NavMeshAgent::Link& link = agent.link_.value;
         if (link.crowdIndex >= 0) crowd->removeAgent(link.crowdIndex);
         const dtCrowdAgentParams params = Params(agent, agent.isStopped);
-        link.crowdIndex = crowd->addAgent(&position.x, &params);
+        link.crowdIndex = crowd->addAgent(ToDetour(position).data(), &params);
         if (link.crowdIndex < 0) {
             if (!std::exchange(warnedFull, true)) {
                 Log::Warning("More than ", kMaxAgents, " navigation agents; the rest stand still");
@@ -156,7 +159,7 @@ struct NavMesh::State {
         }
         dtPolyRef ref = 0;
         float nearest[3];
-        query->findNearestPoly(&agent.destination_.x, kDestinationReach, &filter, &ref, nearest);
+        query->findNearestPoly(ToDetour(agent.destination_).data(), kDestinationReach, &filter, &ref, nearest);
         if (!ref) {
             crowd->resetMoveTarget(index);
             return false;
@@ -295,8 +298,8 @@ NavMeshInstance NavMesh::Add(const NavMeshDataPtr& data, Vector3 position, Quate
         Move(&tile.detailVerts[i * 3], turn, position);
         bounds.Include(FromDetour(&tile.detailVerts[i * 3]));
     }
-    std::copy_n(&bounds.min.x, 3, header.bmin);
-    std::copy_n(&bounds.max.x, 3, header.bmax);
+    std::ranges::copy(ToDetour(bounds.min), header.bmin);
+    std::ranges::copy(ToDetour(bounds.max), header.bmax);
 
     State::Piece& placed = *piece;
     s.pieces.push_back(std::move(piece));
@@ -333,7 +336,7 @@ std::optional<Vector3> NavMesh::SamplePosition(Vector3 position, float maxDistan
     const float reach[3] = {maxDistance, maxDistance, maxDistance};
     dtPolyRef ref = 0;
     float nearest[3];
-    s.query->findNearestPoly(&position.x, reach, &s.filter, &ref, nearest);
+    s.query->findNearestPoly(ToDetour(position).data(), reach, &s.filter, &ref, nearest);
     if (!ref) return std::nullopt;
     return FromDetour(nearest);
 }
@@ -421,7 +424,7 @@ bool NavMesh::Warp(NavMeshAgent& agent, Vector3 position) {
     if (agent.link_.value.listIndex < 0) return false;
     dtPolyRef ref = 0;
     float nearest[3];
-    s.query->findNearestPoly(&position.x, s.crowd->getQueryHalfExtents(), &s.filter, &ref, nearest);
+    s.query->findNearestPoly(ToDetour(position).data(), s.crowd->getQueryHalfExtents(), &s.filter, &ref, nearest);
     if (!ref) return false;
     s.Place(agent, FromDetour(nearest));
     s.Write(agent, 0);

@@ -79,7 +79,8 @@ TEST_F(NavMeshAgentTest, AgentsGoRoundEachOther) {
         closest = std::min(closest, Distance(At(east), At(west)));
         return Distance(At(east), Vector3{6, 0, 0}) < 0.3f && Distance(At(west), Vector3{-6, 0, 0}) < 0.3f;
     }));
-    EXPECT_GT(closest, 0.8f);
+    // They step aside in time: bodies that only touched would be pushed apart at 1 m, the sum of their radii.
+    EXPECT_GT(closest, 1.2f);
 }
 
 TEST_F(NavMeshAgentTest, WithoutDataItStandsStillWarnsOnceAndWalksWhenDataComes) {

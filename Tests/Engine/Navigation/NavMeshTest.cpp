@@ -1,5 +1,7 @@
 #include "Engine/Navigation/NavMesh.h"
 
+#include "Engine/Navigation/NavMeshPiece.h"
+#include "Engine/Scene/Scene.h"
 #include "Ground.h"
 #include "Tests/Support/EngineTest.h"
 
@@ -71,6 +73,29 @@ TEST_F(NavMeshTest, NoDataPlacesNothingAndTooManyPiecesAreRefused) {
     EXPECT_TRUE(NavMesh::Add(strip, {-49, 0, 0}));
     EXPECT_TRUE(WalkableAt({-49, 0, 9}));
     EXPECT_FALSE(WalkableAt({0, 0, 9}));
+}
+
+TEST_F(NavMeshTest, APieceComponentHoldsItsDataWhileItRuns) {
+    const Ref<Object> ground = NewObject("Ground");
+    ground->SetPosition({49, 0, 0});
+    ground->SetEulerAngles({0, 90, 0});
+    const Ref<NavMeshPiece> piece = ground->Add<NavMeshPiece>();
+    EXPECT_FALSE(piece->Instance());
+
+    piece->data = strip;
+    piece->SetEnabled(false);
+    piece->SetEnabled(true);
+    EXPECT_TRUE(WalkableAt({58, 0, 0}));
+
+    const Ref<Object> copy = Copy(ground);
+    host.Step();
+    EXPECT_EQ(NavMesh::PieceCount(), 1);
+
+    Destroy(ground);
+    host.Step();
+    EXPECT_TRUE(WalkableAt({58, 0, 0}));
+    copy->SetActive(false);
+    EXPECT_FALSE(WalkableAt({58, 0, 0}));
 }
 
 }  // namespace
