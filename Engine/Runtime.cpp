@@ -6,6 +6,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Graphics/DrawList.h"
+#include "Engine/Navigation/NavMesh.h"
 #include "Engine/Scene/Scheduler.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Storage/DataFolder.h"
@@ -27,6 +28,7 @@ struct Runtime::Systems {
     Audio audio;
     Haptics haptics;
     AnimationSystem animation;
+    NavMesh navMesh;
 
     Scheduler scheduler;
     World world;
@@ -56,6 +58,7 @@ void Runtime::Frame(const FrameInput& input, DrawList* picture) {
     s.world.Run(Step::Frame, &Component::OnFrame);
     s.scheduler.RunDue();
     s.animation.Update(Time::Delta());
+    s.navMesh.Update(Time::Delta());
 
     s.world.RunPendingStarts();
     s.world.Run(Step::LateFrame, &Component::OnLateFrame);
