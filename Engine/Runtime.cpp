@@ -5,6 +5,9 @@
 #include "Engine/Graphics/DrawList.h"
 #include "Engine/Scene/Scheduler.h"
 #include "Engine/Scene/World.h"
+#include "Engine/UI/CanvasSystem.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/Gui.h"
 
 namespace engine {
 
@@ -14,6 +17,11 @@ struct Runtime::Systems {
     Application application;
     Time time;
     Input input;
+
+    // Before the world, so that components still reach them while the world closes.
+    CanvasSystem canvases;
+    EventSystem events;
+    Gui gui;
 
     Scheduler scheduler;
     World world;
@@ -38,6 +46,7 @@ void Runtime::Frame(const FrameInput& input, DrawList* picture) {
         s.world.RunPendingStarts();
         s.world.Run(Step::Physics, &Component::OnPhysicsStep);
     }
+    s.events.Dispatch(input);
 
     s.world.RunPendingStarts();
     s.world.Run(Step::Frame, &Component::OnFrame);
@@ -46,6 +55,7 @@ void Runtime::Frame(const FrameInput& input, DrawList* picture) {
     s.world.RunPendingStarts();
     s.world.Run(Step::LateFrame, &Component::OnLateFrame);
     s.world.EndFrame();
+    s.canvases.Layout(input.screen);
 
     if (picture) Draw(*picture);
 }
@@ -56,7 +66,10 @@ void Runtime::Draw(DrawList& picture) {
     picture.Clear();
     if (Application::IsEditor()) s.world.Run(Step::Gizmos, &Component::OnGizmos);
 
+    s.canvases.Draw(picture);
+    s.gui.Begin(Input::ScreenSize());
     s.world.Run(Step::Gui, &Component::OnGui);
+    s.gui.End(picture.screenSheets);
 }
 
 void Runtime::SetPaused(bool paused) { systems_->world.SendPause(paused); }
