@@ -114,17 +114,16 @@ void Image::BuildRadial(std::vector<SheetVertex>& vertices, Rect rect, Rect uv, 
                         : fillOrigin == FillOrigin::Left ? 180
                                                          : 270;
     const float sweep = 360 * Clamp01(fillAmount) * (fillClockwise ? -1 : 1);
+    // The sweep is measured as if the rectangle were square, so that a quarter fill reaches a corner.
     const Vector2 center = rect.Center();
     const Vector2 half = rect.Size() / 2;
     const auto edgePoint = [&](float degrees) {
         const Vector2 direction{std::cos(Radians(degrees)), std::sin(Radians(degrees))};
-        const float reach = std::min(std::abs(direction.x) > 1e-6f ? half.x / std::abs(direction.x) : 1e30f,
-                                     std::abs(direction.y) > 1e-6f ? half.y / std::abs(direction.y) : 1e30f);
-        return center + direction * reach;
+        const float reach = 1 / std::max(std::abs(direction.x), std::abs(direction.y));
+        return center + direction * half * reach;
     };
     std::vector<float> angles{start};
-    const float cornerAngle = Degrees(std::atan2(half.y, half.x));
-    const float corners[4] = {cornerAngle, 180 - cornerAngle, 180 + cornerAngle, 360 - cornerAngle};
+    const float corners[4] = {45, 135, 225, 315};
     for (int turn = -1; turn <= 1; ++turn) {
         for (float corner : corners) {
             const float angle = corner + 360.0f * static_cast<float>(turn);

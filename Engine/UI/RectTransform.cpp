@@ -45,8 +45,8 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
     Owner()->SetLocalPosition({target.x, target.y, local.z});
 }
 
-Vector2 RectTransform::OffsetMin() const { return AnchoredPosition() - Size() * pivot_; }
-Vector2 RectTransform::OffsetMax() const { return AnchoredPosition() + Size() * (Vector2{1, 1} - pivot_); }
+Vector2 RectTransform::OffsetMin() const { return AnchoredPosition() - sizeDelta_ * pivot_; }
+Vector2 RectTransform::OffsetMax() const { return AnchoredPosition() + sizeDelta_ * (Vector2{1, 1} - pivot_); }
 
 void RectTransform::SetOffsetMin(Vector2 offset) {
     const Vector2 shift = offset - OffsetMin();
