@@ -126,7 +126,8 @@ std::optional<Vector2> ScrollRect::PointerInParent(Vector2 screenPoint) const {
 }
 
 void ScrollRect::OnBeginDrag(const PointerData& pointer) {
-    const std::optional<Vector2> at = PointerInParent(pointer.position);
+    // From where the press began, so that the travel before the drag was recognised counts.
+    const std::optional<Vector2> at = PointerInParent(pointer.pressPosition);
     if (!at) return;
     dragging_ = true;
     velocity = {};

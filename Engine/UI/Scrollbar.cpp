@@ -40,7 +40,7 @@ void Scrollbar::ShowValue() {
 
 void Scrollbar::OnBeginDrag(const PointerData& pointer) {
     dragValue_ = value_;
-    const std::optional<Vector2> local = RectTransform::Require(*Owner())->ScreenToLocal(pointer.position);
+    const std::optional<Vector2> local = RectTransform::Require(*Owner())->ScreenToLocal(pointer.pressPosition);
     dragStart_ = local ? (*local)[Axis()] : 0;
 }
 

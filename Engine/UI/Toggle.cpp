@@ -29,14 +29,7 @@ void Toggle::OnClick(const PointerData&) {
 
 void Toggle::OnEnable() {
     Selectable::OnEnable();
-    if (group) group->Register(*this);
-    if (isOn_ && group) group->NotifyOn(*this);
     ShowValue();
-}
-
-void Toggle::OnDisable() {
-    Selectable::OnDisable();
-    if (group) group->Unregister(*this);
 }
 
 }  // namespace engine

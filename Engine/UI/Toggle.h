@@ -22,7 +22,6 @@ public:
 
     void OnClick(const PointerData& pointer) override;
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void ShowValue();

@@ -18,13 +18,12 @@ public:
     std::vector<Ref<Toggle>> ActiveToggles() const;
     void SetAllTogglesOff();
 
-    /// For the toggles: joining, leaving, and turning on.
-    void Register(Toggle& toggle);
-    void Unregister(Toggle& toggle);
+    /// For a toggle of the group that turned on: turns the others off.
     void NotifyOn(Toggle& toggle);
 
 private:
-    std::vector<Ref<Toggle>> toggles_;
+    /// The running toggles whose group is this one; looked up when asked, so toggles may join by their field.
+    std::vector<Ref<Toggle>> Members() const;
 };
 
 }  // namespace engine
