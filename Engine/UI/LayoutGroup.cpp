@@ -40,11 +40,13 @@ std::vector<float> LayoutGroup::Signature(RectTransform& self, const std::vector
     return values;
 }
 
-Vector2 LayoutGroup::PreferredSizeOf(RectTransform& rect) {
+Vector2 LayoutGroup::PreferredSizeOf(RectTransform& rect) { return ContentSizeOf(rect).value_or(rect.Size()); }
+
+std::optional<Vector2> LayoutGroup::ContentSizeOf(RectTransform& rect) {
     RectTransform::Parts& parts = rect.UiParts();
     if (parts.group && parts.group->IsRunning()) return parts.group->PreferredSize(rect);
     if (const Ref<Text> text = rect.Owner()->Get<Text>(); text && text->IsRunning()) return text->PreferredSize();
-    return rect.Size();
+    return std::nullopt;
 }
 
 std::vector<Ref<RectTransform>> LayoutGroup::Children(RectTransform& self) const {

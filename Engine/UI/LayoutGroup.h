@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "Engine/Graphics/FontLayout.h"
@@ -31,6 +32,8 @@ public:
 
     /// A text's size on one line, a group's preferred size, or else the rectangle's own size.
     static Vector2 PreferredSizeOf(RectTransform& rect);
+    /// The preferred size of a text or group on the rectangle; empty for a plain rectangle.
+    static std::optional<Vector2> ContentSizeOf(RectTransform& rect);
 
 protected:
     virtual void Place(RectTransform& self, const std::vector<Ref<RectTransform>>& children) = 0;

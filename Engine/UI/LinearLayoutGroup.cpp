@@ -7,8 +7,9 @@
 namespace engine {
 
 Vector2 LinearLayoutGroup::ChildSize(RectTransform& child) const {
+    // A controlled child without content of its own needs no room: it only gets what expanding hands out.
     const Vector2 current = child.Size();
-    const Vector2 preferred = PreferredSizeOf(child);
+    const Vector2 preferred = ContentSizeOf(child).value_or(Vector2{});
     return {controlChildWidth ? preferred.x : current.x, controlChildHeight ? preferred.y : current.y};
 }
 
