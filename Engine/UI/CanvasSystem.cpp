@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "Engine/Scene/Object.h"
 #include "Engine/UI/Canvas.h"
@@ -191,8 +192,7 @@ void CanvasSystem::DrawTree(Object& object, const Matrix& toPicture, std::option
 }
 
 void CanvasSystem::HitTree(Object& object, const Matrix& toPicture, Vector3 origin, Vector3 direction,
-                           std::optional<Rect> clip, const Object* within, bool inside, Ref<Graphic>& hit,
-                           float& distance) {
+                           const Object* within, bool inside, Ref<Graphic>& hit, float& distance) {
     if (!object.IsActive()) return;
     inside = inside || &object == within;
     if (const Ref<RectTransform> rect = object.Get<RectTransform>()) {
@@ -212,19 +212,10 @@ void CanvasSystem::HitTree(Object& object, const Matrix& toPicture, Vector3 orig
         }
     }
     for (int i = 0; i < object.ChildCount(); ++i)
-        HitTree(*object.ChildAt(i), toPicture, origin, direction, clip, within, inside, hit, distance);
+        HitTree(*object.ChildAt(i), toPicture, origin, direction, within, inside, hit, distance);
 }
 
-Ref<Graphic> CanvasSystem::Raycast(Vector2 screenPoint, const Object* within) {
-    const std::vector<Ref<Canvas>> canvases = Sorted();
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        if ((*it)->mode != Canvas::Mode::Screen) continue;
-        Ref<Graphic> hit;
-        float distance = 0;
-        HitTree(*(*it)->Owner(), CanvasToScreen(**it), {screenPoint.x, screenPoint.y, -1}, {0, 0, 1}, std::nullopt,
-                within, within == nullptr, hit, distance);
-        if (hit) return hit;
-    }
+std::pair<Vector3, Vector3> CanvasSystem::WorldRay(Vector2 screenPoint) const {
     const Vector2 ndc{screenPoint.x / static_cast<float>(view_.screen.x) * 2 - 1,
                       screenPoint.y / static_cast<float>(view_.screen.y) * 2 - 1};
     const Matrix unproject = (view_.projection * view_.view).Inverse();
@@ -233,14 +224,27 @@ Ref<Graphic> CanvasSystem::Raycast(Vector2 screenPoint, const Object* within) {
         return Vector3{p.x, p.y, p.z} / (p.w != 0 ? p.w : 1);
     };
     const Vector3 origin = at(-1);
-    const Vector3 direction = Normalized(at(1) - origin);
+    return {origin, Normalized(at(1) - origin)};
+}
+
+Ref<Graphic> CanvasSystem::Raycast(Vector2 screenPoint, const Object* within) {
+    const std::vector<Ref<Canvas>> canvases = Sorted();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        if ((*it)->mode != Canvas::Mode::Screen) continue;
+        Ref<Graphic> hit;
+        float distance = 0;
+        HitTree(*(*it)->Owner(), CanvasToScreen(**it), {screenPoint.x, screenPoint.y, -1}, {0, 0, 1}, within,
+                within == nullptr, hit, distance);
+        if (hit) return hit;
+    }
+    const auto [origin, direction] = WorldRay(screenPoint);
     Ref<Graphic> nearest;
     float nearestDistance = 1e30f;
     for (const Ref<Canvas>& canvas : canvases) {
         if (canvas->mode != Canvas::Mode::World) continue;
         Ref<Graphic> hit;
         float distance = 0;
-        HitTree(*canvas->Owner(), Matrix{}, origin, direction, std::nullopt, within, within == nullptr, hit, distance);
+        HitTree(*canvas->Owner(), Matrix{}, origin, direction, within, within == nullptr, hit, distance);
         if (hit && distance < nearestDistance) nearest = hit, nearestDistance = distance;
     }
     return nearest;
@@ -251,15 +255,7 @@ std::optional<Vector2> CanvasSystem::ScreenToLocal(const RectTransform& rect, Ve
     if (!canvas) return std::nullopt;
     const Matrix place = ToPicture(*canvas) * rect.Owner()->WorldMatrix();
     Vector3 origin{screenPoint.x, screenPoint.y, -1}, direction{0, 0, 1};
-    if (canvas->mode == Canvas::Mode::World) {
-        const Vector2 ndc{screenPoint.x / static_cast<float>(view_.screen.x) * 2 - 1,
-                          screenPoint.y / static_cast<float>(view_.screen.y) * 2 - 1};
-        const Matrix unproject = (view_.projection * view_.view).Inverse();
-        const Vector4 nearPoint = unproject * Vector4{ndc.x, ndc.y, -1, 1};
-        const Vector4 farPoint = unproject * Vector4{ndc.x, ndc.y, 1, 1};
-        origin = Vector3{nearPoint.x, nearPoint.y, nearPoint.z} / nearPoint.w;
-        direction = Normalized(Vector3{farPoint.x, farPoint.y, farPoint.z} / farPoint.w - origin);
-    }
+    if (canvas->mode == Canvas::Mode::World) std::tie(origin, direction) = WorldRay(screenPoint);
     const std::optional<Vector3> point = Cross(place, origin, direction);
     if (!point) return std::nullopt;
     return Vector2{point->x, point->y};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Service.h"
@@ -45,8 +46,10 @@ private:
     Matrix ToPicture(const Canvas& canvas) const;
     void LayOut(Object& object, const Rect* parentRect);
     void DrawTree(Object& object, const Matrix& toPicture, std::optional<Rect> clip, bool screen, Batch& batch);
-    void HitTree(Object& object, const Matrix& toPicture, Vector3 origin, Vector3 direction, std::optional<Rect> clip,
-                 const Object* within, bool inside, Ref<Graphic>& hit, float& distance);
+    void HitTree(Object& object, const Matrix& toPicture, Vector3 origin, Vector3 direction, const Object* within,
+                 bool inside, Ref<Graphic>& hit, float& distance);
+    /// The camera ray of the last drawn frame through a screen point: origin and unit direction.
+    std::pair<Vector3, Vector3> WorldRay(Vector2 screenPoint) const;
     std::vector<Ref<Canvas>> Sorted();
 
     std::vector<Ref<Canvas>> canvases_;

@@ -129,5 +129,29 @@ TEST_F(EventSystemTest, ButtonsOnWorldCanvasesTakeTapsThroughTheCamera) {
     EXPECT_EQ(clicks, 1);
 }
 
+/// Notes, in its frame step, whether the button had been clicked by then.
+class Watcher : public Component {
+public:
+    const int* clicks = nullptr;
+    std::vector<int> seen;
+    void OnFrame() override { seen.push_back(*clicks); }
+};
+
+TEST_F(EventSystemTest, TapsReachListenersBeforeTheFrameStepsOfTheSameFrame) {
+    const Ref<Watcher> watcher = NewObject("Watcher")->Add<Watcher>();
+    watcher->clicks = &clicks;
+    host.Press(Pixel({0, 0}));
+    host.Release();
+    host.Step();
+    EXPECT_EQ(watcher->seen, (std::vector<int>{1}));
+}
+
+TEST_F(EventSystemTest, ADestroyedButtonTakesNoTap) {
+    Destroy(button->Owner());
+    host.Tap(Pixel({0, 0}));
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(EventSystem::HitAt(Pixel({0, 0})));
+}
+
 }  // namespace
 }  // namespace tests
