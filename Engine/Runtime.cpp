@@ -11,6 +11,9 @@
 #include "Engine/Scene/World.h"
 #include "Engine/Storage/DataFolder.h"
 #include "Engine/Storage/Preferences.h"
+#include "Engine/UI/CanvasSystem.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/Gui.h"
 
 namespace engine {
 
@@ -23,12 +26,17 @@ struct Runtime::Systems {
     Application application;
     Time time;
     Input input;
+
+    // Before the world, so that components still reach them while the world closes.
     Preferences preferences;
     DataFolder dataFolder;
     Audio audio;
     Haptics haptics;
     AnimationSystem animation;
     NavMesh navMesh;
+    CanvasSystem canvases;
+    EventSystem events;
+    Gui gui;
 
     Scheduler scheduler;
     World world;
@@ -53,6 +61,7 @@ void Runtime::Frame(const FrameInput& input, DrawList* picture) {
         s.world.RunPendingStarts();
         s.world.Run(Step::Physics, &Component::OnPhysicsStep);
     }
+    s.events.Dispatch(input);
 
     s.world.RunPendingStarts();
     s.world.Run(Step::Frame, &Component::OnFrame);
@@ -63,6 +72,7 @@ void Runtime::Frame(const FrameInput& input, DrawList* picture) {
     s.world.RunPendingStarts();
     s.world.Run(Step::LateFrame, &Component::OnLateFrame);
     s.world.EndFrame();
+    s.canvases.Layout(input.screen);
 
     if (picture) Draw(*picture);
     s.audio.EndFrame();
@@ -81,7 +91,10 @@ void Runtime::Draw(DrawList& picture) {
     s.animation.Draw(picture);
     if (Application::IsEditor()) s.world.Run(Step::Gizmos, &Component::OnGizmos);
 
+    s.canvases.Draw(picture);
+    s.gui.Begin(Input::ScreenSize());
     s.world.Run(Step::Gui, &Component::OnGui);
+    s.gui.End(picture.screenSheets);
 }
 
 void Runtime::SetPaused(bool paused) { systems_->world.SendPause(paused); }
