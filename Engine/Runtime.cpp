@@ -3,6 +3,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Graphics/DrawList.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Scene/Scheduler.h"
 #include "Engine/Scene/World.h"
 
@@ -15,6 +16,8 @@ struct Runtime::Systems {
     Time time;
     Input input;
 
+    // Before the world, so that the components' last steps still find it.
+    Physics physics;
     Scheduler scheduler;
     World world;
 };
@@ -37,6 +40,8 @@ void Runtime::Frame(const FrameInput& input, DrawList* picture) {
     while (s.time.NextPhysicsStep()) {
         s.world.RunPendingStarts();
         s.world.Run(Step::Physics, &Component::OnPhysicsStep);
+        s.physics.Simulate();
+        s.physics.SendTriggerEvents();
     }
 
     s.world.RunPendingStarts();
