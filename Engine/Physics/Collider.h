@@ -39,7 +39,8 @@ private:
     friend class Simulation;
 
     bool trigger_ = false;
-    Transient<std::unique_ptr<ColliderState>> state_;
+    /// Owned by the simulation while the collider runs.
+    Transient<ColliderState*> state_;
 };
 
 }  // namespace engine

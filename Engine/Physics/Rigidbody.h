@@ -78,7 +78,8 @@ private:
     bool kinematic_ = false;
     Freeze constraints_ = Freeze::None;
     std::optional<Vector3> pendingMove_;
-    Transient<std::unique_ptr<BodyState>> state_;
+    /// Owned by the simulation while the body runs.
+    Transient<BodyState*> state_;
 };
 
 }  // namespace engine

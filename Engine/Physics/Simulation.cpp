@@ -211,7 +211,7 @@ void Simulation::Add(Rigidbody& body) {
     state->body->setUserPointer(&state->node);
     state->node.body = &body;
     state->node.layer = object.Layer();
-    BodyState& added = *(body.state_.value = std::move(state));
+    BodyState& added = *(body.state_.value = state.release());
     Rebuild(added);
     added.body->setLinearVelocity(ToBullet(body.velocity_) * added.body->getLinearFactor());
     added.body->setAngularVelocity(ToBullet(body.angularVelocity_ * Radians(1)) * added.body->getAngularFactor());
@@ -229,7 +229,7 @@ void Simulation::Remove(Rigidbody& body) {
         state.compound.removeChildShapeByIndex(i);
     }
     for (const Ref<Collider>& collider : body.Owner()->GetAllInChildren<Collider>(Search::All)) {
-        ColliderState* child = collider->state_.value.get();
+        ColliderState* child = collider->state_.value;
         if (!child) continue;
         if (child->node.body == &body) child->node.body = nullptr;
         Queue(*collider);
@@ -239,22 +239,22 @@ void Simulation::Remove(Rigidbody& body) {
     std::erase(moved_, &state);
     std::erase(interpolating_, &state);
     drawn_.erase(&*body.Owner());
-    body.state_.value.reset();
+    delete std::exchange(body.state_.value, nullptr);
 }
 
 void Simulation::Add(Collider& collider) {
-    collider.state_.value = std::make_unique<ColliderState>(collider);
+    collider.state_.value = new ColliderState(collider);
     Queue(collider);
 }
 
 void Simulation::Remove(Collider& collider) {
     Forget(collider);
     Detach(*collider.state_.value);
-    collider.state_.value.reset();
+    delete std::exchange(collider.state_.value, nullptr);
 }
 
 void Simulation::Queue(Rigidbody& body) {
-    BodyState* state = body.state_.value.get();
+    BodyState* state = body.state_.value;
     if (!state) return;
     state->teleported = true;
     if (std::exchange(state->queued, true)) return;
@@ -262,13 +262,13 @@ void Simulation::Queue(Rigidbody& body) {
 }
 
 void Simulation::Queue(Collider& collider) {
-    ColliderState* state = collider.state_.value.get();
+    ColliderState* state = collider.state_.value;
     if (!state || std::exchange(state->queued, true)) return;
     queuedColliders_.emplace_back(&collider);
 }
 
 void Simulation::Refresh(Rigidbody& body) {
-    if (BodyState* state = body.state_.value.get()) Rebuild(*state);
+    if (BodyState* state = body.state_.value) Rebuild(*state);
 }
 
 void Simulation::Sync() {
