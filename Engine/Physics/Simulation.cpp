@@ -154,9 +154,8 @@ bool Simulation::Filter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBr
 
 Rigidbody* Simulation::BodyAbove(const Collider& collider) {
     for (Ref<Object> object = collider.Owner(); object; object = object->Parent()) {
-        for (const Ref<Rigidbody>& body : object->GetAll<Rigidbody>()) {
-            if (body->IsRunning() && body->state_.value) return &*body;
-        }
+        const Ref<Rigidbody> body = object->Get<Rigidbody>();
+        if (body && body->IsRunning() && body->state_.value) return &*body;
     }
     return nullptr;
 }
@@ -482,7 +481,10 @@ void Simulation::WakeTouching(const btCollisionObject& object) {
 void Simulation::SetGravity(Vector3 gravity) {
     gravity_ = gravity;
     world_.setGravity(ToBullet(gravity));
-    for (int i = 0; i < world_.getNumCollisionObjects(); ++i) world_.getCollisionObjectArray()[i]->activate(true);
+    for (int i = 0; i < world_.getNumCollisionObjects(); ++i) {
+        btCollisionObject& object = *world_.getCollisionObjectArray()[i];
+        if (!object.isStaticOrKinematicObject()) object.activate(true);
+    }
 }
 
 void Simulation::SetLayersCollide(int a, int b, bool collide) {

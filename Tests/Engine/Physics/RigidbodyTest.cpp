@@ -18,9 +18,17 @@ TEST_F(RigidbodyTest, FallsUnderSettableGravityAndRestsOnTheGround) {
     host.StepSeconds(2);
     EXPECT_NEAR(crate->Position().y, 0.5f, 0.05f);
 
+    // Asleep after a while, it wakes when what it rests on goes.
+    host.StepSeconds(3);
+    Ref<BoxCollider> floor = FindObject("Ground")->Get<BoxCollider>();
+    floor->SetEnabled(false);
+    host.StepSeconds(0.2f);
+    EXPECT_LT(crate->Position().y, 0.4f);
+    floor->SetEnabled(true);
+
     Physics::SetGravity({0, 9.81f, 0});
     host.StepSeconds(0.5f);
-    EXPECT_GT(crate->Position().y, 1.0f);
+    EXPECT_GT(crate->Position().y, 0.5f);
 }
 
 TEST_F(RigidbodyTest, WithoutGravityAVelocityCarriesOn) {
