@@ -41,7 +41,7 @@ void Runtime::Frame(const FrameInput& input, DrawList* picture) {
         s.world.RunPendingStarts();
         s.world.Run(Step::Physics, &Component::OnPhysicsStep);
         s.physics.Simulate();
-        s.physics.SendTriggerEvents();
+        s.physics.SendEvents();
     }
 
     s.world.RunPendingStarts();

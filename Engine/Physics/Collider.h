@@ -13,7 +13,9 @@ struct ColliderState;
 /// `Rigidbody` on its object or above; without one it is static, and moving its object teleports it.
 ///
 /// A trigger stops nothing: it sends trigger steps to its object, and to the object of its body, whenever it meets
-/// another collider and one of the two has a body.
+/// another collider and one of the two has a body. Solid colliders send contact steps the same way when they touch
+/// and one of them belongs to a body that is not kinematic. Either kind enters once, stays on each later step and
+/// leaves once; one that is hidden or destroyed leaves without a word.
 class Collider : public Component {
 public:
     ~Collider() override;

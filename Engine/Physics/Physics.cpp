@@ -37,6 +37,6 @@ std::optional<Matrix> Physics::DrawnMatrix(const Object& object) const { return 
 
 void Physics::Simulate() { simulation_->Step(); }
 
-void Physics::SendTriggerEvents() { simulation_->SendEvents(); }
+void Physics::SendEvents() { simulation_->SendEvents(); }
 
 }  // namespace engine

@@ -52,10 +52,11 @@ public:
     std::optional<Matrix> DrawnMatrix(const Object& object) const;
 
     /// One physics step: brings the moved transforms in, simulates 0.02 s, writes the moved bodies back, and notes
-    /// the trigger events.
+    /// the trigger and contact events.
     void Simulate();
-    /// Sends the events that the last step noted. Handlers may destroy or hide anything.
-    void SendTriggerEvents();
+    /// Sends the events that the last step noted: leaving first, then entering, then staying. Handlers may destroy or
+    /// hide anything; a collider that is no longer running hears and causes nothing more.
+    void SendEvents();
 
 private:
     friend class Collider;

@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/Collision.h"
 #include "Engine/Physics/MeshCollider.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Physics/SphereCollider.h"
@@ -23,6 +24,9 @@ btTransform Pose(Vector3 position, Quaternion rotation) {
 Vector3 Absolute(Vector3 v) { return {std::abs(v.x), std::abs(v.y), std::abs(v.z)}; }
 
 const Node* NodeOf(const btCollisionObject* object) { return static_cast<const Node*>(object->getUserPointer()); }
+
+/// How far apart two solid shapes may hover and still count as touching.
+constexpr float kContactSlop = 0.01f;
 
 bool InMask(std::uint32_t mask, int layer) { return (mask >> layer) & 1; }
 
@@ -521,7 +525,7 @@ void Simulation::Step() {
     }
     world_.stepSimulation(Time::kPhysicsStep, 0);
     WriteBack();
-    GatherTriggers();
+    GatherTouches();
 }
 
 void Simulation::ApplyMoves() {
@@ -562,22 +566,25 @@ void Simulation::WriteBack() {
     }
 }
 
-void Simulation::GatherTriggers() {
+void Simulation::GatherTouches() {
     std::vector<Pair> touching;
     std::unordered_set<PairKey, PairHash> keys;
     for (int i = 0; i < dispatcher_.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher_.getManifoldByIndexInternal(i);
         const Node* a = NodeOf(manifold.getBody0());
         const Node* b = NodeOf(manifold.getBody1());
-        if (!a || !b || (!a->trigger && !b->trigger)) continue;
+        if (!a || !b) continue;
+        const bool contact = !a->trigger && !b->trigger;
         for (int j = 0; j < manifold.getNumContacts(); ++j) {
             const btManifoldPoint& point = manifold.getContactPoint(j);
-            if (point.getDistance() > 0) continue;
+            // Solid shapes that rest on each other hover within a hair of touching.
+            if (point.getDistance() > (contact ? kContactSlop : 0)) continue;
             Collider* first = ColliderOf(manifold.getBody0(), point.m_index0);
             Collider* second = ColliderOf(manifold.getBody1(), point.m_index1);
             if (!first || !second || first == second) continue;
             if (keys.insert({std::min(first, second), std::max(first, second)}).second) {
-                touching.push_back({first, second});
+                touching.push_back({first, second, contact, FromBullet(point.getPositionWorldOnB()),
+                                    FromBullet(point.m_normalWorldOnB)});
             }
         }
     }
@@ -589,13 +596,13 @@ void Simulation::GatherTriggers() {
         return PairKey{std::min(a, b), std::max(a, b)};
     };
     for (const Pair& pair : touching_) {
-        if (!keys.contains(key(pair))) notes_.push_back({Event::Exit, pair.a, pair.b});
+        if (!keys.contains(key(pair))) notes_.push_back({Event::Exit, pair});
     }
     for (const Pair& pair : touching) {
-        if (!touchingKeys_.contains(key(pair))) notes_.push_back({Event::Enter, pair.a, pair.b});
+        if (!touchingKeys_.contains(key(pair))) notes_.push_back({Event::Enter, pair});
     }
     for (const Pair& pair : touching) {
-        if (touchingKeys_.contains(key(pair))) notes_.push_back({Event::Stay, pair.a, pair.b});
+        if (touchingKeys_.contains(key(pair))) notes_.push_back({Event::Stay, pair});
     }
     touching_ = std::move(touching);
     touchingKeys_ = std::move(keys);
@@ -609,23 +616,39 @@ void Simulation::Forget(const Collider& collider) {
     });
 }
 
+Rigidbody* Simulation::BodyOf(const Collider& collider) {
+    return collider.state_.value ? collider.state_.value->node.body : nullptr;
+}
+
 void Simulation::SendEvents() {
-    const auto deliver = [](void (Component::*step)(Ref<Collider>), const Ref<Collider>& self,
-                            const Ref<Collider>& other) {
+    // Each side hears of the other on its own object and, when that differs, on its body's.
+    const auto deliver = [](const Ref<Collider>& self, const Ref<Collider>& other, const auto& send) {
         if (!self || !other || !self->IsRunning() || !other->IsRunning()) return;
         const Ref<Object> owner = self->Owner();
-        const Ref<Rigidbody> body = self->AttachedBody();
-        owner->SendTrigger(step, other);
-        if (body && body->Owner() != owner && self->IsRunning() && other->IsRunning()) {
-            body->Owner()->SendTrigger(step, other);
-        }
+        const Ref<Rigidbody> body = BodyOf(*self);
+        send(*owner);
+        if (body && body->Owner() != owner && self->IsRunning() && other->IsRunning()) send(*body->Owner());
     };
     for (const Note& note : std::exchange(notes_, {})) {
-        const auto step = note.event == Event::Enter  ? &Component::OnTriggerEnter
-                          : note.event == Event::Stay ? &Component::OnTriggerStay
-                                                      : &Component::OnTriggerExit;
-        deliver(step, note.a, note.b);
-        deliver(step, note.b, note.a);
+        const Pair& pair = note.pair;
+        if (!pair.contact) {
+            const auto step = note.event == Event::Enter  ? &Component::OnTriggerEnter
+                              : note.event == Event::Stay ? &Component::OnTriggerStay
+                                                          : &Component::OnTriggerExit;
+            deliver(pair.a, pair.b, [&](Object& object) { object.SendTrigger(step, pair.b); });
+            deliver(pair.b, pair.a, [&](Object& object) { object.SendTrigger(step, pair.a); });
+            continue;
+        }
+        const auto step = note.event == Event::Enter  ? &Component::OnCollisionEnter
+                          : note.event == Event::Stay ? &Component::OnCollisionStay
+                                                      : &Component::OnCollisionExit;
+        const bool parting = note.event == Event::Exit;
+        const auto record = [&](const Ref<Collider>& other, Vector3 normal) {
+            return Collision{other, other->Owner(), BodyOf(*other), parting ? Vector3{} : pair.point,
+                             parting ? Vector3{} : normal};
+        };
+        deliver(pair.a, pair.b, [&](Object& object) { object.SendCollision(step, record(pair.b, pair.normal)); });
+        deliver(pair.b, pair.a, [&](Object& object) { object.SendCollision(step, record(pair.a, -pair.normal)); });
     }
 }
 

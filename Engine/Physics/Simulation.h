@@ -86,6 +86,8 @@ class Simulation {
 public:
     /// The nearest running body on the collider's object or above it.
     static Rigidbody* BodyAbove(const Collider& collider);
+    /// The same as of the collider's last placement, without a search.
+    static Rigidbody* BodyOf(const Collider& collider);
 
     Simulation();
     ~Simulation();
@@ -125,8 +127,12 @@ public:
     static bool Contains(const Collider& collider, Vector3 point);
 
 private:
+    /// Two colliders that touch, at least one a trigger or both solid.
     struct Pair {
         Ref<Collider> a, b;
+        bool contact = false;
+        /// For a contact: a point where they touch, and the normal out of `b`.
+        Vector3 point, normal;
     };
     struct PairKey {
         const Collider* a;
@@ -146,7 +152,7 @@ private:
     enum class Event { Enter, Stay, Exit };
     struct Note {
         Event event;
-        Ref<Collider> a, b;
+        Pair pair;
     };
 
     void SyncBody(Rigidbody& body);
@@ -161,7 +167,7 @@ private:
     void WriteBack();
     void ApplyMoves();
     void Interpolate(BodyState& state);
-    void GatherTriggers();
+    void GatherTouches();
     void Forget(const Collider& collider);
 
     btDefaultCollisionConfiguration configuration_;
@@ -182,7 +188,7 @@ private:
     std::unordered_map<const Object*, BodyState*> drawn_;
     const Rigidbody* writing_ = nullptr;
 
-    /// The overlaps that involve a trigger, as of the last step, in the order found.
+    /// The overlaps and contacts as of the last step, in the order found.
     std::vector<Pair> touching_;
     std::unordered_set<PairKey, PairHash> touchingKeys_;
     std::vector<Note> notes_;

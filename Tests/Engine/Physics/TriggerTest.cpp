@@ -1,3 +1,4 @@
+#include "Engine/Physics/Collision.h"
 #include "PhysicsTest.h"
 
 namespace tests {
@@ -154,6 +155,45 @@ TEST_F(TriggerTest, ATriggerCarriedByItsObjectTeleports) {
     carrier->SetPosition({10, 0, 0});
     host.Step();
     EXPECT_THAT(log->Take(), ElementsAre("enter Crate"));
+}
+
+/// Writes down the contact steps that its object receives.
+struct ContactLog : Component {
+    void OnCollisionEnter(const Collision& collision) override { Note("enter", collision); }
+    void OnCollisionStay(const Collision& collision) override { Note("stay", collision); }
+    void OnCollisionExit(const Collision& collision) override { Note("exit", collision); }
+    void Note(const char* what, const Collision& collision) {
+        if (events.empty() || events.back() != std::string(what) + ' ' + collision.object->name) {
+            events.push_back(std::string(what) + ' ' + collision.object->name);
+        }
+        last = collision;
+    }
+    /// Stays are written once for each run of them.
+    std::vector<std::string> events;
+    Collision last;
+};
+
+TEST_F(TriggerTest, SolidCollidersThatTouchSendContactSteps) {
+    Ref<Object> ground = Box("Ground", {0, -0.5f, 0}, {10, 1, 10});
+    Ref<ContactLog> groundLog = ground->Add<ContactLog>();
+    Ref<Object> crate = Box("Crate", {0, 1, 0});
+    Ref<Rigidbody> body = crate->Add<Rigidbody>();
+    Ref<ContactLog> crateLog = crate->Add<ContactLog>();
+
+    host.StepSeconds(1);
+    EXPECT_THAT(crateLog->events, ElementsAre("enter Ground", "stay Ground"));
+    EXPECT_THAT(groundLog->events, ElementsAre("enter Crate", "stay Crate"));
+    EXPECT_EQ(crateLog->last.collider, ground->Get<BoxCollider>());
+    EXPECT_FALSE(crateLog->last.body);
+    EXPECT_EQ(groundLog->last.body, body);
+    EXPECT_THAT(crateLog->last.normal, Within(Vector3{0, 1, 0}, 1e-3f));
+    EXPECT_THAT(groundLog->last.normal, Within(Vector3{0, -1, 0}, 1e-3f));
+    EXPECT_NEAR(crateLog->last.point.y, 0, 0.02f);
+
+    crate->SetPosition({0, 5, 0});
+    host.Step(2);
+    EXPECT_THAT(crateLog->events, ElementsAre("enter Ground", "stay Ground", "exit Ground"));
+    EXPECT_THAT(groundLog->events, ElementsAre("enter Crate", "stay Crate", "exit Crate"));
 }
 
 }  // namespace
