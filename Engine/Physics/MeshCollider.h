@@ -11,8 +11,12 @@ class MeshCollider final : public Collider {
 public:
     /// Empty at first, which collides with nothing.
     const MeshPtr& Mesh() const { return mesh_; }
-    /// The collider copies the mesh when it next builds its shape; set it again after changing the mesh.
+    /// The collider copies the mesh when it next builds its shape; set it again after changing the mesh. Throws
+    /// `std::invalid_argument` for a triangle with a corner that the mesh does not have.
     void SetMesh(MeshPtr mesh);
+
+    /// Whether every triangle's corners are among the mesh's positions.
+    static bool Valid(const engine::Mesh& mesh);
 
 private:
     MeshPtr mesh_;

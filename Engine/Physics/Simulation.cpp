@@ -218,6 +218,7 @@ void Simulation::Add(Rigidbody& body) {
     Rebuild(added);
     added.body->setLinearVelocity(ToBullet(body.velocity_) * added.body->getLinearFactor());
     added.body->setAngularVelocity(ToBullet(body.angularVelocity_ * Radians(1)) * added.body->getAngularFactor());
+    if (body.pendingMove_) QueueMove(body);
     // The colliders below may belong to this body now.
     for (const Ref<Collider>& collider : object.GetAllInChildren<Collider>()) Queue(*collider);
 }
@@ -382,7 +383,7 @@ void Simulation::BuildShape(ColliderState& state, Vector3 scale, bool exact) {
             std::make_unique<btSphereShape>(std::max(sphere->Radius() * std::max({size.x, size.y, size.z}), 1e-4f));
     } else if (const auto* meshCollider = dynamic_cast<const MeshCollider*>(&collider)) {
         const MeshPtr& mesh = meshCollider->Mesh();
-        if (!mesh || mesh->triangles.size() < 3) return;
+        if (!mesh || mesh->triangles.size() < 3 || !MeshCollider::Valid(*mesh)) return;
         if (exact) {
             for (const Vector3 position : mesh->positions) state.vertices.push_back(ToBullet(position));
             state.indices = mesh->triangles;

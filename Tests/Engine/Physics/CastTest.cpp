@@ -99,6 +99,9 @@ TEST_F(CastTest, AMeshColliderIsExactAndOneSidedWhenStatic) {
     plate->Add<MeshCollider>()->SetMesh(mesh);
     plate->Add<Rigidbody>()->SetUseGravity(false);
     EXPECT_NEAR(Physics::Raycast({{10, 0, 0}, {0, 0, 1}})->distance, 5, 0.05f);
+
+    mesh->triangles.push_back(4);
+    EXPECT_THROW(plate->Get<MeshCollider>()->SetMesh(mesh), std::invalid_argument);
 }
 
 TEST_F(CastTest, ASphereCastReportsWhatItStartsInThenEverythingOnItsWayNearestFirst) {
