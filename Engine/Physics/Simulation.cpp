@@ -43,7 +43,7 @@ Vector3 ShapeCenter(const Collider& collider) {
 }
 
 struct RayCallback final : btCollisionWorld::RayResultCallback {
-    RayCallback(Vector3 origin, std::uint32_t mask) : origin(origin), mask(mask) {
+    explicit RayCallback(std::uint32_t mask) : mask(mask) {
         // A closed mesh is then unseen from inside, as the solid shapes are.
         m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
     }
@@ -52,7 +52,6 @@ struct RayCallback final : btCollisionWorld::RayResultCallback {
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override;
 
-    Vector3 origin;
     std::uint32_t mask;
     Collider* collider = nullptr;
     btVector3 normal;
@@ -117,9 +116,8 @@ struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
 btScalar RayCallback::addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) {
     const int index = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
     Collider* hit = Simulation::ColliderOf(result.m_collisionObject, index);
+    // Bullet's ray against a convex shape misses it from inside, so only the mask needs a look here.
     if (!hit || !InMask(mask, hit->Owner()->Layer())) return m_closestHitFraction;
-    // Shapes that the ray starts inside are not in its way.
-    if (hit != collider && Simulation::Contains(*hit, origin)) return m_closestHitFraction;
     collider = hit;
     m_closestHitFraction = result.m_hitFraction;
     m_collisionObject = result.m_collisionObject;
@@ -186,21 +184,6 @@ Collider* Simulation::ColliderOf(const btCollisionObjectWrapper* wrapper) {
         }
     }
     return nullptr;
-}
-
-bool Simulation::Contains(const Collider& collider, Vector3 point) {
-    const Object& object = *collider.Owner();
-    if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
-        const Vector3 local = object.InverseTransformPoint(point) - box->Center();
-        const Vector3 half = Absolute(box->Size()) / 2;
-        return std::abs(local.x) <= half.x && std::abs(local.y) <= half.y && std::abs(local.z) <= half.z;
-    }
-    if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
-        const Vector3 scale = Absolute(object.WorldScale());
-        const float radius = sphere->Radius() * std::max({scale.x, scale.y, scale.z});
-        return Distance(point, object.TransformPoint(sphere->Center())) <= radius;
-    }
-    return false;
 }
 
 void Simulation::Add(Rigidbody& body) {
@@ -657,7 +640,7 @@ std::optional<RaycastHit> Simulation::Raycast(Vector3 origin, Vector3 direction,
     Sync();
     direction = Normalized(direction);
     if (direction == Vector3{} || !(distance > 0)) return std::nullopt;
-    RayCallback callback(origin, mask);
+    RayCallback callback(mask);
     const btVector3 from = ToBullet(origin);
     const btVector3 to = ToBullet(origin + direction * distance);
     world_.rayTest(from, to, callback);

@@ -123,8 +123,6 @@ public:
     /// Which collider of `object` a contact or hit belongs to; `index` is a child of a body's compound shape.
     static Collider* ColliderOf(const btCollisionObject* object, int index);
     static Collider* ColliderOf(const btCollisionObjectWrapper* wrapper);
-    /// Whether a point lies inside a solid shape; never for a mesh.
-    static bool Contains(const Collider& collider, Vector3 point);
 
 private:
     /// Two colliders that touch, at least one a trigger or both solid.

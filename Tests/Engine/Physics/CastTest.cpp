@@ -134,6 +134,7 @@ TEST_F(CastTest, CastsNameTheColliderOfABodyThatTheyMeet) {
     EXPECT_EQ(hit->collider, arm->Get<BoxCollider>());
     EXPECT_EQ(hit->collider->AttachedBody(), body->Get<Rigidbody>());
     EXPECT_EQ(Physics::Raycast({{0, 0, 10}, {0, 0, -1}}, 100, 1u)->collider, body->Get<SphereCollider>());
+    EXPECT_NEAR(Physics::Raycast({{0, 0, 5}, {0, 0, -1}})->distance, 4.5f, 1e-3f);
     EXPECT_THAT(Names(Physics::SphereCastAll({0, 0, 5}, 0.1f, {0, 0, -1}, 10)), ElementsAre("Arm", "Body"));
 }
 
