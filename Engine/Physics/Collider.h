@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 
 #include "Engine/Scene/Component.h"
 
