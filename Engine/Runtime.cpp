@@ -7,6 +7,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Graphics/DrawList.h"
 #include "Engine/Navigation/NavMesh.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Scene/Scheduler.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Storage/DataFolder.h"
@@ -37,6 +38,7 @@ struct Runtime::Systems {
     CanvasSystem canvases;
     EventSystem events;
     Gui gui;
+    Physics physics;
 
     Scheduler scheduler;
     World world;
@@ -60,6 +62,8 @@ void Runtime::Frame(const FrameInput& input, DrawList* picture) {
     while (s.time.NextPhysicsStep()) {
         s.world.RunPendingStarts();
         s.world.Run(Step::Physics, &Component::OnPhysicsStep);
+        s.physics.Simulate();
+        s.physics.SendEvents();
     }
     s.events.Dispatch(input);
 

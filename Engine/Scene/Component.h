@@ -11,6 +11,7 @@ namespace engine {
 
 class Collider;
 class Object;
+struct Collision;
 struct ComponentType;
 struct Field;
 
@@ -63,6 +64,10 @@ public:
     virtual void OnTriggerEnter(Ref<Collider> /*other*/) {}
     virtual void OnTriggerStay(Ref<Collider> /*other*/) {}
     virtual void OnTriggerExit(Ref<Collider> /*other*/) {}
+    /// Contacts between colliders that are not triggers.
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
     /// For systems that mirror placements: the object or an ancestor moved or changed parent. It comes in the middle
     /// of the change, so only take a note. No further notice comes until the world placement has been read again.

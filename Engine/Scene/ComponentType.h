@@ -8,7 +8,7 @@
 namespace engine {
 
 /// The steps that the world keeps a list for, then the notices that it sends to one object.
-enum class Step { Physics, Frame, LateFrame, Gui, Gizmos, Pause, Quit, Start, Trigger, Moved };
+enum class Step { Physics, Frame, LateFrame, Gui, Gizmos, Pause, Quit, Start, Trigger, Collision, Moved };
 
 constexpr std::uint16_t Bit(Step step) { return 1 << static_cast<int>(step); }
 
@@ -23,13 +23,14 @@ struct ComponentType {
         constexpr auto defines = []<class C, class... Args>(void (C::*)(Args...), Step step) {
             return std::is_same_v<C, Component> ? 0 : Bit(step);
         };
-        constexpr std::uint16_t steps = defines(&T::OnPhysicsStep, Step::Physics) | defines(&T::OnFrame, Step::Frame) |
-                                        defines(&T::OnLateFrame, Step::LateFrame) | defines(&T::OnGui, Step::Gui) |
-                                        defines(&T::OnGizmos, Step::Gizmos) | defines(&T::OnPause, Step::Pause) |
-                                        defines(&T::OnQuit, Step::Quit) | defines(&T::OnStart, Step::Start) |
-                                        defines(&T::OnTriggerEnter, Step::Trigger) |
-                                        defines(&T::OnTriggerStay, Step::Trigger) |
-                                        defines(&T::OnTriggerExit, Step::Trigger) | defines(&T::OnMoved, Step::Moved);
+        constexpr std::uint16_t steps =
+            defines(&T::OnPhysicsStep, Step::Physics) | defines(&T::OnFrame, Step::Frame) |
+            defines(&T::OnLateFrame, Step::LateFrame) | defines(&T::OnGui, Step::Gui) |
+            defines(&T::OnGizmos, Step::Gizmos) | defines(&T::OnPause, Step::Pause) | defines(&T::OnQuit, Step::Quit) |
+            defines(&T::OnStart, Step::Start) | defines(&T::OnTriggerEnter, Step::Trigger) |
+            defines(&T::OnTriggerStay, Step::Trigger) | defines(&T::OnTriggerExit, Step::Trigger) |
+            defines(&T::OnCollisionEnter, Step::Collision) | defines(&T::OnCollisionStay, Step::Collision) |
+            defines(&T::OnCollisionExit, Step::Collision) | defines(&T::OnMoved, Step::Moved);
         static ComponentType type{NextIndex(), steps, [](const Component& original) -> Component* {
                                       return new T(static_cast<const T&>(original));
                                   }};

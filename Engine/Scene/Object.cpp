@@ -269,6 +269,19 @@ void Object::SendTrigger(void (Component::*step)(Ref<Collider>), Ref<Collider> o
     }
 }
 
+void Object::SendCollision(void (Component::*step)(const Collision&), const Collision& collision) {
+    if (!(steps_ & Bit(Step::Collision))) return;
+    for (std::size_t i = 0, count = components_.size(); i < count; ++i) {
+        Component& component = *components_[i];
+        if (!component.IsRunning() || !(component.type_->steps & Bit(Step::Collision))) continue;
+        try {
+            (component.*step)(collision);
+        } catch (const std::exception& error) {
+            World::Report(error, &component);
+        }
+    }
+}
+
 std::string ToText(Ref<Object> object) { return object ? object->name + " (Object)" : "null"; }
 
 }  // namespace engine

@@ -127,6 +127,8 @@ public:
 
     /// Sends a trigger step, such as `&Component::OnTriggerEnter`, to each running component that defines any.
     void SendTrigger(void (Component::*step)(Ref<Collider>), Ref<Collider> other);
+    /// The same for a contact step, such as `&Component::OnCollisionEnter`.
+    void SendCollision(void (Component::*step)(const Collision&), const Collision& collision);
 
     template <class T>
     static std::vector<Ref<T>> Cast(const std::vector<Component*>& components) {
