@@ -1,5 +1,7 @@
 #include "Other/Extentions/ExtensionData.h"
 
+#include <stdexcept>
+
 #include "Engine/Storage/Preferences.h"
 #include "Other/Extentions/SavedText.h"
 #include "Other/Tools/Enums.h"
@@ -16,6 +18,10 @@ SavedValue ReadText(std::string_view name, const SavedValue& fallback, V (*parse
 }
 
 }  // namespace
+
+void detail::ThrowNoValue(Data key) {
+    throw std::out_of_range("no saved value has the key " + std::to_string(static_cast<int>(key)));
+}
 
 SavedValue Read(Data key) {
     const SavedValue* fallback = DefaultOf(key);

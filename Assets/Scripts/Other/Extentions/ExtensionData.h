@@ -1,13 +1,11 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
 #include "Main/Enum.h"
 #include "Other/Extentions/SavedValue.h"
-#include "Other/Tools/Enums.h"
 
 // Saved values by key. A key is stored under its member's name ("Coin"), in the kind of its default in the game's
 // defaults table: bools as the integers 1 and 0, ints, floats and texts as themselves, vectors and colours as their
@@ -22,6 +20,10 @@ const SavedValue* DefaultOf(Data key);
 /// The saved value in the key's own kind; none for a number outside `Data`.
 SavedValue Read(Data key);
 
+namespace detail {
+[[noreturn]] void ThrowNoValue(Data key);
+}  // namespace detail
+
 /// The saved value of `key` as a `T`. Throws `WrongKind` unless `T` is the key's kind: an int key does not read as a
 /// float. For a number outside `Data` a text reads empty, and every other kind throws `std::out_of_range`.
 template <class T>
@@ -30,7 +32,7 @@ T Get(Data key) {
     if constexpr (std::is_same_v<T, std::string>) {
         if (value.GetKind() == SavedValue::Kind::None) return {};
     } else if (value.GetKind() == SavedValue::Kind::None) {
-        throw std::out_of_range(std::string("no saved value has the key ") + std::string(NameOf(key)));
+        detail::ThrowNoValue(key);
     }
     return value.As<T>();
 }

@@ -27,7 +27,10 @@ public:
     SavedValue(bool value) : value_(value) {}
     SavedValue(int value) : value_(value) {}
     SavedValue(float value) : value_(value) {}
-    SavedValue(const char* value) : value_(std::string(value)) {}
+    /// A null pointer makes no value, as `nullptr` does.
+    SavedValue(const char* value) {
+        if (value) value_ = std::string(value);
+    }
     SavedValue(std::string_view value) : value_(std::string(value)) {}
     SavedValue(std::string value) : value_(std::move(value)) {}
     SavedValue(engine::Vector2 value) : value_(value) {}
