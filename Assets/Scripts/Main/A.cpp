@@ -4,8 +4,6 @@
 #include "Main/game/GameController.h"
 
 // The members of the access point that need the game's managers.
-namespace game {
-
 using engine::Haptics;
 
 bool A::IsStarting() { return GameController::State == GameState::Starting; }
@@ -33,5 +31,3 @@ void A::Vibrate(Vib v) {
         case Vib::Heavy: return Haptics::Vibrate(std::int64_t{20});
     }
 }
-
-}  // namespace game

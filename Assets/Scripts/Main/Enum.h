@@ -1,8 +1,6 @@
 #pragma once
 
 // The enumerations that the toolkit and every part of the game share. Each stays on one line.
-namespace game {
-
 // clang-format off
 enum class GameState { Starting, Playing, Pause, LevelCompleted, GameOver, Settings, Shifting };
 enum class Data { IsWin, Score, Best, Level, Diamond, Coin, PlayerName, IsVibration, PlayerSkinIdx, LevelIdx, MachineLevel, MachineSpeed, GameProgress, GameProgress2, MachineCap, PlayerCap, PlayerSpeedLvl, FloorIdx, AssetType, NumberOfMachines, IsBonusLevel, BonusLevelIdx, BonusLevel, HouseValue, IsSoundOn, PlayerRank, AllIncome, PlayerSpeedRVLevel, PlayerCapRVLevel, BotValue1, BotValue2, BotValue3, BotMaxValue, Sell, MachineDatas, UnlockedHatSkins, UnlockedCostumeSkins, SelectedHatSkin, SelectedCostumeSkin, GotFreeRVTruck, CarrierNumber, MaxEverything, UnlockedGridSlots, DemolishedOldBuilding, CurrentlySellingHouseIdx, NewMetaData, Hammer, MetaHouseLevel, HammerPoint };
@@ -14,5 +12,3 @@ enum class SkinType { Hat, Costume };
 enum class FollowType { None, Hud, HudPointer, HudPointerOff, Follow, FollowPointer, FollowPointerOff };
 enum class Vib { Success, Warning, Error, Light, Medium, Heavy };
 // clang-format on
-
-}  // namespace game

@@ -10,12 +10,6 @@ namespace tests {
 namespace {
 
 using namespace engine;
-using game::A;
-using game::Data;
-using game::GameController;
-using game::GameState;
-using game::SavedValue;
-using game::Vib;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -42,7 +36,7 @@ protected:
 };
 
 TEST_F(GameControllerTest, EveryKeyHasADefaultThatANeverWrittenKeyReads) {
-    for (Data key : game::kMembers<Data>) EXPECT_NE(game::DefaultOf(key), nullptr) << game::NameOf(key);
+    for (Data key : kMembers<Data>) EXPECT_NE(DefaultOf(key), nullptr) << NameOf(key);
 
     const std::pair<Data, SavedValue> defaults[] = {
         {Data::IsWin, true},      {Data::Score, 0.0f},          {Data::Level, 1},
@@ -51,8 +45,8 @@ TEST_F(GameControllerTest, EveryKeyHasADefaultThatANeverWrittenKeyReads) {
         {Data::IsSoundOn, true},  {Data::IsBonusLevel, false},  {Data::UnlockedHatSkins, "0"},
         {Data::MachineDatas, ""}, {Data::PlayerSpeedLvl, 1},    {Data::UnlockedGridSlots, 1},
     };
-    for (const auto& [key, expected] : defaults) EXPECT_EQ(game::Read(key), expected) << game::NameOf(key);
-    EXPECT_EQ(game::Str(Data::NewMetaData).size(), 225u);
+    for (const auto& [key, expected] : defaults) EXPECT_EQ(Read(key), expected) << NameOf(key);
+    EXPECT_EQ(Str(Data::NewMetaData).size(), 225u);
 }
 
 TEST_F(GameControllerTest, CityMapEntriesAreReadAndSavedInPlace) {
@@ -62,17 +56,17 @@ TEST_F(GameControllerTest, CityMapEntriesAreReadAndSavedInPlace) {
     EXPECT_EQ(gc->GetMetaCount(), 0);
 
     gc->SaveMetaData(4, 7);
-    const std::string text = game::Str(Data::NewMetaData);
+    const std::string text = Str(Data::NewMetaData);
     EXPECT_EQ(text.size(), 225u);
     EXPECT_EQ(text.substr(9, 6), "00,07,");
     EXPECT_EQ(gc->GetMetaData(4), 7);
 
     gc->SaveMetaData(75, 9);
-    EXPECT_EQ(game::Str(Data::NewMetaData), text) << "an index past the end changes nothing";
+    EXPECT_EQ(Str(Data::NewMetaData), text) << "an index past the end changes nothing";
     EXPECT_THROW(gc->SaveMetaData(1, 100), std::out_of_range);
     EXPECT_THROW(gc->SaveMetaData(1, -1), std::out_of_range);
     EXPECT_THROW(gc->SaveMetaData(-1, 1), std::out_of_range);
-    EXPECT_EQ(game::Str(Data::NewMetaData), text);
+    EXPECT_EQ(Str(Data::NewMetaData), text);
 }
 
 TEST_F(GameControllerTest, OnlyTheFirstTenHousesCountAsBought) {
@@ -92,7 +86,7 @@ TEST_F(GameControllerTest, AGarbledProgressTextReadsZeroWhereItCannotBeReadAndIs
     EXPECT_EQ(gc->GetMetaData(-1), 0);
 
     gc->SaveMetaData(3, 42);
-    const std::string text = game::Str(Data::NewMetaData);
+    const std::string text = Str(Data::NewMetaData);
     ASSERT_EQ(text.size(), 225u);
     EXPECT_EQ(text.substr(0, 15), "12,00,05,42,00,");
 }
@@ -100,19 +94,19 @@ TEST_F(GameControllerTest, AGarbledProgressTextReadsZeroWhereItCannotBeReadAndIs
 TEST_F(GameControllerTest, EachStatePredicateAnswersForItsOwnState) {
     using Predicate = bool (*)();
     const std::pair<GameState, std::pair<Predicate, Predicate>> predicates[] = {
-        {GameState::Starting, {A::IsStarting, game::MB::IsStarting}},
-        {GameState::Playing, {A::IsPlaying, game::MB::IsPlaying}},
-        {GameState::Pause, {A::IsPause, game::MB::IsPause}},
-        {GameState::LevelCompleted, {A::IsLevelCompleted, game::MB::IsLevelCompleted}},
-        {GameState::GameOver, {A::IsGameOver, game::MB::IsGameOver}},
-        {GameState::Settings, {A::IsSettings, game::MB::IsSettings}},
-        {GameState::Shifting, {A::IsShifting, game::MB::IsShifting}},
+        {GameState::Starting, {A::IsStarting, MB::IsStarting}},
+        {GameState::Playing, {A::IsPlaying, MB::IsPlaying}},
+        {GameState::Pause, {A::IsPause, MB::IsPause}},
+        {GameState::LevelCompleted, {A::IsLevelCompleted, MB::IsLevelCompleted}},
+        {GameState::GameOver, {A::IsGameOver, MB::IsGameOver}},
+        {GameState::Settings, {A::IsSettings, MB::IsSettings}},
+        {GameState::Shifting, {A::IsShifting, MB::IsShifting}},
     };
     for (const auto& [state, ignored] : predicates) {
         GameController::State = state;
         for (const auto& [own, test] : predicates) {
-            EXPECT_EQ(test.first(), own == state) << game::NameOf(state) << " asked " << game::NameOf(own);
-            EXPECT_EQ(test.second(), own == state) << game::NameOf(state) << " asked " << game::NameOf(own);
+            EXPECT_EQ(test.first(), own == state) << NameOf(state) << " asked " << NameOf(own);
+            EXPECT_EQ(test.second(), own == state) << NameOf(state) << " asked " << NameOf(own);
         }
     }
 }
@@ -139,7 +133,7 @@ TEST_F(GameControllerTest, HapticPresetsPlayOnlyWhileTheSwitchIsOn) {
     };
     for (const auto& [preset, expected] : presets) {
         A::Vibrate(preset);
-        EXPECT_EQ(Pulses(8), expected) << game::NameOf(preset);
+        EXPECT_EQ(Pulses(8), expected) << NameOf(preset);
     }
 }
 

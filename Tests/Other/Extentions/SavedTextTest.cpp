@@ -8,11 +8,6 @@ namespace tests {
 namespace {
 
 using namespace engine;
-using game::Col;
-using game::Str;
-using game::V2;
-using game::V2I;
-using game::V3I;
 
 TEST(SavedTextTest, VectorsAndColoursAreWrittenInTheirTextForms) {
     EXPECT_EQ(Str(Vector3{0.5f, -2.25f, 3}), "(0.5, -2.25, 3)");

@@ -10,7 +10,6 @@ namespace tests {
 namespace {
 
 using namespace engine;
-using game::A;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -107,16 +106,16 @@ TEST(ANamesTest, HoldTwoHundredSingleWordsOfWhichTwoRepeat) {
 }
 
 TEST(AEnumTest, ListsMembersAndNamesInValueOrder) {
-    EXPECT_THAT(A::EnumArr<game::SkinType>(), ElementsAre(game::SkinType::Hat, game::SkinType::Costume));
-    EXPECT_THAT(A::EnumStrArr<game::GameState>(),
+    EXPECT_THAT(A::EnumArr<SkinType>(), ElementsAre(SkinType::Hat, SkinType::Costume));
+    EXPECT_THAT(A::EnumStrArr<GameState>(),
                 ElementsAre("Starting", "Playing", "Pause", "LevelCompleted", "GameOver", "Settings", "Shifting"));
-    const std::vector<std::string> keys = A::EnumStrArr<game::Data>();
+    const std::vector<std::string> keys = A::EnumStrArr<Data>();
     ASSERT_EQ(keys.size(), 49u);
     EXPECT_EQ(keys.front(), "IsWin");
     EXPECT_EQ(keys.back(), "HammerPoint");
-    EXPECT_EQ(game::NameOf(game::MachineType::Brick1_2), "Brick1_2");
-    EXPECT_EQ(game::NameOf(static_cast<game::Vib>(6)), "");
-    EXPECT_EQ(game::NameOf(static_cast<game::Vib>(-1)), "");
+    EXPECT_EQ(NameOf(MachineType::Brick1_2), "Brick1_2");
+    EXPECT_EQ(NameOf(static_cast<Vib>(6)), "");
+    EXPECT_EQ(NameOf(static_cast<Vib>(-1)), "");
 }
 
 TEST_F(ATest, PointerAndTimeShortcutsReadThisFrame) {

@@ -7,7 +7,6 @@ namespace tests {
 namespace {
 
 using namespace engine;
-using game::Singleton;
 
 struct Spawner : Singleton<Spawner> {
     int id = 0;

@@ -5,7 +5,6 @@
 
 #include "Other/Extentions/ExtensionData.h"
 
-namespace game {
 namespace {
 
 std::string RepeatedEntry(std::string_view entry, int count) {
@@ -107,5 +106,3 @@ int GameController::GetMetaCount() const {
     for (int entry = 0; entry < 20; entry += 2) bought += ReadEntry(text, entry) == 1;
     return bought;
 }
-
-}  // namespace game

@@ -6,8 +6,6 @@
 #include "Other/Extentions/SavedValue.h"
 #include "Other/Tools/Singleton.h"
 
-namespace game {
-
 /// The manager that owns the running game: its state, the defaults of the saved keys and the city-map progress.
 class GameController : public Singleton<GameController> {
 public:
@@ -29,5 +27,3 @@ public:
     /// How many of the first ten city-map houses are bought: entries 0, 2, ..., 18 that hold 1.
     int GetMetaCount() const;
 };
-
-}  // namespace game

@@ -6,7 +6,6 @@
 #include "Other/Extentions/SavedText.h"
 #include "Other/Tools/Enums.h"
 
-namespace game {
 namespace {
 
 using engine::Preferences;
@@ -70,5 +69,3 @@ void WriteSaved(std::string_view name, const SavedValue& fallback, const SavedVa
         case Kind::Color: return Preferences::SetString(name, Str(value.As<engine::Color>()));
     }
 }
-
-}  // namespace game

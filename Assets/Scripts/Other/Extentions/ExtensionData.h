@@ -12,8 +12,6 @@
 // text forms (SavedText.h). Nothing is cached: every read asks the saved values, every write reaches them at once.
 //
 // A key that was never written reads its default; so does one that holds a value of another kind than its default's.
-namespace game {
-
 /// The default of `key`, which also fixes its kind; the game's defaults table supplies it. Null for a key without one.
 const SavedValue* DefaultOf(Data key);
 
@@ -56,5 +54,3 @@ inline engine::Color Col(Data key) { return Get<engine::Color>(key); }
 SavedValue ReadSaved(std::string_view name, const SavedValue& fallback);
 /// Throws `WrongKind` unless `value` is of the kind of `fallback`.
 void WriteSaved(std::string_view name, const SavedValue& fallback, const SavedValue& value);
-
-}  // namespace game

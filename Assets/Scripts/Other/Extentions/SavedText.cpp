@@ -4,7 +4,6 @@
 
 #include "Engine/Core/Strings.h"
 
-namespace game {
 namespace {
 
 using namespace engine;
@@ -76,5 +75,3 @@ Vector3 V3(std::string_view text) { return Parse<Vector3>(text, "("); }
 Vector3Int V3I(std::string_view text) { return Parse<Vector3Int>(text, "("); }
 Vector4 V4(std::string_view text) { return Parse<Vector4>(text, "("); }
 Color Col(std::string_view text) { return Parse<Color>(text, "RGBA("); }
-
-}  // namespace game

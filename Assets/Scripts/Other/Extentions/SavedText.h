@@ -14,8 +14,6 @@
 // one component from each piece, in order: missing pieces leave 0, extra pieces are ignored. A piece that is not a
 // number, an empty one too, throws `std::invalid_argument`. Float pieces may carry blanks around them, a sign and an
 // exponent; integer pieces only blanks and a sign.
-namespace game {
-
 std::string Str(engine::Vector2 v);
 std::string Str(engine::Vector2Int v);
 std::string Str(engine::Vector3 v);
@@ -29,5 +27,3 @@ engine::Vector3 V3(std::string_view text);
 engine::Vector3Int V3I(std::string_view text);
 engine::Vector4 V4(std::string_view text);
 engine::Color Col(std::string_view text);
-
-}  // namespace game

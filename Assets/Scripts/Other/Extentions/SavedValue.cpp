@@ -2,8 +2,4 @@
 
 #include "Other/Tools/Enums.h"
 
-namespace game {
-
 std::string_view SavedValue::KindName(Kind kind) { return NameOf(kind); }
-
-}  // namespace game

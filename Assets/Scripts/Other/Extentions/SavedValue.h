@@ -9,8 +9,6 @@
 #include "Engine/Core/Color.h"
 #include "Engine/Core/Vector.h"
 
-namespace game {
-
 /// A saved value read or written as another kind than its key's.
 struct WrongKind : std::invalid_argument {
     using invalid_argument::invalid_argument;
@@ -63,5 +61,3 @@ private:
                  engine::Vector3Int, engine::Vector4, engine::Color>
         value_;
 };
-
-}  // namespace game

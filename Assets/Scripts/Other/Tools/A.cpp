@@ -6,8 +6,6 @@
 #include "Engine/Graphics/Texture.h"
 #include "Engine/Scene/Component.h"
 
-namespace game {
-
 using namespace engine;
 
 // clang-format off
@@ -67,5 +65,3 @@ const engine::Field* A::Field(const Component& a, std::string_view name) { retur
 std::shared_ptr<Texture> A::SprTex(const Sprite& spr) { return spr.texture; }
 
 Sprite A::TexSpr(std::shared_ptr<Texture> tex) { return Sprite::Whole(std::move(tex)); }
-
-}  // namespace game

@@ -27,8 +27,6 @@ struct Field;
 struct Sprite;
 }  // namespace engine
 
-namespace game {
-
 /// Game code names its checked links plainly.
 using engine::Ref;
 
@@ -241,5 +239,3 @@ private:
         return nearest;
     }
 };
-
-}  // namespace game

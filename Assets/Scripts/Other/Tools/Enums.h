@@ -8,8 +8,6 @@
 
 // The members of an enumeration and their names, read from the compiler at compile time, so that no list repeats a
 // declaration. Only values 0 to kEnumValueLimit - 1 are looked at; every enumeration of the game fits.
-namespace game {
-
 inline constexpr std::size_t kEnumValueLimit = 128;
 
 namespace detail {
@@ -87,5 +85,3 @@ constexpr std::string_view NameOf(E value) {
     const auto index = static_cast<std::size_t>(raw);
     return index < kEnumValueLimit ? detail::kNamesByValue<E>[index] : std::string_view();
 }
-
-}  // namespace game

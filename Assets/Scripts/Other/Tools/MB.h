@@ -7,8 +7,6 @@ namespace engine {
 class Rigidbody;
 }
 
-namespace game {
-
 /// The base of most of the game's components: the game state, the pointer and frame time in one word each, and the
 /// component's object and rigid body.
 class MB : public engine::Component {
@@ -47,5 +45,3 @@ protected:
 private:
     engine::Transient<Ref<engine::Rigidbody>> rb_;
 };
-
-}  // namespace game

@@ -6,8 +6,6 @@
 #include "Engine/Scene/Scene.h"
 #include "Other/Tools/MB.h"
 
-namespace game {
-
 /// The base of a manager of which the game wants one: `T` is the manager's own type.
 template <class T>
 class Singleton : public MB {
@@ -48,5 +46,3 @@ private:
     static inline Ref<T> instance_;
     static inline bool looking_ = false;
 };
-
-}  // namespace game

@@ -5,8 +5,6 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Storage/Record.h"
 
-namespace game {
-
 /// A value stamped with the scaled game time, in seconds, at which it was set.
 template <class T>
 struct VarTime {
@@ -24,5 +22,3 @@ struct VarTime {
 
     RECORD_FIELDS(value, time)
 };
-
-}  // namespace game
