@@ -3,8 +3,8 @@
 namespace host {
 
 /// Spaces frames at a steady rate by sleeping between them. Frames are due on a fixed schedule, so that a frame that
-/// starts late, because a sleep overran, is made up by a shorter sleep after it. A frame that takes longer than a whole
-/// period starts a new schedule instead of a burst of catching up.
+/// starts late, because a sleep overran, is made up by a shorter sleep after it. A frame that ends after the next one
+/// was due starts a new schedule instead of a burst of catching up.
 class FramePacer {
 public:
     /// The seconds to sleep after a frame that ended at `now` (seconds on a steady clock), at `framesPerSecond`. At 0
