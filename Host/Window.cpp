@@ -47,11 +47,12 @@ Window::Window(const std::string& title, engine::Vector2Int size) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char* text) { engine::Log::Info("SDL: ", text); },
                              nullptr);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        const std::string reason = SDL_GetError();
-        SDL_Quit();
-        throw StartupError("no display to open a window on (" + reason + ")");
-    }
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        throw StartupError(std::string("no display to open a window on (") + SDL_GetError() + ")");
+    // The window system and the GL driver stay loaded for the rest of the process, even after the last window has
+    // gone: the driver keeps memory that each unloading would leak.
+    static const bool driverLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    if (!driverLoaded) throw StartupError(std::string("OpenGL ES 3.0 is not available (") + SDL_GetError() + ")");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -82,7 +83,6 @@ void Window::Close() {
     if (window_) SDL_DestroyWindow(window_);
     context_ = nullptr;
     window_ = nullptr;
-    SDL_Quit();
 }
 
 engine::Vector2Int Window::Size() const {

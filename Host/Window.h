@@ -9,7 +9,7 @@ struct SDL_Window;
 namespace host {
 
 /// The program's one window, with an OpenGL ES 3.0 context current on the calling thread. It starts the window
-/// system, and stops it again when it goes.
+/// system, which stays started for the rest of the process.
 class Window {
 public:
     /// `size` is in window units; a window larger than the screen is shrunk to fit, keeping its shape. Throws
