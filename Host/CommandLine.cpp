@@ -41,14 +41,14 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::string_view
     options.dataFolder = std::move(defaultDataFolder);
     std::string size = std::to_string(options.size.x) + "x" + std::to_string(options.size.y);
 
-    CLI::App app{std::string(program), std::string(program)};
-    app.failure_message(CLI::FailureMessage::help);
-    app.add_option("--data-dir", options.dataFolder, "Folder of the saved values")
-        ->option_text("DIR")
-        ->default_str(options.dataFolder);
-    app.add_option("--size", size, "Window size")
+    CLI::App app{"", std::string(program)};
+    app.failure_message([](const CLI::App* app, const CLI::Error& error) {
+        return app->get_name() + ": " + error.what() + "\n\n" + app->help();
+    });
+    app.add_option("--data-dir", options.dataFolder, "Folder of the saved values (default: " + options.dataFolder + ")")
+        ->option_text("DIR");
+    app.add_option("--size", size, "Window size in window units (default: " + size + ")")
         ->option_text("WxH")
-        ->default_str(size)
         ->check(CLI::Validator(
             [](const std::string& text) {
                 return ParseSize(text) ? std::string() : "expected WIDTHxHEIGHT, such as 540x960";

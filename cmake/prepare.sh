@@ -15,6 +15,10 @@ install_missing_packages() {
 
     local sudo=()
     if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "These packages are missing; install them as root, or install sudo: ${missing[*]}" >&2
+            exit 1
+        fi
         sudo=(sudo)
         echo "Installing the missing packages with sudo: ${missing[*]}"
     else
