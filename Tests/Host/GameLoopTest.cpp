@@ -32,8 +32,11 @@ struct Probe : engine::Component {
 /// A real window and loop on the offscreen driver, which needs no display.
 class GameLoopTest : public tests::EngineTest {
 protected:
-    GameLoopTest() : window((setenv("SDL_VIDEODRIVER", "offscreen", 1), "test"), {300, 400}) {
-        probe = engine::NewObject()->Add<Probe>();
+    GameLoopTest() : window(Offscreen()) { probe = engine::NewObject()->Add<Probe>(); }
+
+    static Window Offscreen() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        return Window("test", {300, 400});
     }
 
     static void Send(SDL_Event event) { SDL_PushEvent(&event); }
