@@ -61,8 +61,12 @@ int RunProgram(int argc, const char* const* argv, const Program& program, const 
     const Options& options = command.options;
 
     CatchQuitSignals();
-    // The GL driver prints its own warnings straight to the terminal; a failure reaches the user as one line anyway.
-    if (!options.verbose) setenv("EGL_LOG_LEVEL", "fatal", 0);
+    // The GL and sound libraries print their own warnings straight to the terminal; what matters reaches the user as
+    // one line anyway.
+    if (!options.verbose) {
+        setenv("EGL_LOG_LEVEL", "fatal", 0);
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
+    }
     const engine::LogListener terminal([&](const engine::LogMessage& message) {
         if (options.verbose || message.IsError()) Print(program.name, message);
     });
