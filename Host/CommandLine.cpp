@@ -28,7 +28,7 @@ std::optional<engine::Vector2Int> ParseSize(std::string_view text) {
 }
 
 std::string DefaultDataFolder(std::string_view xdgDataHome, std::string_view home) {
-    // The base directory specification tells programs to ignore a relative value.
+    // By the XDG convention, a relative value is to be ignored.
     if (!xdgDataHome.empty() && xdgDataHome.front() == '/') return std::filesystem::path(xdgDataHome) / "brickstead";
     if (!home.empty()) return std::filesystem::path(home) / ".local" / "share" / "brickstead";
     return {};

@@ -15,7 +15,7 @@ namespace host {
 
 namespace {
 
-/// The drivers that show a window, of those that this session has, unless `SDL_VIDEODRIVER` names others.
+/// The drivers that show a window, of those that the desktop offers, unless `SDL_VIDEODRIVER` names others.
 std::string VideoDrivers() {
     if (const char* chosen = std::getenv("SDL_VIDEODRIVER"); chosen && *chosen) return chosen;
     std::string drivers;
