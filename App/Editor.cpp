@@ -1,0 +1,7 @@
+#include "App/Start/Content.h"
+#include "Host/Program.h"
+
+int main(int argc, char** argv) {
+    return host::RunProgram(argc, argv, {.name = "editor", .windowTitle = "Brickstead Editor", .isEditor = true},
+                            app::StartContent);
+}

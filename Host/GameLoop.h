@@ -1,0 +1,44 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+#include "Engine/Graphics/DrawList.h"
+#include "Host/EventTranslator.h"
+#include "Host/FramePacer.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace host {
+
+class Window;
+
+/// Hands a runtime the window's events and the real time, frame after frame, and shows what it draws.
+///
+/// While the window is minimised the runtime is paused and no frames run: the loop only waits for events.
+class GameLoop {
+public:
+    GameLoop(Window& window, engine::Runtime& runtime);
+
+    /// Runs frames until the window is closed or `interrupted` returns true; it is asked at least every quarter second.
+    void Run(const std::function<bool()>& interrupted);
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void RunFrame();
+    void Draw();
+
+    Window& window_;
+    engine::Runtime& runtime_;
+    EventTranslator events_;
+    FramePacer pacer_;
+    engine::DrawList picture_;
+    Clock::time_point lastFrame_;
+    bool paused_ = false;
+    bool verticalSync_ = false;
+};
+
+}  // namespace host
