@@ -3,6 +3,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Graphics/DrawList.h"
+#include "Engine/Graphics/Graphics.h"
 #include "Engine/Scene/Scheduler.h"
 #include "Engine/Scene/World.h"
 
@@ -16,6 +17,8 @@ struct Runtime::Systems {
     Input input;
 
     Scheduler scheduler;
+    // Before the world, so that renderers can leave it while the world is cleared.
+    Graphics graphics;
     World world;
 };
 
@@ -55,6 +58,7 @@ void Runtime::Draw(DrawList& picture) {
 
     picture.Clear();
     if (Application::IsEditor()) s.world.Run(Step::Gizmos, &Component::OnGizmos);
+    s.graphics.Draw(picture);
 
     s.world.Run(Step::Gui, &Component::OnGui);
 }
