@@ -696,7 +696,9 @@ Renderer::~Renderer() = default;
 void Renderer::Draw(const DrawList& picture, const Viewport& viewport) {
     Impl& gl = *impl_;
     GLint target = 0;
+    GLint source = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &source);
 
     glBindBuffer(GL_ARRAY_BUFFER, gl.instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, picture.instances.size() * sizeof(Matrix), picture.instances.data(), GL_STREAM_DRAW);
@@ -747,8 +749,8 @@ void Renderer::Draw(const DrawList& picture, const Viewport& viewport) {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
         glBlitFramebuffer(0, 0, viewport.width, viewport.height, viewport.x, viewport.y, viewport.x + viewport.width,
                           viewport.y + viewport.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
     }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
     glDisable(GL_SCISSOR_TEST);
     gl.Sweep();
