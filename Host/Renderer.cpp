@@ -41,8 +41,12 @@ void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     gl_Position = uViewProjection * world;
+#ifdef TEXTURE
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+#endif
+#ifdef VERTEX_COLORS
     vColor = aColor;
+#endif
 #ifdef LIT
     // The inverse transpose of a matrix without shear: divide by the square of each axis' scale.
     mat3 axes = mat3(model);
@@ -72,7 +76,10 @@ in float vDiffuse;
 in vec3 vShadow;
 out vec4 fragment;
 void main() {
-    vec4 albedo = uColor * vColor;
+    vec4 albedo = uColor;
+#ifdef VERTEX_COLORS
+    albedo *= vColor;
+#endif
 #ifdef TEXTURE
     albedo *= texture(uTexture, vUv);
 #endif
@@ -114,7 +121,9 @@ uniform vec4 uUvTransform;
 out vec2 vUv;
 void main() {
     gl_Position = uViewProjection * (mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0));
+#ifdef ALPHA_TEST
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+#endif
 }
 )";
 
@@ -204,6 +213,7 @@ enum Feature : unsigned {
     kAlphaTest = 16,
     kPremultiply = 32,
     kDepthOnly = 64,
+    kVertexColors = 128,
 };
 
 struct MeshVertex {
@@ -220,6 +230,7 @@ struct GpuMesh {
     GLuint vertices = 0;
     GLuint indices = 0;
     GLsizei count = 0;
+    GLenum indexType = GL_UNSIGNED_SHORT;
 };
 
 struct GpuTexture {
@@ -307,6 +318,7 @@ struct Renderer::Impl {
         if (features & kTextured) defines += "#define TEXTURE\n";
         if (features & kAlphaTest) defines += "#define ALPHA_TEST\n";
         if (features & kPremultiply) defines += "#define PREMULTIPLY\n";
+        if (features & kVertexColors) defines += "#define VERTEX_COLORS\n";
         const bool depth = features & kDepthOnly;
         GlProgram program(defines, depth ? kDepthVertex : kMeshVertex, depth ? kDepthFragment : kMeshFragment);
         glUseProgram(program.Id());
@@ -333,21 +345,33 @@ struct Renderer::Impl {
                            i < mesh->uvs.size() ? mesh->uvs[i] : Vector2{},
                            i < mesh->colors.size() ? mesh->colors[i] : Color32{255, 255, 255, 255}};
         }
-        std::vector<GLuint> indices;
-        indices.reserve(mesh->triangles.size());
         for (const int index : mesh->triangles) {
             if (index < 0 || static_cast<std::size_t>(index) >= vertices.size()) {
                 throw std::runtime_error("a mesh has a triangle corner that is not one of its vertices");
             }
-            indices.push_back(static_cast<GLuint>(index));
         }
-        gpu.count = static_cast<GLsizei>(indices.size() - indices.size() % 3);
+        gpu.count = static_cast<GLsizei>(mesh->triangles.size() - mesh->triangles.size() % 3);
+        // Short indices halve what the rasteriser reads for every mesh of fewer than 65,536 vertices.
+        gpu.indexType = vertices.size() <= 0xFFFF ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+        std::vector<GLushort> shortIndices;
+        std::vector<GLuint> longIndices;
+        const void* indexData;
+        std::size_t indexBytes;
+        if (gpu.indexType == GL_UNSIGNED_SHORT) {
+            shortIndices.assign(mesh->triangles.begin(), mesh->triangles.end());
+            indexData = shortIndices.data();
+            indexBytes = shortIndices.size() * sizeof(GLushort);
+        } else {
+            longIndices.assign(mesh->triangles.begin(), mesh->triangles.end());
+            indexData = longIndices.data();
+            indexBytes = longIndices.size() * sizeof(GLuint);
+        }
 
         glBindVertexArray(gpu.vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
         glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(MeshVertex), vertices.data(), GL_STATIC_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLuint), indices.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexBytes, indexData, GL_STATIC_DRAW);
         const auto attribute = [](GLuint location, GLint size, GLenum type, GLboolean normalise, std::size_t offset) {
             glEnableVertexAttribArray(location);
             glVertexAttribPointer(location, size, type, normalise, sizeof(MeshVertex),
@@ -503,7 +527,7 @@ struct Renderer::Impl {
             if (cutout) SetSurface(program, *draw.material);
             const GpuMesh& mesh = Upload(draw.mesh);
             BindInstances(mesh, draw.first);
-            glDrawElementsInstanced(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr, draw.count);
+            glDrawElementsInstanced(GL_TRIANGLES, mesh.count, mesh.indexType, nullptr, draw.count);
         }
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
@@ -532,6 +556,7 @@ struct Renderer::Impl {
             if (material.MainTexture()) features |= kTextured;
             if (state.alphaTest) features |= kAlphaTest;
             if (state.premultiply) features |= kPremultiply;
+            if (!draw.mesh->colors.empty()) features |= kVertexColors;
             const GlProgram& program = Program(features);
             glUseProgram(program.Id());
             SetMatrix(program.Uniform("uViewProjection"), viewProjection);
@@ -557,7 +582,7 @@ struct Renderer::Impl {
             glDepthMask(state.depthWrite ? GL_TRUE : GL_FALSE);
             const GpuMesh& mesh = Upload(draw.mesh);
             BindInstances(mesh, draw.first);
-            glDrawElementsInstanced(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr, draw.count);
+            glDrawElementsInstanced(GL_TRIANGLES, mesh.count, mesh.indexType, nullptr, draw.count);
         }
         glDepthMask(GL_TRUE);
     }

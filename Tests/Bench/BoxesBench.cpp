@@ -37,7 +37,7 @@ public:
         eye->SetPosition({0, 70, -42});
         eye->SetEulerAngles({60, 0, 0});
         eye->Add<Camera>()->farClipPlane = 200;
-        NewObject("Sun")->Add<Light>()->Owner()->SetEulerAngles({50, -30, 0});
+        NewObject("Sun")->Add<Light>()->Owner()->SetEulerAngles({50, -30, 0}); if (std::getenv("HARD")) FindFirst<Light>()->shadows = LightShadows::Hard;
 
         const Ref<Object> ground = CreatePrimitive(PrimitiveType::Plane);
         ground->SetLocalScale({8, 1, 12});
@@ -77,6 +77,15 @@ void BoxesScene(benchmark::State& state) {
     if (const char* path = std::getenv("BOXES_PNG")) renderer.Read({0, 0, kWidth, kHeight}).WritePng(path);
 }
 BENCHMARK(BoxesScene)->Unit(benchmark::kMillisecond);
+
+/// The engine's part of `BoxesScene`: the frame and the draw list, without drawing.
+void BoxesFrame(benchmark::State& state) {
+    BoxesWorld world;
+    DrawList picture;
+    for (auto _ : state) world.Frame(picture);
+    state.counters["instances"] = Graphics::Current().LastDraw().instances;
+}
+BENCHMARK(BoxesFrame)->Unit(benchmark::kMicrosecond);
 
 const char* const kBareVertex = R"(
 layout(location = 0) in vec3 aPosition;
