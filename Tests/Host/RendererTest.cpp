@@ -4,6 +4,7 @@
 
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/DrawList.h"
+#include "Engine/Graphics/Graphics.h"
 #include "Engine/Graphics/Light.h"
 #include "Engine/Graphics/MeshRenderer.h"
 #include "Engine/Graphics/Primitives.h"
@@ -77,9 +78,107 @@ TEST_F(RendererTest, AllPrimitivesStandInTheSunWithSoftShadows) {
     const Capture capture = Render();
     capture.WritePng("/tmp/brickstead-primitives.png");
 
-    const Vector3 sphere = Camera::Main()->WorldToScreenPoint({0, 0.5f, 0});
-    const Color center = PixelAt(capture, static_cast<int>(sphere.x), static_cast<int>(sphere.y));
-    EXPECT_GT(center.b, center.r + 0.2f) << "the blue sphere is drawn where the camera says it is";
+    const auto at = [&](Vector3 world) {
+        const Vector3 screen = Camera::Main()->WorldToScreenPoint(world);
+        return PixelAt(capture, static_cast<int>(screen.x), static_cast<int>(screen.y));
+    };
+    const Color sphere = at({0, 0.5f, 0});
+    EXPECT_GT(sphere.b, sphere.r + 0.2f) << "the blue sphere is drawn where the camera says it is";
+    EXPECT_THAT(PixelAt(capture, 10, kHeight - 10), Within(picture.clearColor, 0.01f)) << "the sky is at the top";
+
+    // The sun comes from the front right and above: the ground behind the sphere, away from the sun, is darker than
+    // the open ground beside it.
+    const Vector3 down = picture.sun->direction;
+    const Vector3 shadowPoint = Vector3{0, 0.5f, 0} + down * (0.5f / -down.y);
+    const Color open = at({-1.2f, 0, -1.5f});
+    const Color shade = at(shadowPoint);
+    EXPECT_LT(shade.g, open.g - 0.15f);
+}
+
+TEST_F(RendererTest, SoftShadowsHaveWiderEdgesThanHardOnes) {
+    // From straight above: a dark floating board, and its shadow on the white ground beside it.
+    AddCamera({0, 10, 0}, {90, 0, 0});
+    const Ref<Light> sun = AddSun({60, 90, 0});
+    AddPrimitive(PrimitiveType::Plane, {0, 0, 0}, kWhite);
+    AddPrimitive(PrimitiveType::Cube, {-2, 2, 0}, kBlack)->SetLocalScale({3, 0.2f, 3});
+    const auto edgeWidth = [&] {
+        const Capture capture = Render();
+        int width = 0;
+        for (int x = 0; x < kWidth; ++x) {
+            const float r = PixelAt(capture, x, kHeight / 2 + 100).r;
+            if (r > 0.55f && r < 0.95f) ++width;
+        }
+        return width;
+    };
+    sun->shadows = LightShadows::Hard;
+    const int hard = edgeWidth();
+    sun->shadows = LightShadows::Soft;
+    const int soft = edgeWidth();
+    EXPECT_GT(hard, 0);
+    EXPECT_GT(soft, hard);
+    sun->shadows = LightShadows::None;
+    EXPECT_EQ(edgeWidth(), 0);
+}
+
+TEST_F(RendererTest, BlendsTexturesWithOffsetsAndSmoothsEdges) {
+    const Ref<Camera> camera = AddCamera({0, 0, -5}, {});
+    camera->backgroundColor = kBlack;
+
+    // Left half red and right half green, shifted by half its width: green comes first.
+    auto texture = std::make_shared<Texture>(2, 1);
+    texture->SetPixel(0, 0, {1, 0, 0, 1});
+    texture->SetPixel(1, 0, {0, 1, 0, 1});
+    texture->smooth = false;
+    texture->repeat = true;
+    const Ref<Object> wall = AddPrimitive(PrimitiveType::Quad, {0, 1, 0}, kWhite);
+    const MaterialPtr tiled = std::make_shared<Material>(*Shader::Find("Unlit"));
+    tiled->SetMainTexture(texture);
+    tiled->SetMainTextureOffset({0.5f, 0});
+    wall->Get<MeshRenderer>()->SetSharedMaterial(tiled);
+
+    // Half see-through white in front of a blue one.
+    const MaterialPtr blue = std::make_shared<Material>(*Shader::Find("Unlit"));
+    blue->SetColor(Color{0, 0, 1, 1});
+    AddPrimitive(PrimitiveType::Quad, {0, -1, 1}, kWhite)->Get<MeshRenderer>()->SetSharedMaterial(blue);
+    const MaterialPtr glass = std::make_shared<Material>(*Shader::Find("Unlit"));
+    glass->SetColor(Color{1, 1, 1, 0.5f});
+    glass->SetInt("_SrcBlend", static_cast<int>(BlendFactor::SrcAlpha));
+    glass->SetInt("_DstBlend", static_cast<int>(BlendFactor::OneMinusSrcAlpha));
+    glass->SetInt("_ZWrite", 0);
+    glass->SetRenderQueue(Shader::kTransparentQueue);
+    AddPrimitive(PrimitiveType::Quad, {0, -1, 0}, kWhite)->Get<MeshRenderer>()->SetSharedMaterial(glass);
+
+    const auto at = [&](const Capture& capture, Vector3 world) {
+        const Vector3 screen = camera->WorldToScreenPoint(world);
+        return PixelAt(capture, static_cast<int>(screen.x), static_cast<int>(screen.y));
+    };
+    // A white diamond, whose slanted edges fall between pixels.
+    const MaterialPtr white = std::make_shared<Material>(*Shader::Find("Unlit"));
+    const Ref<Object> diamond = AddPrimitive(PrimitiveType::Quad, {1.6f, 0, 0}, kWhite);
+    diamond->Get<MeshRenderer>()->SetSharedMaterial(white);
+    diamond->SetEulerAngles({0, 0, 45});
+    diamond->SetLocalScale({0.5f, 0.5f, 1});
+    const auto edgeShades = [&](const Capture& capture) {
+        const Vector3 center = camera->WorldToScreenPoint({1.6f, 0, 0});
+        int shades = 0;
+        for (int dy = -20; dy <= 20; ++dy) {
+            for (int dx = -40; dx <= 40; ++dx) {
+                const float r = PixelAt(capture, static_cast<int>(center.x) + dx, static_cast<int>(center.y) + dy).r;
+                if (r > 0.1f && r < 0.9f) ++shades;
+            }
+        }
+        return shades;
+    };
+
+    Graphics::Current().settings.antiAliasing = 0;
+    const Capture sharp = Render();
+    EXPECT_THAT(at(sharp, {-0.25f, 1, 0}), Near(Color{0, 1, 0, 1}));
+    EXPECT_THAT(at(sharp, {0.25f, 1, 0}), Near(Color{1, 0, 0, 1}));
+    EXPECT_THAT(at(sharp, {0, -1, 0}), Within(Color{0.5f, 0.5f, 1, 1}, 0.02f));
+    EXPECT_EQ(edgeShades(sharp), 0);
+
+    Graphics::Current().settings.antiAliasing = 4;
+    EXPECT_GT(edgeShades(Render()), 0) << "multisampling blends the edges into the black";
 }
 
 }  // namespace
