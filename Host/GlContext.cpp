@@ -16,7 +16,10 @@ struct GlContext::Impl {
 
 GlContext::GlContext(int width, int height) : impl_(std::make_unique<Impl>()), width_(width), height_(height) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("no video: ") + SDL_GetError());
+    // Video and the GL library stay loaded for the rest of the process: the driver keeps memory that it would leak
+    // on each unloading.
+    static const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+    if (!started) throw std::runtime_error(std::string("no video: ") + SDL_GetError());
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -28,7 +31,6 @@ GlContext::GlContext(int width, int height) : impl_(std::make_unique<Impl>()), w
     if (!impl_->context) {
         const std::string reason = SDL_GetError();
         if (impl_->window) SDL_DestroyWindow(impl_->window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("no OpenGL ES 3.0 context: " + reason);
     }
     SDL_GL_MakeCurrent(impl_->window, impl_->context);
@@ -38,7 +40,6 @@ GlContext::GlContext(int width, int height) : impl_(std::make_unique<Impl>()), w
 GlContext::~GlContext() {
     SDL_GL_DeleteContext(impl_->context);
     SDL_DestroyWindow(impl_->window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void GlContext::Finish() const { glFinish(); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Input.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr std::size_t kMostLines = 1 << 16;
 /// Render queues above this are blended over what is behind them and sorted from far to near.
 constexpr int kLastOpaqueQueue = 2500;
+constexpr float kFar = std::numeric_limits<float>::max();
 
 }  // namespace
 
@@ -104,14 +106,18 @@ struct Graphics::Pass {
     void AddBatched(const MeshPtr& mesh, const MaterialPtr* material, bool receiveShadows, int queue,
                     const Matrix& world) {
         const Key key{mesh.get(), material ? material->get() : nullptr, receiveShadows};
-        const auto [found, added] = index.try_emplace(key, static_cast<int>(batches.size()));
-        if (added) {
-            batches.push_back({mesh, material ? *material : nullptr, receiveShadows, queue, 0, 0, DistanceOf(world)});
+        // Neighbours in the scene mostly look alike, so the last batch is tried before the table.
+        if (batches.empty() || !(key == lastKey)) {
+            const auto [found, added] = index.try_emplace(key, static_cast<int>(batches.size()));
+            if (added) batches.push_back({mesh, material ? *material : nullptr, receiveShadows, queue, 0, 0, kFar});
+            lastKey = key;
+            lastBatch = found->second;
         }
-        Batch& batch = batches[found->second];
+        Batch& batch = batches[lastBatch];
+        const float distance = DistanceOf(world);
         ++batch.count;
-        batch.nearest = std::min(batch.nearest, DistanceOf(world));
-        items.emplace_back(found->second, world);
+        batch.nearest = std::min(batch.nearest, distance);
+        items.emplace_back(lastBatch, world);
     }
 
     void AddSingle(const MeshPtr& mesh, const MaterialPtr& material, bool receiveShadows, int queue,
@@ -157,6 +163,8 @@ struct Graphics::Pass {
     Vector3 forward;
     bool active = false;
     std::unordered_map<Key, int, KeyHash> index;
+    Key lastKey{};
+    int lastBatch = 0;
     std::vector<Batch> batches;
     std::vector<std::pair<int, Matrix>> items;
     std::vector<Single> singles;
@@ -434,12 +442,10 @@ void Graphics::FillSun(DrawList& picture, const Camera& camera, const Light& lig
     local.y = std::floor(local.y / texel) * texel;
 
     // Casters between the sun and the view count too: reach back to the first thing drawn at all.
-    float nearest = local.z - radius;
-    for (const int root : roots_) {
-        const Bounds& bounds = nodes_[root].bounds;
-        if (bounds.IsEmpty()) continue;
-        nearest = std::min(nearest, bounds.Transformed(Matrix::Place({}, back)).min.z);
-    }
+    Bounds scene;
+    for (const int root : roots_) scene.Include(nodes_[root].bounds);
+    const float nearest =
+        std::min(local.z - radius, scene.IsEmpty() ? kFar : scene.Transformed(Matrix::Place({}, back)).min.z);
     const float depth = local.z + radius - nearest;
     const Matrix lightView = Matrix::Place(turn * Vector3{local.x, local.y, nearest}, turn).Inverse();
     sun.shadowViewProjection = Matrix::Orthographic({radius, radius}, 0, depth) * lightView;
