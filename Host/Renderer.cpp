@@ -673,6 +673,7 @@ struct Renderer::Impl {
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glEnable(GL_SCISSOR_TEST);
         for (const Sheet& sheet : picture.screenSheets) {
             if (sheet.clip) {
                 const Rect& clip = *sheet.clip;
@@ -686,7 +687,7 @@ struct Renderer::Impl {
             }
             DrawSheet(sheet, projection);
         }
-        glScissor(area.x, area.y, area.width, area.height);
+        glDisable(GL_SCISSOR_TEST);
     }
 
     GLuint instanceBuffer = 0;
@@ -750,6 +751,8 @@ void Renderer::Draw(const DrawList& picture, const Viewport& viewport) {
     glClearColor(picture.clearColor.r, picture.clearColor.g, picture.clearColor.b, 1);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The viewport already keeps triangles and lines inside; only clears and clipped sheets need the scissor.
+    glDisable(GL_SCISSOR_TEST);
 
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadows ? gl.shadowTexture : 0);
@@ -765,7 +768,6 @@ void Renderer::Draw(const DrawList& picture, const Viewport& viewport) {
     glBindVertexArray(0);
 
     if (multisampled) {
-        glDisable(GL_SCISSOR_TEST);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, gl.sampleFramebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, gl.resolveFramebuffer);
         glBlitFramebuffer(0, 0, viewport.width, viewport.height, 0, 0, viewport.width, viewport.height,
@@ -777,7 +779,6 @@ void Renderer::Draw(const DrawList& picture, const Viewport& viewport) {
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-    glDisable(GL_SCISSOR_TEST);
     gl.Sweep();
 
     if (const GLenum error = glGetError(); error != GL_NO_ERROR) {

@@ -37,7 +37,7 @@ public:
         eye->SetPosition({0, 70, -42});
         eye->SetEulerAngles({60, 0, 0});
         eye->Add<Camera>()->farClipPlane = 200;
-        NewObject("Sun")->Add<Light>()->Owner()->SetEulerAngles({50, -30, 0}); if (std::getenv("HARD")) FindFirst<Light>()->shadows = LightShadows::Hard;
+        NewObject("Sun")->Add<Light>()->Owner()->SetEulerAngles({50, -30, 0});
 
         const Ref<Object> ground = CreatePrimitive(PrimitiveType::Plane);
         ground->SetLocalScale({8, 1, 12});
@@ -63,10 +63,12 @@ private:
     tests::TestHost host_;
 };
 
-void BoxesScene(benchmark::State& state) {
+/// Whole frames of the engine and the renderer, until the picture is finished.
+void DrawBoxes(benchmark::State& state, int samples) {
     host::GlContext context(kWidth, kHeight);
     host::Renderer renderer;
     BoxesWorld world;
+    Graphics::Current().settings.antiAliasing = samples;
     DrawList picture;
     for (auto _ : state) {
         world.Frame(picture);
@@ -76,7 +78,12 @@ void BoxesScene(benchmark::State& state) {
     state.counters["instances"] = Graphics::Current().LastDraw().instances;
     if (const char* path = std::getenv("BOXES_PNG")) renderer.Read({0, 0, kWidth, kHeight}).WritePng(path);
 }
+/// Without anti-aliasing, as `BoxesBare` draws.
+void BoxesScene(benchmark::State& state) { DrawBoxes(state, 0); }
 BENCHMARK(BoxesScene)->Unit(benchmark::kMillisecond);
+
+void BoxesSceneMultisampled(benchmark::State& state) { DrawBoxes(state, 4); }
+BENCHMARK(BoxesSceneMultisampled)->Unit(benchmark::kMillisecond);
 
 /// The engine's part of `BoxesScene`: the frame and the draw list, without drawing.
 void BoxesFrame(benchmark::State& state) {
