@@ -181,5 +181,56 @@ TEST_F(RendererTest, BlendsTexturesWithOffsetsAndSmoothsEdges) {
     EXPECT_GT(edgeShades(Render()), 0) << "multisampling blends the edges into the black";
 }
 
+TEST_F(RendererTest, DrawsSheetsInTheWorldAndOnTheScreenWithClipsAndDistanceFields) {
+    const Ref<Camera> camera = AddCamera({0, 0, -5}, {});
+    camera->backgroundColor = kBlack;
+    Graphics::Current().settings.antiAliasing = 0;
+    const auto quad = [](Rect area, Color32 color, float z = 0) {
+        const auto corner = [&](float x, float y) {
+            return SheetVertex{
+                {area.x + area.width * x, area.y + area.height * y, z}, {x, y}, color, {255, 0, 0, 255}, 0.3f};
+        };
+        return std::vector<SheetVertex>{corner(0, 0), corner(0, 1), corner(1, 1),
+                                        corner(0, 0), corner(1, 1), corner(1, 0)};
+    };
+    // A distance field that rises from 0 at the left edge to 1 at the right: outside, then the rim, then inside.
+    auto field = std::make_shared<Texture>(64, 1);
+    for (int x = 0; x < 64; ++x) field->SetPixel(x, 0, {1, 1, 1, x / 63.0f});
+
+    host.Draw(picture);
+    picture.screenSheets.push_back(
+        {.clip = Rect{0, 0, 100, 960}, .vertices = quad({0, 0, 200, 100}, {0, 255, 0, 255})});
+    picture.screenSheets.push_back(
+        {.texture = field, .distanceField = true, .vertices = quad({0, 300, 540, 100}, {255, 255, 255, 255})});
+    // A world sheet behind a wall hides where the wall stands, unless it ignores depth.
+    SheetGroup group;
+    group.sheets.push_back({.vertices = quad({-2, 1.5f, 1, 1}, {0, 0, 255, 255}, 2)});
+    group.sheets.push_back({.depthTest = false, .vertices = quad({0.5f, 1.5f, 1, 1}, {0, 0, 255, 255}, 2)});
+    picture.worldSheets.push_back(group);
+    const MaterialPtr grey = std::make_shared<Material>(*Shader::Find("Unlit"));
+    grey->SetColor({0.5f, 0.5f, 0.5f, 1});
+    renderer.Draw(picture, {0, 0, kWidth, kHeight});
+    Capture capture = renderer.Read({0, 0, kWidth, kHeight});
+    EXPECT_THAT(PixelAt(capture, 50, 50), Near(Color{0, 1, 0, 1}));
+    EXPECT_THAT(PixelAt(capture, 150, 50), Near(Color{0, 0, 0, 1})) << "clipped away";
+    EXPECT_THAT(PixelAt(capture, 20, 350), Near(Color{0, 0, 0, 1})) << "outside the field";
+    EXPECT_THAT(PixelAt(capture, 215, 350), Within(Color{1, 0, 0, 1}, 0.05f)) << "in the rim";
+    EXPECT_THAT(PixelAt(capture, 500, 350), Near(Color{1, 1, 1, 1})) << "inside";
+
+    // Now with a wall in front of both world sheets.
+    AddPrimitive(PrimitiveType::Quad, {0, 2, 1}, kWhite)->SetLocalScale({6, 2, 1});
+    FindObject("Quad")->Get<MeshRenderer>()->SetSharedMaterial(grey);
+    host.Draw(picture);
+    picture.worldSheets.push_back(group);
+    renderer.Draw(picture, {0, 0, kWidth, kHeight});
+    capture = renderer.Read({0, 0, kWidth, kHeight});
+    const auto at = [&](Vector3 world) {
+        const Vector3 screen = camera->WorldToScreenPoint(world);
+        return PixelAt(capture, static_cast<int>(screen.x), static_cast<int>(screen.y));
+    };
+    EXPECT_THAT(at({-1.5f, 2, 2}), Within(Color{0.5f, 0.5f, 0.5f, 1}, 0.01f)) << "hidden behind the wall";
+    EXPECT_THAT(at({1, 2, 2}), Near(Color{0, 0, 1, 1})) << "drawn over the wall";
+}
+
 }  // namespace
 }  // namespace tests
