@@ -41,13 +41,14 @@ struct Graphics::Frustum {
 
     Side Classify(const Bounds& bounds) const {
         if (bounds.IsEmpty()) return Side::Outside;
-        const Vector3 center = bounds.Center();
-        const Vector3 reach = bounds.Size() / 2;
+        // Plain arithmetic: this runs twice for every object in view, each frame.
+        const float cx = (bounds.min.x + bounds.max.x) * 0.5f, ex = (bounds.max.x - bounds.min.x) * 0.5f;
+        const float cy = (bounds.min.y + bounds.max.y) * 0.5f, ey = (bounds.max.y - bounds.min.y) * 0.5f;
+        const float cz = (bounds.min.z + bounds.max.z) * 0.5f, ez = (bounds.max.z - bounds.min.z) * 0.5f;
         Side side = Side::Inside;
-        for (const Vector4& plane : planes) {
-            const Vector3 normal{plane.x, plane.y, plane.z};
-            const float distance = Dot(normal, center) + plane.w;
-            const float radius = Dot(Max(normal, -normal), reach);
+        for (const Vector4& p : planes) {
+            const float distance = p.x * cx + p.y * cy + p.z * cz + p.w;
+            const float radius = std::abs(p.x) * ex + std::abs(p.y) * ey + std::abs(p.z) * ez;
             if (distance + radius < 0) return Side::Outside;
             if (distance - radius < 0) side = Side::Crossing;
         }
@@ -348,11 +349,14 @@ void Graphics::Visit(int node, Pass& view, Pass& shadow, bool testView, bool tes
         const MeshPtr& mesh = renderer->DrawnMesh();
         const Renderer::Entry& placed = renderer->entry_.value;
         if (!mesh) continue;
-        const bool seen = inView == Side::Inside ||
-                          (inView == Side::Crossing && view.frustum.Classify(placed.bounds) != Side::Outside);
-        const bool casts = renderer->castShadows &&
-                           (inShadow == Side::Inside ||
-                            (inShadow == Side::Crossing && shadow.frustum.Classify(placed.bounds) != Side::Outside));
+        // A leaf with one renderer has that renderer's bounds, so the node's answer is the renderer's.
+        const bool alone = entry.children.empty() && entry.renderers.size() == 1;
+        const auto meets = [&](Side side, const Pass& pass) {
+            if (side == Side::Crossing && !alone) return pass.frustum.Classify(placed.bounds) != Side::Outside;
+            return side != Side::Outside;
+        };
+        const bool seen = meets(inView, view);
+        const bool casts = renderer->castShadows && meets(inShadow, shadow);
         if (!seen && !casts) continue;
         const Matrix world = correction ? *correction * placed.world : placed.world;
         for (const MaterialPtr& material : renderer->SharedMaterials()) {

@@ -76,7 +76,8 @@ TEST_F(RendererTest, AllPrimitivesStandInTheSunWithSoftShadows) {
     AddPrimitive(PrimitiveType::Cube, {2.5f, 0.5f, 3}, kWhite)->SetLocalScale({1, 1, 1});
 
     const Capture capture = Render();
-    capture.WritePng("/tmp/brickstead-primitives.png");
+    // A picture to look at, beside the checks below.
+    capture.WritePng(testing::TempDir() + "brickstead-primitives.png");
 
     const auto at = [&](Vector3 world) {
         const Vector3 screen = Camera::Main()->WorldToScreenPoint(world);
