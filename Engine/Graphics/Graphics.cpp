@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Input.h"

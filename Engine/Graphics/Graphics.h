@@ -1,8 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "Engine/Core/Ref.h"
@@ -34,7 +34,8 @@ public:
     /// by the transforms.
     std::function<std::optional<Matrix>(const Object&)> drawnMatrix;
 
-    /// The view, the light and the meshes of the frame. Without a camera the picture shows the clear colour only.
+    /// The view, the light and the meshes of the frame, seen by the main camera or else the oldest one. Without a
+    /// camera the picture shows the clear colour only.
     void Draw(DrawList& picture);
 
     /// Only the editor and development builds keep lines. A line of no duration is drawn in the next drawn frame.
@@ -54,10 +55,12 @@ public:
         int refitted = 0;
         /// Subtrees skipped whole because they are out of view and cast no shadow into it.
         int culled = 0;
+        /// Mesh draws in view, one for each material of each renderer.
         int instances = 0;
     };
     const Statistics& LastDraw() const { return statistics_; }
 
+    /// For the components: they join while they run.
     void Add(Renderer& renderer);
     void Remove(Renderer& renderer);
     void Moved(Renderer& renderer);

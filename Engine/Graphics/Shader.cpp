@@ -2,24 +2,18 @@
 
 namespace engine {
 
-const Shader* Shader::All(std::size_t& count) {
+std::span<const Shader> Shader::All() {
     static const Shader shaders[] = {{"Standard", true, kGeometryQueue}, {"Unlit", false, kGeometryQueue}};
-    count = std::size(shaders);
     return shaders;
 }
 
 const Shader* Shader::Find(std::string_view name) {
-    std::size_t count = 0;
-    const Shader* shaders = All(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (shaders[i].name_ == name) return &shaders[i];
+    for (const Shader& shader : All()) {
+        if (shader.name_ == name) return &shader;
     }
     return nullptr;
 }
 
-const Shader& Shader::Standard() {
-    std::size_t count = 0;
-    return All(count)[0];
-}
+const Shader& Shader::Standard() { return All().front(); }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,7 +25,7 @@ public:
     int RenderQueue() const { return queue_; }
 
 private:
-    static const Shader* All(std::size_t& count);
+    static std::span<const Shader> All();
 
     Shader(std::string name, bool lit, int queue) : name_(std::move(name)), lit_(lit), queue_(queue) {}
 
