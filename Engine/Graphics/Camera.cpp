@@ -6,12 +6,7 @@
 
 namespace engine {
 
-Ref<Camera> Camera::Main() {
-    for (const Ref<Camera>& camera : Graphics::Current().Cameras()) {
-        if (camera->Owner()->tag == "MainCamera") return camera;
-    }
-    return {};
-}
+Ref<Camera> Camera::Main() { return Graphics::Current().MainCamera(); }
 
 std::vector<Ref<Camera>> Camera::All() { return Graphics::Current().Cameras(); }
 

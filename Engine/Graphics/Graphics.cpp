@@ -183,6 +183,13 @@ const MaterialPtr& Graphics::DefaultMaterial() {
 
 std::vector<Ref<Camera>> Graphics::Cameras() const { return {cameras_.begin(), cameras_.end()}; }
 
+Ref<Camera> Graphics::MainCamera() const {
+    for (Camera* camera : cameras_) {
+        if (camera->Owner()->tag == "MainCamera") return camera;
+    }
+    return {};
+}
+
 void Graphics::Add(Camera& camera) { cameras_.push_back(&camera); }
 
 void Graphics::Remove(Camera& camera) { std::erase(cameras_, &camera); }
@@ -389,7 +396,7 @@ void Graphics::Draw(DrawList& picture) {
     picture.antiAliasing = settings.antiAliasing;
     picture.shadowMapSize = settings.shadowMapSize;
 
-    Ref<Camera> main = Camera::Main();
+    Ref<Camera> main = MainCamera();
     if (!main && !cameras_.empty()) main = cameras_.front();
     Refresh();
     if (main) {

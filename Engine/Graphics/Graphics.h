@@ -43,6 +43,8 @@ public:
 
     /// Running cameras, oldest first.
     std::vector<Ref<Camera>> Cameras() const;
+    /// The oldest running camera on an object tagged "MainCamera"; empty when there is none.
+    Ref<Camera> MainCamera() const;
 
     /// White, on the standard shader, shared by the primitives.
     static const MaterialPtr& DefaultMaterial();
