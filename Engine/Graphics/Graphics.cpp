@@ -230,7 +230,12 @@ void Graphics::Moved(Renderer& renderer) {
 int Graphics::NodeFor(Object& object) {
     const std::uint32_t slot = object.Slot();
     if (slot >= nodeOfSlot_.size()) nodeOfSlot_.resize(slot + 1 + slot / 2, -1);
-    if (nodeOfSlot_[slot] >= 0) return nodeOfSlot_[slot];
+    if (const int known = nodeOfSlot_[slot]; known >= 0) {
+        if (nodes_[known].object == Ref<Object>(&object)) return known;
+        // The node of an object that has gone, whose slot a new one took. It leaves the tree once the objects that
+        // hung under it have been checked, as they all were moved away or destroyed.
+        nodeOfSlot_[slot] = -1;
+    }
 
     int node;
     if (freeNodes_.empty()) {
@@ -265,7 +270,7 @@ void Graphics::Prune(int node) {
     while (node >= 0 && nodes_[node].renderers.empty() && nodes_[node].children.empty()) {
         const int parent = nodes_[node].parent;
         Unlink(node);
-        nodeOfSlot_[nodes_[node].slot] = -1;
+        if (nodeOfSlot_[nodes_[node].slot] == node) nodeOfSlot_[nodes_[node].slot] = -1;
         nodes_[node] = {};
         freeNodes_.push_back(node);
         node = parent;
@@ -281,10 +286,11 @@ void Graphics::CheckParents(int node) {
     // object already checked in this walk.
     while (node >= 0 && nodes_[node].checked != walks_) {
         nodes_[node].checked = walks_;
-        const Ref<Object> parent = nodes_[node].object->Parent();
-        Object* const expected = parent ? &*parent : nullptr;
+        const Ref<Object> expected = nodes_[node].object->Parent();
         const int linked = nodes_[node].parent;
-        if ((linked < 0 ? nullptr : nodes_[linked].object) != expected) {
+        // A link to an object that has gone matches no living parent.
+        const bool same = linked < 0 ? !expected : expected && nodes_[linked].object == expected;
+        if (!same) {
             Unlink(node);
             Prune(linked);
             Link(node, expected ? NodeFor(*expected) : -1);
@@ -335,6 +341,7 @@ void Graphics::Refresh() {
 void Graphics::Visit(int node, Pass& view, Pass& shadow, bool testView, bool testShadow, const Matrix* correction) {
     using Side = Frustum::Side;
     const Node& entry = nodes_[node];
+    if (!entry.object) return;
     const Side inView = !view.active ? Side::Outside : testView ? view.frustum.Classify(entry.bounds) : Side::Inside;
     const Side inShadow = !shadow.active ? Side::Outside
                           : testShadow   ? shadow.frustum.Classify(entry.bounds)

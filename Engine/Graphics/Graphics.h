@@ -73,7 +73,7 @@ public:
 
 private:
     struct Node {
-        Object* object = nullptr;
+        Ref<Object> object;
         std::uint32_t slot = 0;
         int parent = -1;
         std::vector<int> children;

@@ -109,6 +109,20 @@ TEST_F(GraphicsTest, BoundsFollowReparentingAndMeshesThatAreRebuilt) {
     EXPECT_EQ(Draw().instances, 2);
 }
 
+TEST_F(GraphicsTest, AParentThatGoesAfterItsChildMovedAwayLeavesNothingBehind) {
+    const Ref<Object> old = NewObject("Old");
+    const Ref<Object> box = AddBox({0, 0, 5}, Graphics::DefaultMaterial(), old);
+    EXPECT_EQ(Draw().instances, 1);
+    // Between two drawn frames: the box moves out, its old parent goes, and new objects may take its place.
+    box->SetParent({});
+    Destroy(old);
+    host.Step();
+    for (int i = 0; i < 20; ++i) AddBox({0, 1, 6});
+    EXPECT_EQ(Draw().instances, 21);
+    box->SetPosition({0, 0, -5});
+    EXPECT_EQ(Draw().instances, 20);
+}
+
 TEST_F(GraphicsTest, HiddenAndDestroyedRenderersAreNotDrawn) {
     const Ref<Object> box = AddBox({0, 0, 5});
     const Ref<Object> other = AddBox({1, 0, 5});
