@@ -85,6 +85,21 @@ BENCHMARK(BoxesScene)->Unit(benchmark::kMillisecond);
 void BoxesSceneMultisampled(benchmark::State& state) { DrawBoxes(state, 4); }
 BENCHMARK(BoxesSceneMultisampled)->Unit(benchmark::kMillisecond);
 
+/// The renderer's part of `BoxesScene`: the same picture drawn again and again.
+void BoxesRender(benchmark::State& state) {
+    host::GlContext context(kWidth, kHeight);
+    host::Renderer renderer;
+    BoxesWorld world;
+    Graphics::Current().settings.antiAliasing = 0;
+    DrawList picture;
+    world.Frame(picture);
+    for (auto _ : state) {
+        renderer.Draw(picture, {0, 0, kWidth, kHeight});
+        context.Finish();
+    }
+}
+BENCHMARK(BoxesRender)->Unit(benchmark::kMillisecond);
+
 /// The engine's part of `BoxesScene`: the frame and the draw list, without drawing.
 void BoxesFrame(benchmark::State& state) {
     BoxesWorld world;
