@@ -6,6 +6,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Graphics/DrawList.h"
+#include "Engine/Graphics/Graphics.h"
 #include "Engine/Navigation/NavMesh.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Scene/Scheduler.h"
@@ -39,6 +40,7 @@ struct Runtime::Systems {
     EventSystem events;
     Gui gui;
     Physics physics;
+    Graphics graphics;
 
     Scheduler scheduler;
     World world;
@@ -92,9 +94,9 @@ void Runtime::Draw(DrawList& picture) {
     Systems& s = *systems_;
 
     picture.Clear();
-    s.animation.Draw(picture);
     if (Application::IsEditor()) s.world.Run(Step::Gizmos, &Component::OnGizmos);
-
+    s.graphics.Draw(picture);
+    s.animation.Draw(picture);
     s.canvases.Draw(picture);
     s.gui.Begin(Input::ScreenSize());
     s.world.Run(Step::Gui, &Component::OnGui);

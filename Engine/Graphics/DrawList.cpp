@@ -3,6 +3,11 @@
 namespace engine {
 
 void DrawList::Clear() {
+    sun.reset();
+    instances.clear();
+    meshes.clear();
+    shadowCasters.clear();
+    lines.clear();
     worldSheets.clear();
     screenSheets.clear();
 }

@@ -3,7 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "Engine/Graphics/Texture.h"
+#include "Engine/Graphics/Material.h"
+#include "Engine/Graphics/Mesh.h"
 
 namespace engine {
 
@@ -48,11 +49,56 @@ struct View {
     Vector2Int screen{540, 960};
 };
 
+/// One mesh drawn with one material at one or more placements.
+struct MeshDraw {
+    MeshPtr mesh;
+    MaterialPtr material;
+    /// A range of `DrawList::instances`.
+    int first = 0;
+    int count = 0;
+    bool receiveShadows = true;
+};
+
+/// The one directional light.
+struct Sun {
+    /// The way the light travels, of length 1.
+    Vector3 direction{0, -1, 0};
+    Color color = kWhite;
+    float intensity = 1;
+    /// 0 leaves shadows out, 1 makes them as dark as the ambient light alone.
+    float shadowStrength = 1;
+    bool softShadows = true;
+    /// World to the shadow map's clip space.
+    Matrix shadowViewProjection;
+};
+
+struct Line {
+    Vector3 from;
+    Vector3 to;
+    Color32 color;
+};
+
 /// One frame's picture, as the host reads it back.
 struct DrawList {
     void Clear();
 
     View view;
+    Color clearColor{0.19f, 0.3f, 0.47f, 1};
+    Color ambient{0.4f, 0.4f, 0.4f, 1};
+    /// Empty without a light; its shadows only with `shadowCasters`.
+    std::optional<Sun> sun;
+    /// Samples of each pixel: 0 or 1 for none, else 2, 4 or 8.
+    int antiAliasing = 0;
+    int shadowMapSize = 1024;
+
+    /// World matrices of the mesh draws.
+    std::vector<Matrix> instances;
+    /// In order: by render queue; opaque ones front to back, blended ones back to front.
+    std::vector<MeshDraw> meshes;
+    /// Into the shadow map, in any order.
+    std::vector<MeshDraw> shadowCasters;
+    /// Drawn after the meshes, hidden by what is in front.
+    std::vector<Line> lines;
 
     std::vector<SheetGroup> worldSheets;
     /// Drawn last and in order. Positions are pixels from the bottom left.

@@ -22,4 +22,12 @@ Bounds Mesh::CalculateBounds() const {
     return bounds;
 }
 
+const Bounds& Mesh::LocalBounds() const {
+    if (boundsVersion_ != Version()) {
+        bounds_ = CalculateBounds();
+        boundsVersion_ = Version();
+    }
+    return bounds_;
+}
+
 }  // namespace engine

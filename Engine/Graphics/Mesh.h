@@ -23,6 +23,12 @@ struct Mesh : Asset {
     /// Gives each vertex the mean normal of the triangles that share it.
     void RecalculateNormals();
     Bounds CalculateBounds() const;
+    /// `CalculateBounds`, kept until the mesh is marked changed.
+    const Bounds& LocalBounds() const;
+
+private:
+    mutable Bounds bounds_;
+    mutable std::uint64_t boundsVersion_ = 0;
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

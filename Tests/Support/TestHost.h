@@ -18,6 +18,8 @@ public:
 
     void Step(int frames = 1);
     void StepSeconds(float seconds);
+    /// Steps one frame and fills `picture` with what it shows.
+    void Draw(engine::DrawList& picture) { Frame(&picture); }
     /// False if `done` still does not hold after `maxFrames`.
     [[nodiscard]] bool StepUntil(const std::function<bool()>& done, int maxFrames = 600);
 

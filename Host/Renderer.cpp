@@ -1,0 +1,808 @@
+#include "Host/Renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "Engine/Graphics/DrawList.h"
+#include "Host/GlProgram.h"
+
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+
+namespace host {
+namespace {
+
+using namespace engine;
+
+const char* const kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aModel0;
+layout(location = 5) in vec4 aModel1;
+layout(location = 6) in vec4 aModel2;
+layout(location = 7) in vec4 aModel3;
+uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
+uniform vec4 uUvTransform;
+uniform vec3 uToSun;
+out vec2 vUv;
+out vec4 vColor;
+out float vDiffuse;
+out vec3 vShadow;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    gl_Position = uViewProjection * world;
+#ifdef TEXTURE
+    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+#endif
+#ifdef VERTEX_COLORS
+    vColor = aColor;
+#endif
+#ifdef LIT
+    // The inverse transpose of a matrix without shear: divide by the square of each axis' scale.
+    mat3 axes = mat3(model);
+    vec3 squares = vec3(dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2]));
+    vec3 normal = normalize(axes * (aNormal / max(squares, vec3(1e-12))));
+    vDiffuse = max(dot(normal, uToSun), 0.0);
+#ifdef SHADOWS
+    // Pushed out along the normal so that lit faces do not shadow themselves.
+    vShadow = (uShadowMatrix * vec4(world.xyz + normal * 0.03, 1.0)).xyz * 0.5 + 0.5;
+#endif
+#endif
+}
+)";
+
+const char* const kMeshFragment = R"(
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform highp sampler2DShadow uShadowMap;
+uniform vec3 uAmbient;
+uniform vec3 uSunColor;
+uniform float uShadowStrength;
+uniform float uTexel;
+uniform float uCutoff;
+in vec2 vUv;
+in vec4 vColor;
+in float vDiffuse;
+in vec3 vShadow;
+out vec4 fragment;
+void main() {
+    vec4 albedo = uColor;
+#ifdef VERTEX_COLORS
+    albedo *= vColor;
+#endif
+#ifdef TEXTURE
+    albedo *= texture(uTexture, vUv);
+#endif
+#ifdef ALPHA_TEST
+    if (albedo.a < uCutoff) discard;
+#endif
+#ifdef LIT
+    float light = vDiffuse;
+#ifdef SHADOWS
+    // Each tap filters four texels, so four taps half a texel apart blend a 3 x 3 area.
+#ifdef SOFT
+    float open = 0.25 * (texture(uShadowMap, vShadow + vec3(-0.5, -0.5, 0.0) * uTexel) +
+                         texture(uShadowMap, vShadow + vec3(0.5, -0.5, 0.0) * uTexel) +
+                         texture(uShadowMap, vShadow + vec3(-0.5, 0.5, 0.0) * uTexel) +
+                         texture(uShadowMap, vShadow + vec3(0.5, 0.5, 0.0) * uTexel));
+#else
+    float open = texture(uShadowMap, vShadow);
+#endif
+    light *= 1.0 - uShadowStrength * (1.0 - open);
+#endif
+    albedo.rgb *= uAmbient + uSunColor * light;
+#endif
+#ifdef PREMULTIPLY
+    albedo.rgb *= albedo.a;
+#endif
+    fragment = albedo;
+}
+)";
+
+const char* const kDepthVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec2 aUv;
+layout(location = 4) in vec4 aModel0;
+layout(location = 5) in vec4 aModel1;
+layout(location = 6) in vec4 aModel2;
+layout(location = 7) in vec4 aModel3;
+uniform mat4 uViewProjection;
+uniform vec4 uUvTransform;
+out vec2 vUv;
+void main() {
+    gl_Position = uViewProjection * (mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0));
+#ifdef ALPHA_TEST
+    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+#endif
+}
+)";
+
+const char* const kDepthFragment = R"(
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform float uCutoff;
+in vec2 vUv;
+out vec4 fragment;
+void main() {
+#ifdef ALPHA_TEST
+    if ((texture(uTexture, vUv) * uColor).a < uCutoff) discard;
+#endif
+    fragment = vec4(1.0);
+}
+)";
+
+const char* const kSheetVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aOutline;
+layout(location = 4) in float aOutlineEdge;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vOutline;
+out float vOutlineEdge;
+void main() {
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+    vUv = aUv;
+    vColor = aColor;
+    vOutline = aOutline;
+    vOutlineEdge = aOutlineEdge;
+}
+)";
+
+const char* const kSheetFragment = R"(
+uniform sampler2D uTexture;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vOutline;
+in float vOutlineEdge;
+out vec4 fragment;
+void main() {
+#ifdef DISTANCE_FIELD
+    float distance = texture(uTexture, vUv).a;
+    float blur = max(fwidth(distance) * 0.7, 1e-4);
+    float inside = smoothstep(0.5 - blur, 0.5 + blur, distance);
+    vec4 color = vColor;
+    if (vOutlineEdge < 0.5) {
+        float rim = smoothstep(vOutlineEdge - blur, vOutlineEdge + blur, distance);
+        color = mix(vec4(vOutline.rgb, vOutline.a * rim), vColor, inside);
+    } else {
+        color.a *= inside;
+    }
+    fragment = color;
+#else
+    fragment = texture(uTexture, vUv) * vColor;
+#endif
+}
+)";
+
+const char* const kLineVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+void main() {
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+    vColor = aColor;
+}
+)";
+
+const char* const kLineFragment = R"(
+in vec4 vColor;
+out vec4 fragment;
+void main() { fragment = vColor; }
+)";
+
+/// Program variants of the mesh shader.
+enum Feature : unsigned {
+    kLit = 1,
+    kShadows = 2,
+    kSoft = 4,
+    kTextured = 8,
+    kAlphaTest = 16,
+    kPremultiply = 32,
+    kDepthOnly = 64,
+    kVertexColors = 128,
+};
+
+struct MeshVertex {
+    Vector3 position;
+    Vector3 normal;
+    Vector2 uv;
+    Color32 color;
+};
+
+struct GpuMesh {
+    std::weak_ptr<const Mesh> source;
+    std::uint64_t version = 0;
+    GLuint vertexArray = 0;
+    GLuint vertices = 0;
+    GLuint indices = 0;
+    GLsizei count = 0;
+    GLenum indexType = GL_UNSIGNED_SHORT;
+};
+
+struct GpuTexture {
+    std::weak_ptr<const Texture> source;
+    std::uint64_t version = 0;
+    GLuint id = 0;
+};
+
+GLenum Factor(BlendFactor factor) {
+    static constexpr GLenum kFactors[] = {GL_ZERO,
+                                          GL_ONE,
+                                          GL_DST_COLOR,
+                                          GL_SRC_COLOR,
+                                          GL_ONE_MINUS_DST_COLOR,
+                                          GL_SRC_ALPHA,
+                                          GL_ONE_MINUS_SRC_COLOR,
+                                          GL_DST_ALPHA,
+                                          GL_ONE_MINUS_DST_ALPHA,
+                                          GL_SRC_ALPHA_SATURATE,
+                                          GL_ONE_MINUS_SRC_ALPHA};
+    return kFactors[static_cast<int>(factor)];
+}
+
+void SetMatrix(GLint location, const Matrix& matrix) {
+    glUniformMatrix4fv(location, 1, GL_FALSE, &matrix.columns[0].x);
+}
+
+Matrix PixelProjection(Vector2Int screen) {
+    Matrix m;
+    m.columns[0] = {2.0f / screen.x, 0, 0, 0};
+    m.columns[1] = {0, 2.0f / screen.y, 0, 0};
+    m.columns[2] = {0, 0, -1, 0};
+    m.columns[3] = {-1, -1, 0, 1};
+    return m;
+}
+
+}  // namespace
+
+void Capture::WritePng(const std::string& path) const {
+    if (!stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4)) {
+        throw std::runtime_error("cannot write " + path);
+    }
+}
+
+struct Renderer::Impl {
+    Impl() {
+        glGenBuffers(1, &instanceBuffer);
+        glGenBuffers(1, &streamBuffer);
+        glGenVertexArrays(1, &streamArray);
+        const std::uint8_t white[] = {255, 255, 255, 255};
+        glGenTextures(1, &whiteTexture);
+        glBindTexture(GL_TEXTURE_2D, whiteTexture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        sheetProgram = GlProgram("", kSheetVertex, kSheetFragment);
+        fieldProgram = GlProgram("#define DISTANCE_FIELD\n", kSheetVertex, kSheetFragment);
+        lineProgram = GlProgram("", kLineVertex, kLineFragment);
+    }
+
+    ~Impl() {
+        for (auto& [key, mesh] : meshes) Release(mesh);
+        for (auto& [key, texture] : textures) glDeleteTextures(1, &texture.id);
+        glDeleteTextures(1, &whiteTexture);
+        glDeleteBuffers(1, &instanceBuffer);
+        glDeleteBuffers(1, &streamBuffer);
+        glDeleteVertexArrays(1, &streamArray);
+        ReleaseShadowMap();
+        ReleaseSamples();
+    }
+
+    static void Release(const GpuMesh& mesh) {
+        glDeleteVertexArrays(1, &mesh.vertexArray);
+        glDeleteBuffers(1, &mesh.vertices);
+        glDeleteBuffers(1, &mesh.indices);
+    }
+
+    const GlProgram& Program(unsigned features) {
+        auto found = programs.find(features);
+        if (found != programs.end()) return found->second;
+        std::string defines;
+        if (features & kLit) defines += "#define LIT\n";
+        if (features & kShadows) defines += "#define SHADOWS\n";
+        if (features & kSoft) defines += "#define SOFT\n";
+        if (features & kTextured) defines += "#define TEXTURE\n";
+        if (features & kAlphaTest) defines += "#define ALPHA_TEST\n";
+        if (features & kPremultiply) defines += "#define PREMULTIPLY\n";
+        if (features & kVertexColors) defines += "#define VERTEX_COLORS\n";
+        const bool depth = features & kDepthOnly;
+        GlProgram program(defines, depth ? kDepthVertex : kMeshVertex, depth ? kDepthFragment : kMeshFragment);
+        glUseProgram(program.Id());
+        glUniform1i(program.Uniform("uTexture"), 0);
+        glUniform1i(program.Uniform("uShadowMap"), 1);
+        return programs.emplace(features, std::move(program)).first->second;
+    }
+
+    GpuMesh& Upload(const MeshPtr& mesh) {
+        GpuMesh& gpu = meshes[mesh.get()];
+        const bool same = !gpu.source.owner_before(mesh) && !mesh.owner_before(gpu.source) && !gpu.source.expired();
+        if (same && gpu.version == mesh->Version()) return gpu;
+        if (!gpu.vertexArray) {
+            glGenVertexArrays(1, &gpu.vertexArray);
+            glGenBuffers(1, &gpu.vertices);
+            glGenBuffers(1, &gpu.indices);
+        }
+        gpu.source = mesh;
+        gpu.version = mesh->Version();
+
+        std::vector<MeshVertex> vertices(mesh->positions.size());
+        for (std::size_t i = 0; i < vertices.size(); ++i) {
+            vertices[i] = {mesh->positions[i], i < mesh->normals.size() ? mesh->normals[i] : Vector3{},
+                           i < mesh->uvs.size() ? mesh->uvs[i] : Vector2{},
+                           i < mesh->colors.size() ? mesh->colors[i] : Color32{255, 255, 255, 255}};
+        }
+        for (const int index : mesh->triangles) {
+            if (index < 0 || static_cast<std::size_t>(index) >= vertices.size()) {
+                throw std::runtime_error("a mesh has a triangle corner that is not one of its vertices");
+            }
+        }
+        gpu.count = static_cast<GLsizei>(mesh->triangles.size() - mesh->triangles.size() % 3);
+        // Short indices halve what the rasteriser reads for every mesh of fewer than 65,536 vertices.
+        gpu.indexType = vertices.size() <= 0xFFFF ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+        std::vector<GLushort> shortIndices;
+        std::vector<GLuint> longIndices;
+        const void* indexData;
+        std::size_t indexBytes;
+        if (gpu.indexType == GL_UNSIGNED_SHORT) {
+            shortIndices.assign(mesh->triangles.begin(), mesh->triangles.end());
+            indexData = shortIndices.data();
+            indexBytes = shortIndices.size() * sizeof(GLushort);
+        } else {
+            longIndices.assign(mesh->triangles.begin(), mesh->triangles.end());
+            indexData = longIndices.data();
+            indexBytes = longIndices.size() * sizeof(GLuint);
+        }
+
+        glBindVertexArray(gpu.vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
+        glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(MeshVertex), vertices.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexBytes, indexData, GL_STATIC_DRAW);
+        const auto attribute = [](GLuint location, GLint size, GLenum type, GLboolean normalise, std::size_t offset) {
+            glEnableVertexAttribArray(location);
+            glVertexAttribPointer(location, size, type, normalise, sizeof(MeshVertex),
+                                  reinterpret_cast<const void*>(offset));
+        };
+        attribute(0, 3, GL_FLOAT, GL_FALSE, offsetof(MeshVertex, position));
+        attribute(1, 3, GL_FLOAT, GL_FALSE, offsetof(MeshVertex, normal));
+        attribute(2, 2, GL_FLOAT, GL_FALSE, offsetof(MeshVertex, uv));
+        attribute(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(MeshVertex, color));
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        for (GLuint column = 0; column < 4; ++column) {
+            glEnableVertexAttribArray(4 + column);
+            glVertexAttribDivisor(4 + column, 1);
+        }
+        glBindVertexArray(0);
+        return gpu;
+    }
+
+    GLuint TextureId(const TexturePtr& texture) {
+        if (!texture) return whiteTexture;
+        GpuTexture& gpu = textures[texture.get()];
+        const bool same =
+            !gpu.source.owner_before(texture) && !texture.owner_before(gpu.source) && !gpu.source.expired();
+        if (same && gpu.version == texture->Version()) return gpu.id;
+        if (!gpu.id) glGenTextures(1, &gpu.id);
+        gpu.source = texture;
+        gpu.version = texture->Version();
+        glBindTexture(GL_TEXTURE_2D, gpu.id);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Width(), texture->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     texture->pixels.data());
+        const GLint wrap = texture->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        const GLint magnify = texture->smooth ? GL_LINEAR : GL_NEAREST;
+        GLint minify = magnify;
+        if (texture->mipmaps) {
+            glGenerateMipmap(GL_TEXTURE_2D);
+            minify = texture->smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST;
+        }
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
+        return gpu.id;
+    }
+
+    /// Drops what the engine no longer holds.
+    void Sweep() {
+        std::erase_if(meshes, [](const auto& entry) {
+            if (!entry.second.source.expired()) return false;
+            Release(entry.second);
+            return true;
+        });
+        std::erase_if(textures, [](const auto& entry) {
+            if (!entry.second.source.expired()) return false;
+            glDeleteTextures(1, &entry.second.id);
+            return true;
+        });
+    }
+
+    void ReleaseShadowMap() {
+        if (shadowFramebuffer) glDeleteFramebuffers(1, &shadowFramebuffer);
+        if (shadowTexture) glDeleteTextures(1, &shadowTexture);
+        shadowFramebuffer = shadowTexture = 0;
+        shadowSize = 0;
+    }
+
+    void PrepareShadowMap(int size) {
+        if (size == shadowSize) return;
+        ReleaseShadowMap();
+        shadowSize = size;
+        glGenTextures(1, &shadowTexture);
+        glBindTexture(GL_TEXTURE_2D, shadowTexture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size, size);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glGenFramebuffers(1, &shadowFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
+        const GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
+    }
+
+    void ReleaseSamples() {
+        if (sampleFramebuffer) glDeleteFramebuffers(1, &sampleFramebuffer);
+        if (sampleColor) glDeleteRenderbuffers(1, &sampleColor);
+        if (sampleDepth) glDeleteRenderbuffers(1, &sampleDepth);
+        if (resolveFramebuffer) glDeleteFramebuffers(1, &resolveFramebuffer);
+        if (resolveColor) glDeleteRenderbuffers(1, &resolveColor);
+        sampleFramebuffer = sampleColor = sampleDepth = resolveFramebuffer = resolveColor = 0;
+        sampleCount = 0;
+    }
+
+    void PrepareSamples(int samples, int width, int height) {
+        if (samples == sampleCount && width == sampleWidth && height == sampleHeight) return;
+        ReleaseSamples();
+        GLint most = 0;
+        glGetIntegerv(GL_MAX_SAMPLES, &most);
+        sampleCount = samples;
+        sampleWidth = width;
+        sampleHeight = height;
+        const GLsizei used = std::min<GLint>(samples, most);
+        glGenRenderbuffers(1, &sampleColor);
+        glBindRenderbuffer(GL_RENDERBUFFER, sampleColor);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, used, GL_RGBA8, width, height);
+        glGenRenderbuffers(1, &sampleDepth);
+        glBindRenderbuffer(GL_RENDERBUFFER, sampleDepth);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, used, GL_DEPTH_COMPONENT24, width, height);
+        glGenFramebuffers(1, &sampleFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, sampleFramebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sampleColor);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sampleDepth);
+        // Samples resolve only into a buffer of the same format, which the target's need not be.
+        glGenRenderbuffers(1, &resolveColor);
+        glBindRenderbuffer(GL_RENDERBUFFER, resolveColor);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+        glGenFramebuffers(1, &resolveFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, resolveFramebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor);
+    }
+
+    void BindInstances(const GpuMesh& mesh, int first) {
+        glBindVertexArray(mesh.vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        const std::size_t base = static_cast<std::size_t>(first) * sizeof(Matrix);
+        for (GLuint column = 0; column < 4; ++column) {
+            glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix),
+                                  reinterpret_cast<const void*>(base + column * sizeof(Vector4)));
+        }
+    }
+
+    void DrawShadows(const DrawList& picture) {
+        const Sun& sun = *picture.sun;
+        PrepareShadowMap(picture.shadowMapSize);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+        glViewport(0, 0, shadowSize, shadowSize);
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_BLEND);
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.5f, 2);
+        for (const MeshDraw& draw : picture.shadowCasters) {
+            const bool cutout = draw.material && draw.material->State().alphaTest;
+            const GlProgram& program = Program(kDepthOnly | (cutout ? kAlphaTest : 0u));
+            glUseProgram(program.Id());
+            SetMatrix(program.Uniform("uViewProjection"), sun.shadowViewProjection);
+            if (cutout) SetSurface(program, *draw.material);
+            const GpuMesh& mesh = Upload(draw.mesh);
+            BindInstances(mesh, draw.first);
+            glDrawElementsInstanced(GL_TRIANGLES, mesh.count, mesh.indexType, nullptr, draw.count);
+        }
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    }
+
+    void SetSurface(const GlProgram& program, const Material& material) {
+        const Color color = material.GetColor();
+        glUniform4f(program.Uniform("uColor"), color.r, color.g, color.b, color.a);
+        const Vector2 scale = material.MainTextureScale();
+        const Vector2 offset = material.MainTextureOffset();
+        glUniform4f(program.Uniform("uUvTransform"), scale.x, scale.y, offset.x, offset.y);
+        glUniform1f(program.Uniform("uCutoff"), material.State().cutoff);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, TextureId(material.MainTexture()));
+    }
+
+    void DrawMeshes(const DrawList& picture, const Matrix& viewProjection, bool shadows) {
+        const Sun* sun = picture.sun ? &*picture.sun : nullptr;
+        for (const MeshDraw& draw : picture.meshes) {
+            const Material& material = *draw.material;
+            const DrawState& state = material.State();
+            unsigned features = 0;
+            if (material.GetShader().IsLit()) features |= kLit;
+            if ((features & kLit) && shadows && draw.receiveShadows) {
+                features |= kShadows | (sun->softShadows ? kSoft : 0u);
+            }
+            if (material.MainTexture()) features |= kTextured;
+            if (state.alphaTest) features |= kAlphaTest;
+            if (state.premultiply) features |= kPremultiply;
+            if (!draw.mesh->colors.empty()) features |= kVertexColors;
+            const GlProgram& program = Program(features);
+            glUseProgram(program.Id());
+            SetMatrix(program.Uniform("uViewProjection"), viewProjection);
+            SetSurface(program, material);
+            if (features & kLit) {
+                const Vector3 toSun = sun ? -sun->direction : Vector3{};
+                const Color light = sun ? sun->color * sun->intensity : Color{};
+                glUniform3f(program.Uniform("uToSun"), toSun.x, toSun.y, toSun.z);
+                glUniform3f(program.Uniform("uSunColor"), light.r, light.g, light.b);
+                glUniform3f(program.Uniform("uAmbient"), picture.ambient.r, picture.ambient.g, picture.ambient.b);
+            }
+            if (features & kShadows) {
+                SetMatrix(program.Uniform("uShadowMatrix"), sun->shadowViewProjection);
+                glUniform1f(program.Uniform("uShadowStrength"), sun->shadowStrength);
+                glUniform1f(program.Uniform("uTexel"), 1.0f / shadowSize);
+            }
+            if (state.IsBlended()) {
+                glEnable(GL_BLEND);
+                glBlendFunc(Factor(state.source), Factor(state.destination));
+            } else {
+                glDisable(GL_BLEND);
+            }
+            glDepthMask(state.depthWrite ? GL_TRUE : GL_FALSE);
+            const GpuMesh& mesh = Upload(draw.mesh);
+            BindInstances(mesh, draw.first);
+            glDrawElementsInstanced(GL_TRIANGLES, mesh.count, mesh.indexType, nullptr, draw.count);
+        }
+        glDepthMask(GL_TRUE);
+    }
+
+    void DrawLines(const DrawList& picture, const Matrix& viewProjection) {
+        if (picture.lines.empty()) return;
+        struct LineVertex {
+            Vector3 position;
+            Color32 color;
+        };
+        std::vector<LineVertex> vertices;
+        vertices.reserve(picture.lines.size() * 2);
+        for (const Line& line : picture.lines) {
+            vertices.push_back({line.from, line.color});
+            vertices.push_back({line.to, line.color});
+        }
+        glUseProgram(lineProgram.Id());
+        SetMatrix(lineProgram.Uniform("uViewProjection"), viewProjection);
+        glBindVertexArray(streamArray);
+        glBindBuffer(GL_ARRAY_BUFFER, streamBuffer);
+        glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(LineVertex), vertices.data(), GL_STREAM_DRAW);
+        for (GLuint location = 0; location < 5; ++location) glDisableVertexAttribArray(location);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(LineVertex), nullptr);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(LineVertex),
+                              reinterpret_cast<const void*>(offsetof(LineVertex, color)));
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(vertices.size()));
+    }
+
+    void DrawSheet(const Sheet& sheet, const Matrix& viewProjection) {
+        if (sheet.vertices.empty()) return;
+        const GlProgram& program = sheet.distanceField ? fieldProgram : sheetProgram;
+        glUseProgram(program.Id());
+        SetMatrix(program.Uniform("uViewProjection"), viewProjection);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, TextureId(sheet.texture));
+        glBindVertexArray(streamArray);
+        glBindBuffer(GL_ARRAY_BUFFER, streamBuffer);
+        glBufferData(GL_ARRAY_BUFFER, sheet.vertices.size() * sizeof(SheetVertex), sheet.vertices.data(),
+                     GL_STREAM_DRAW);
+        const auto attribute = [](GLuint location, GLint size, GLenum type, GLboolean normalise, std::size_t offset) {
+            glEnableVertexAttribArray(location);
+            glVertexAttribPointer(location, size, type, normalise, sizeof(SheetVertex),
+                                  reinterpret_cast<const void*>(offset));
+        };
+        attribute(0, 3, GL_FLOAT, GL_FALSE, offsetof(SheetVertex, position));
+        attribute(1, 2, GL_FLOAT, GL_FALSE, offsetof(SheetVertex, uv));
+        attribute(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(SheetVertex, color));
+        attribute(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(SheetVertex, outline));
+        attribute(4, 1, GL_FLOAT, GL_FALSE, offsetof(SheetVertex, outlineEdge));
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(sheet.vertices.size() / 3 * 3));
+    }
+
+    void DrawWorldSheets(const DrawList& picture, const Matrix& viewProjection) {
+        std::vector<const SheetGroup*> groups;
+        for (const SheetGroup& group : picture.worldSheets) groups.push_back(&group);
+        const Vector3 eye = picture.view.position;
+        std::stable_sort(groups.begin(), groups.end(), [&](const SheetGroup* a, const SheetGroup* b) {
+            if (a->order != b->order) return a->order < b->order;
+            return Distance(a->origin, eye) > Distance(b->origin, eye);
+        });
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        for (const SheetGroup* group : groups) {
+            for (const Sheet& sheet : group->sheets) {
+                if (sheet.depthTest) {
+                    glEnable(GL_DEPTH_TEST);
+                } else {
+                    glDisable(GL_DEPTH_TEST);
+                }
+                DrawSheet(sheet, viewProjection);
+            }
+        }
+        glDepthMask(GL_TRUE);
+    }
+
+    void DrawScreenSheets(const DrawList& picture, const Viewport& area) {
+        const Vector2Int screen = picture.view.screen;
+        const Matrix projection = PixelProjection(screen);
+        const float scaleX = static_cast<float>(area.width) / screen.x;
+        const float scaleY = static_cast<float>(area.height) / screen.y;
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glEnable(GL_SCISSOR_TEST);
+        for (const Sheet& sheet : picture.screenSheets) {
+            if (sheet.clip) {
+                const Rect& clip = *sheet.clip;
+                const int x = static_cast<int>(std::floor(clip.x * scaleX));
+                const int y = static_cast<int>(std::floor(clip.y * scaleY));
+                const int right = static_cast<int>(std::ceil((clip.x + clip.width) * scaleX));
+                const int top = static_cast<int>(std::ceil((clip.y + clip.height) * scaleY));
+                glScissor(area.x + x, area.y + y, std::max(right - x, 0), std::max(top - y, 0));
+            } else {
+                glScissor(area.x, area.y, area.width, area.height);
+            }
+            DrawSheet(sheet, projection);
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
+
+    GLuint instanceBuffer = 0;
+    GLuint streamBuffer = 0;
+    GLuint streamArray = 0;
+    GLuint whiteTexture = 0;
+    GlProgram sheetProgram;
+    GlProgram fieldProgram;
+    GlProgram lineProgram;
+    std::map<unsigned, GlProgram> programs;
+    std::map<const Mesh*, GpuMesh> meshes;
+    std::map<const Texture*, GpuTexture> textures;
+
+    GLuint shadowFramebuffer = 0;
+    GLuint shadowTexture = 0;
+    int shadowSize = 0;
+
+    GLuint sampleFramebuffer = 0;
+    GLuint sampleColor = 0;
+    GLuint sampleDepth = 0;
+    GLuint resolveFramebuffer = 0;
+    GLuint resolveColor = 0;
+    int sampleCount = 0;
+    int sampleWidth = 0;
+    int sampleHeight = 0;
+};
+
+Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(const DrawList& picture, const Viewport& viewport) {
+    Impl& gl = *impl_;
+    GLint target = 0;
+    GLint source = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &source);
+
+    glBindBuffer(GL_ARRAY_BUFFER, gl.instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, picture.instances.size() * sizeof(Matrix), picture.instances.data(), GL_STREAM_DRAW);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // A triangle's front is the side from which its corners run clockwise.
+    glFrontFace(GL_CW);
+
+    const bool shadows = picture.sun && picture.sun->shadowStrength > 0 && !picture.shadowCasters.empty();
+    if (shadows) gl.DrawShadows(picture);
+
+    const bool multisampled = picture.antiAliasing > 1;
+    Viewport area = viewport;
+    if (multisampled) {
+        gl.PrepareSamples(picture.antiAliasing, viewport.width, viewport.height);
+        glBindFramebuffer(GL_FRAMEBUFFER, gl.sampleFramebuffer);
+        area = {0, 0, viewport.width, viewport.height};
+    } else {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    }
+    glViewport(area.x, area.y, area.width, area.height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x, area.y, area.width, area.height);
+    glClearColor(picture.clearColor.r, picture.clearColor.g, picture.clearColor.b, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The viewport already keeps triangles and lines inside; only clears and clipped sheets need the scissor.
+    glDisable(GL_SCISSOR_TEST);
+
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadows ? gl.shadowTexture : 0);
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    const Matrix viewProjection = picture.view.projection * picture.view.view;
+    gl.DrawMeshes(picture, viewProjection, shadows);
+    gl.DrawLines(picture, viewProjection);
+    gl.DrawWorldSheets(picture, viewProjection);
+    gl.DrawScreenSheets(picture, area);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+
+    if (multisampled) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, gl.sampleFramebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, gl.resolveFramebuffer);
+        glBlitFramebuffer(0, 0, viewport.width, viewport.height, 0, 0, viewport.width, viewport.height,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, gl.resolveFramebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+        glBlitFramebuffer(0, 0, viewport.width, viewport.height, viewport.x, viewport.y, viewport.x + viewport.width,
+                          viewport.y + viewport.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    gl.Sweep();
+
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
+        throw std::runtime_error("the driver reports error " + std::to_string(error) + " while drawing");
+    }
+}
+
+Capture Renderer::Read(const Viewport& viewport) const {
+    Capture capture{viewport.width, viewport.height, {}};
+    capture.rgba.resize(static_cast<std::size_t>(viewport.width) * viewport.height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(viewport.x, viewport.y, viewport.width, viewport.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                 capture.rgba.data());
+    // Rows come from the bottom; pictures are written from the top.
+    const std::size_t row = static_cast<std::size_t>(viewport.width) * 4;
+    std::vector<std::uint8_t> swap(row);
+    for (int y = 0; y < viewport.height / 2; ++y) {
+        std::uint8_t* top = capture.rgba.data() + y * row;
+        std::uint8_t* bottom = capture.rgba.data() + (viewport.height - 1 - y) * row;
+        std::memcpy(swap.data(), top, row);
+        std::memcpy(top, bottom, row);
+        std::memcpy(bottom, swap.data(), row);
+    }
+    return capture;
+}
+
+}  // namespace host

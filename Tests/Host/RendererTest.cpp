@@ -1,0 +1,237 @@
+#include "Host/Renderer.h"
+
+#include <array>
+
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/DrawList.h"
+#include "Engine/Graphics/Graphics.h"
+#include "Engine/Graphics/Light.h"
+#include "Engine/Graphics/MeshRenderer.h"
+#include "Engine/Graphics/Primitives.h"
+#include "Engine/Scene/Scene.h"
+#include "Host/GlContext.h"
+#include "Tests/Support/EngineTest.h"
+
+namespace tests {
+namespace {
+
+using namespace engine;
+using host::Capture;
+using host::GlContext;
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+class RendererTest : public EngineTest {
+protected:
+    RendererTest() { host.input.screen = {kWidth, kHeight}; }
+
+    Ref<Camera> AddCamera(Vector3 position, Vector3 angles) {
+        const Ref<Object> object = NewObject("Camera");
+        object->tag = "MainCamera";
+        object->SetPosition(position);
+        object->SetEulerAngles(angles);
+        return object->Add<Camera>();
+    }
+
+    Ref<Light> AddSun(Vector3 angles) {
+        const Ref<Object> object = NewObject("Sun");
+        object->SetEulerAngles(angles);
+        return object->Add<Light>();
+    }
+
+    Ref<Object> AddPrimitive(PrimitiveType type, Vector3 position, Color color) {
+        const Ref<Object> object = CreatePrimitive(type);
+        object->SetPosition(position);
+        object->Get<MeshRenderer>()->Material()->SetColor(color);
+        return object;
+    }
+
+    /// Pixel (x, y) from the bottom left.
+    Color PixelAt(const Capture& capture, int x, int y) const {
+        const std::size_t at = (static_cast<std::size_t>(capture.height - 1 - y) * capture.width + x) * 4;
+        return Color::FromBytes(capture.rgba[at], capture.rgba[at + 1], capture.rgba[at + 2], capture.rgba[at + 3]);
+    }
+
+    Capture Render() {
+        host.Draw(picture);
+        renderer.Draw(picture, {0, 0, kWidth, kHeight});
+        return renderer.Read({0, 0, kWidth, kHeight});
+    }
+
+    GlContext context{kWidth, kHeight};
+    host::Renderer renderer;
+    DrawList picture;
+};
+
+TEST_F(RendererTest, AllPrimitivesStandInTheSunWithSoftShadows) {
+    AddCamera({0, 6, -9}, {30, 0, 0});
+    AddSun({50, -30, 0});
+    AddPrimitive(PrimitiveType::Plane, {0, 0, 0}, Color::FromHex(0x8fbf6a))->SetLocalScale({2, 1, 2});
+    AddPrimitive(PrimitiveType::Cube, {-2.5f, 0.5f, 0}, Color::FromHex(0xd84a3a));
+    AddPrimitive(PrimitiveType::Sphere, {0, 0.5f, 0}, Color::FromHex(0x3a7bd8));
+    AddPrimitive(PrimitiveType::Capsule, {2.5f, 1, 0}, Color::FromHex(0xe8c43a));
+    AddPrimitive(PrimitiveType::Cylinder, {-2.5f, 1, 3}, Color::FromHex(0x9a5ad8));
+    AddPrimitive(PrimitiveType::Quad, {0, 1, 3}, Color::FromHex(0xf08a2a));
+    AddPrimitive(PrimitiveType::Cube, {2.5f, 0.5f, 3}, kWhite)->SetLocalScale({1, 1, 1});
+
+    const Capture capture = Render();
+    // A picture to look at, beside the checks below.
+    capture.WritePng(testing::TempDir() + "brickstead-primitives.png");
+
+    const auto at = [&](Vector3 world) {
+        const Vector3 screen = Camera::Main()->WorldToScreenPoint(world);
+        return PixelAt(capture, static_cast<int>(screen.x), static_cast<int>(screen.y));
+    };
+    const Color sphere = at({0, 0.5f, 0});
+    EXPECT_GT(sphere.b, sphere.r + 0.2f) << "the blue sphere is drawn where the camera says it is";
+    EXPECT_THAT(PixelAt(capture, 10, kHeight - 10), Within(picture.clearColor, 0.01f)) << "the sky is at the top";
+
+    // The sun comes from the front right and above: the ground behind the sphere, away from the sun, is darker than
+    // the open ground beside it.
+    const Vector3 down = picture.sun->direction;
+    const Vector3 shadowPoint = Vector3{0, 0.5f, 0} + down * (0.5f / -down.y);
+    const Color open = at({-1.2f, 0, -1.5f});
+    const Color shade = at(shadowPoint);
+    EXPECT_LT(shade.g, open.g - 0.15f);
+}
+
+TEST_F(RendererTest, SoftShadowsHaveWiderEdgesThanHardOnes) {
+    // From straight above: a dark floating board, and its shadow on the white ground beside it.
+    AddCamera({0, 10, 0}, {90, 0, 0});
+    const Ref<Light> sun = AddSun({60, 90, 0});
+    AddPrimitive(PrimitiveType::Plane, {0, 0, 0}, kWhite);
+    AddPrimitive(PrimitiveType::Cube, {-2, 2, 0}, kBlack)->SetLocalScale({3, 0.2f, 3});
+    const auto edgeWidth = [&] {
+        const Capture capture = Render();
+        int width = 0;
+        for (int x = 0; x < kWidth; ++x) {
+            const float r = PixelAt(capture, x, kHeight / 2 + 100).r;
+            if (r > 0.55f && r < 0.95f) ++width;
+        }
+        return width;
+    };
+    sun->shadows = LightShadows::Hard;
+    const int hard = edgeWidth();
+    sun->shadows = LightShadows::Soft;
+    const int soft = edgeWidth();
+    EXPECT_GT(hard, 0);
+    EXPECT_GT(soft, hard);
+    sun->shadows = LightShadows::None;
+    EXPECT_EQ(edgeWidth(), 0);
+}
+
+TEST_F(RendererTest, BlendsTexturesWithOffsetsAndSmoothsEdges) {
+    const Ref<Camera> camera = AddCamera({0, 0, -5}, {});
+    camera->backgroundColor = kBlack;
+
+    // Left half red and right half green, shifted by half its width: green comes first.
+    auto texture = std::make_shared<Texture>(2, 1);
+    texture->SetPixel(0, 0, {1, 0, 0, 1});
+    texture->SetPixel(1, 0, {0, 1, 0, 1});
+    texture->smooth = false;
+    texture->repeat = true;
+    const Ref<Object> wall = AddPrimitive(PrimitiveType::Quad, {0, 1, 0}, kWhite);
+    const MaterialPtr tiled = std::make_shared<Material>(*Shader::Find("Unlit"));
+    tiled->SetMainTexture(texture);
+    tiled->SetMainTextureOffset({0.5f, 0});
+    wall->Get<MeshRenderer>()->SetSharedMaterial(tiled);
+
+    // Half see-through white in front of a blue one.
+    const MaterialPtr blue = std::make_shared<Material>(*Shader::Find("Unlit"));
+    blue->SetColor(Color{0, 0, 1, 1});
+    AddPrimitive(PrimitiveType::Quad, {0, -1, 1}, kWhite)->Get<MeshRenderer>()->SetSharedMaterial(blue);
+    const MaterialPtr glass = std::make_shared<Material>(*Shader::Find("Unlit"));
+    glass->SetColor(Color{1, 1, 1, 0.5f});
+    glass->SetInt("_SrcBlend", static_cast<int>(BlendFactor::SrcAlpha));
+    glass->SetInt("_DstBlend", static_cast<int>(BlendFactor::OneMinusSrcAlpha));
+    glass->SetInt("_ZWrite", 0);
+    glass->SetRenderQueue(Shader::kTransparentQueue);
+    AddPrimitive(PrimitiveType::Quad, {0, -1, 0}, kWhite)->Get<MeshRenderer>()->SetSharedMaterial(glass);
+
+    const auto at = [&](const Capture& capture, Vector3 world) {
+        const Vector3 screen = camera->WorldToScreenPoint(world);
+        return PixelAt(capture, static_cast<int>(screen.x), static_cast<int>(screen.y));
+    };
+    // A white diamond, whose slanted edges fall between pixels.
+    const MaterialPtr white = std::make_shared<Material>(*Shader::Find("Unlit"));
+    const Ref<Object> diamond = AddPrimitive(PrimitiveType::Quad, {1.6f, 0, 0}, kWhite);
+    diamond->Get<MeshRenderer>()->SetSharedMaterial(white);
+    diamond->SetEulerAngles({0, 0, 45});
+    diamond->SetLocalScale({0.5f, 0.5f, 1});
+    const auto edgeShades = [&](const Capture& capture) {
+        const Vector3 center = camera->WorldToScreenPoint({1.6f, 0, 0});
+        int shades = 0;
+        for (int dy = -20; dy <= 20; ++dy) {
+            for (int dx = -40; dx <= 40; ++dx) {
+                const float r = PixelAt(capture, static_cast<int>(center.x) + dx, static_cast<int>(center.y) + dy).r;
+                if (r > 0.1f && r < 0.9f) ++shades;
+            }
+        }
+        return shades;
+    };
+
+    Graphics::Current().settings.antiAliasing = 0;
+    const Capture sharp = Render();
+    EXPECT_THAT(at(sharp, {-0.25f, 1, 0}), Near(Color{0, 1, 0, 1}));
+    EXPECT_THAT(at(sharp, {0.25f, 1, 0}), Near(Color{1, 0, 0, 1}));
+    EXPECT_THAT(at(sharp, {0, -1, 0}), Within(Color{0.5f, 0.5f, 1, 1}, 0.02f));
+    EXPECT_EQ(edgeShades(sharp), 0);
+
+    Graphics::Current().settings.antiAliasing = 4;
+    EXPECT_GT(edgeShades(Render()), 0) << "multisampling blends the edges into the black";
+}
+
+TEST_F(RendererTest, DrawsSheetsInTheWorldAndOnTheScreenWithClipsAndDistanceFields) {
+    const Ref<Camera> camera = AddCamera({0, 0, -5}, {});
+    camera->backgroundColor = kBlack;
+    Graphics::Current().settings.antiAliasing = 0;
+    const auto quad = [](Rect area, Color32 color, float z = 0) {
+        const auto corner = [&](float x, float y) {
+            return SheetVertex{
+                {area.x + area.width * x, area.y + area.height * y, z}, {x, y}, color, {255, 0, 0, 255}, 0.3f};
+        };
+        return std::vector<SheetVertex>{corner(0, 0), corner(0, 1), corner(1, 1),
+                                        corner(0, 0), corner(1, 1), corner(1, 0)};
+    };
+    // A distance field that rises from 0 at the left edge to 1 at the right: outside, then the rim, then inside.
+    auto field = std::make_shared<Texture>(64, 1);
+    for (int x = 0; x < 64; ++x) field->SetPixel(x, 0, {1, 1, 1, x / 63.0f});
+
+    host.Draw(picture);
+    picture.screenSheets.push_back(
+        {.clip = Rect{0, 0, 100, 960}, .vertices = quad({0, 0, 200, 100}, {0, 255, 0, 255})});
+    picture.screenSheets.push_back(
+        {.texture = field, .distanceField = true, .vertices = quad({0, 300, 540, 100}, {255, 255, 255, 255})});
+    // A world sheet behind a wall hides where the wall stands, unless it ignores depth.
+    SheetGroup group;
+    group.sheets.push_back({.vertices = quad({-2, 1.5f, 1, 1}, {0, 0, 255, 255}, 2)});
+    group.sheets.push_back({.depthTest = false, .vertices = quad({0.5f, 1.5f, 1, 1}, {0, 0, 255, 255}, 2)});
+    picture.worldSheets.push_back(group);
+    const MaterialPtr grey = std::make_shared<Material>(*Shader::Find("Unlit"));
+    grey->SetColor({0.5f, 0.5f, 0.5f, 1});
+    renderer.Draw(picture, {0, 0, kWidth, kHeight});
+    Capture capture = renderer.Read({0, 0, kWidth, kHeight});
+    EXPECT_THAT(PixelAt(capture, 50, 50), Near(Color{0, 1, 0, 1}));
+    EXPECT_THAT(PixelAt(capture, 150, 50), Near(Color{0, 0, 0, 1})) << "clipped away";
+    EXPECT_THAT(PixelAt(capture, 20, 350), Near(Color{0, 0, 0, 1})) << "outside the field";
+    EXPECT_THAT(PixelAt(capture, 215, 350), Within(Color{1, 0, 0, 1}, 0.05f)) << "in the rim";
+    EXPECT_THAT(PixelAt(capture, 500, 350), Near(Color{1, 1, 1, 1})) << "inside";
+
+    // Now with a wall in front of both world sheets.
+    AddPrimitive(PrimitiveType::Quad, {0, 2, 1}, kWhite)->SetLocalScale({6, 2, 1});
+    FindObject("Quad")->Get<MeshRenderer>()->SetSharedMaterial(grey);
+    host.Draw(picture);
+    picture.worldSheets.push_back(group);
+    renderer.Draw(picture, {0, 0, kWidth, kHeight});
+    capture = renderer.Read({0, 0, kWidth, kHeight});
+    const auto at = [&](Vector3 world) {
+        const Vector3 screen = camera->WorldToScreenPoint(world);
+        return PixelAt(capture, static_cast<int>(screen.x), static_cast<int>(screen.y));
+    };
+    EXPECT_THAT(at({-1.5f, 2, 2}), Within(Color{0.5f, 0.5f, 0.5f, 1}, 0.01f)) << "hidden behind the wall";
+    EXPECT_THAT(at({1, 2, 2}), Near(Color{0, 0, 1, 1})) << "drawn over the wall";
+}
+
+}  // namespace
+}  // namespace tests
