@@ -47,6 +47,9 @@ struct Runtime::Systems {
 };
 
 Runtime::Runtime(Settings settings) : systems_(std::make_unique<Systems>(std::move(settings))) {
+    systems_->graphics.drawnMatrix = [&physics = systems_->physics](const Object& object) {
+        return physics.DrawnMatrix(object);
+    };
     Random::Seed(systems_->application.settings.seed);
     systems_->input.BeginFrame({.screen = systems_->application.settings.screen});
 }

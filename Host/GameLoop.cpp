@@ -42,6 +42,7 @@ void GameLoop::RunFrame() {
     runtime_.Frame(events_.TakeFrame(elapsed), &picture_);
     Draw();
     window_.Present();
+    Play();
 
     // The game may change its wishes in any frame.
     const engine::Application& application = engine::Application::Current();
@@ -55,17 +56,17 @@ void GameLoop::RunFrame() {
 void GameLoop::Draw() {
     const engine::Vector2Int drawable = window_.DrawableSize();
     const PixelRect& area = events_.Area();
+    // The side bars stay black; the renderer clears and fills the game area.
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, drawable.x, drawable.y);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    renderer_.Draw(picture_, {area.x, area.y, area.width, area.height});
+}
 
-    // The game area in a plain sky colour, where the renderer will draw the picture.
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(area.x, area.y, area.width, area.height);
-    glClearColor(0.53f, 0.75f, 0.92f, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glDisable(GL_SCISSOR_TEST);
+void GameLoop::Play() {
+    audio_.Play(runtime_.Sounds());
+    rumble_.Play(runtime_.Rumble());
 }
 
 }  // namespace host

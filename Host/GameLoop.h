@@ -4,8 +4,11 @@
 #include <functional>
 
 #include "Engine/Graphics/DrawList.h"
+#include "Host/AudioDevice.h"
 #include "Host/EventTranslator.h"
 #include "Host/FramePacer.h"
+#include "Host/Renderer.h"
+#include "Host/Rumble.h"
 
 namespace engine {
 class Runtime;
@@ -15,7 +18,8 @@ namespace host {
 
 class Window;
 
-/// Hands a runtime the window's events and the real time, frame after frame, and shows what it draws.
+/// Hands a runtime the window's events and the real time, frame after frame, shows what it draws and plays what it
+/// asks of the speakers and the rumble motors.
 ///
 /// While the window is minimised the runtime is paused and no frames run: the loop only waits for events.
 class GameLoop {
@@ -30,9 +34,13 @@ private:
 
     void RunFrame();
     void Draw();
+    void Play();
 
     Window& window_;
     engine::Runtime& runtime_;
+    Renderer renderer_;
+    AudioDevice audio_;
+    Rumble rumble_;
     EventTranslator events_;
     FramePacer pacer_;
     engine::DrawList picture_;
