@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "Engine/Scene/Component.h"
 
 namespace engine {

@@ -13,8 +13,8 @@ namespace engine {
 class Object;
 class Simulation;
 
-/// The rigid-body world: bodies, colliders, trigger and contact events, and casts. The runtime owns it and steps it at the fixed
-/// physics rate; scripts use the static members.
+/// The rigid-body world: bodies, colliders, trigger and contact events, and casts. The runtime owns it and steps it at
+/// the fixed physics rate; scripts use the static members.
 ///
 /// Layers are those of `Object::Layer`; a layer mask has bit n set for layer n.
 class Physics : public Service<Physics> {
