@@ -3,6 +3,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -16,6 +17,10 @@ namespace host {
 namespace {
 
 using engine::SoundRequest;
+
+/// The sound library that the device opens prints a page of its own complaints when a machine has no sound card;
+/// the one warning below says all that the player needs.
+void IgnoreSoundLibraryErrors(const char*, int, const char*, int, const char*, ...) {}
 
 /// Enough for a burst of pickups on top of a looped sound; past it the oldest one-shot gives way.
 constexpr int kVoices = 32;
@@ -168,6 +173,7 @@ struct AudioDevice::Impl {
 
 AudioDevice::AudioDevice(std::string_view deviceName) : impl_(std::make_unique<Impl>()) {
     const std::string name(deviceName);
+    snd_lib_error_set_handler(IgnoreSoundLibraryErrors);
     impl_->device = alcOpenDevice(name.empty() ? nullptr : name.c_str());
     if (!impl_->Begin({})) {
         engine::Log::Warning("No sound device could be opened, so the game runs silent");

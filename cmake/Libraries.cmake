@@ -13,6 +13,7 @@ function(import_package name)
   add_library(${name} ALIAS PkgConfig::${name})
 endfunction()
 
+import_package(Alsa alsa)
 import_package(Bullet bullet)
 import_package(Gles glesv2)
 import_package(Stb stb)
