@@ -76,6 +76,7 @@ void DrawBoxes(benchmark::State& state, int samples) {
         context.Finish();
     }
     state.counters["instances"] = Graphics::Current().LastDraw().instances;
+    // For a look at what was measured.
     if (const char* path = std::getenv("BOXES_PNG")) renderer.Read({0, 0, kWidth, kHeight}).WritePng(path);
 }
 /// Without anti-aliasing, as `BoxesBare` draws.
