@@ -28,7 +28,7 @@ public:
 
     void OnFrame() override;
 
-    /// True while the infinite stack runs, else `size` below `size` given.
+    /// True while the infinite stack runs, else whether the pieces counted are fewer than the limit `size`.
     bool HasCapacity(int size) const { return isInfiniteStack || this->size < size; }
     /// Takes the piece `K` onto the top; the caller tests the capacity first.
     void addInventory(Ref<engine::Object> K);
