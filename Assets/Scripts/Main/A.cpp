@@ -1,7 +1,16 @@
 #include "Other/Tools/A.h"
 
 #include "Engine/Audio/Haptics.h"
+#include "Engine/Graphics/Camera.h"
+#include "Main/game/CameraController.h"
+#include "Main/game/EnvSpawner.h"
 #include "Main/game/GameController.h"
+#include "Main/game/GameSettings.h"
+#include "Main/game/LevelSpawner.h"
+#include "Main/game/Player.h"
+#include "Main/production/BotSpawner.h"
+#include "Main/production/SerializedDataManager.h"
+#include "Main/screens/CanvasController.h"
 
 // The members of the access point that need the game's managers.
 using engine::Haptics;
@@ -15,6 +24,20 @@ bool A::IsSettings() { return GameController::State == GameState::Settings; }
 bool A::IsShifting() { return GameController::State == GameState::Shifting; }
 
 Ref<GameController> A::GC() { return GameController::Instance(); }
+Ref<LevelSpawner> A::LS() { return LevelSpawner::Instance(); }
+Ref<EnvSpawner> A::ES() { return EnvSpawner::Instance(); }
+Ref<CanvasController> A::CC() { return CanvasController::Instance(); }
+Ref<CameraController> A::CM() { return CameraController::Instance(); }
+Ref<GameSettings> A::GS() { return GameSettings::Instance(); }
+Ref<SerializedDataManager> A::SDM() { return SerializedDataManager::Instance(); }
+Ref<BotSpawner> A::BS() { return BotSpawner::Instance(); }
+
+Ref<Player> A::Player() { return engine::FindFirst<::Player>(); }
+Ref<engine::Camera> A::Cam() { return engine::Camera::Main(); }
+std::vector<Ref<Character>>& A::Characters() { return BS()->characters; }
+FollowType A::FollowType() { return GC()->followType; }
+void A::LevelCompleted() { GC()->LevelCompleted(); }
+void A::Replay(float time) { CC()->StartRoutine(CC()->ReplayCor(time)); }
 
 void A::Vibrate(Vib v) {
     if (!GameController::IsVibration) return;

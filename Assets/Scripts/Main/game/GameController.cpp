@@ -106,3 +106,11 @@ int GameController::GetMetaCount() const {
     for (int entry = 0; entry < 20; entry += 2) bought += ReadEntry(text, entry) == 1;
     return bought;
 }
+
+// The steps and flows below are placeholders that let the access point link; their rules come with the game flow.
+void GameController::OnCreate() {}
+void GameController::OnStart() {}
+void GameController::OnFrame() {}
+void GameController::OnQuit() {}
+void GameController::GameOver(bool /*isComplete*/) {}
+void GameController::LevelCompleted() {}

@@ -1,10 +1,16 @@
 #pragma once
 
 #include <map>
+#include <string>
+#include <vector>
 
+#include "Engine/Core/Color.h"
+#include "Engine/Graphics/Texture.h"
 #include "Main/Enum.h"
 #include "Other/Extentions/SavedValue.h"
 #include "Other/Tools/Singleton.h"
+
+class AudioManager;
 
 /// The manager that owns the running game: its state, the defaults of the saved keys and the city-map progress.
 class GameController : public Singleton<GameController> {
@@ -14,10 +20,134 @@ public:
 
     /// The one state of the game, kept across scene loads and never saved; `Starting` until something sets it.
     static inline GameState State = GameState::Starting;
-    /// Every key's default, which also fixes the kind in which the key is stored.
-    static const std::map<Data, SavedValue> Datas;
+    static inline bool EnabledAllABTest = false;
+
+    // Mirrors of the saved keys of the same names, read when a controller starts. Those that nothing changes while the
+    // game runs keep the value of the last start: read the saved key for the current one.
+    static inline float Score = 0;
+    /// Seconds of the HUD countdown, copied from `gameTime`.
+    static inline float GameTime = 0;
+    static inline int Level = 0;
+    static inline int Diamond = 0;
+    static inline int Coin = 0;
+    /// 0 and 1 at every start; not saved.
+    static inline int Kills = 0;
+    static inline int Life = 0;
+    static inline int PlayerSkinIdx = 0;
+    static inline int AssetType = 0;
+    static inline int FloorIdx = 0;
+    static inline int BonusLevelIdx = 0;
+    static inline int BonusLevel = 0;
+    static inline int Hammer = 0;
+    static inline int HammerPoint = 0;
+    /// 0 on an ordinary plot, 1 to 3 while a city-map house level is played; stale once the key changes.
+    static inline int MetaHouseLevel = 0;
+    static inline std::string PlayerName;
+    static inline std::string NewMetaData;
     /// The haptics switch, copied from the saved `IsVibration` when the play scene starts.
     static inline bool IsVibration = false;
+    /// The level being played, or about to be, is a bonus level.
+    static inline bool IsBonusLevel = false;
+    /// Characters take parked pieces while standing in an output zone, and carried pieces glide to their slots.
+    static inline bool IsAutoCollect = true;
+    static inline int MachineLevel = 0;
+    static inline int MachineSpeed = 0;
+    static inline int MachineCap = 0;
+    static inline int PlayerCap = 0;
+    static inline int PlayerSpeedLvl = 0;
+    static inline int PlayerRank = 0;
+    static inline int GameProgress = 0;
+    static inline int GameProgress2 = 0;
+    static inline int HouseValue = 0;
+    static inline int BotValue1 = 0;
+    static inline int BotValue2 = 0;
+    static inline int BotValue3 = 0;
+    static inline int BotMaxValue = 0;
+    static inline int GotFreeRVTruck = 0;
+    static inline int CarrierNumber = 0;
+    static inline int NumberOfMachines = 0;
+    static inline int Sell = 0;
+    static inline bool MaxEverything = false;
+    /// Every key's default, which also fixes the kind in which the key is stored.
+    static const std::map<Data, SavedValue> Datas;
+    /// The house of a city-map house level was completed; the city map's house clears it.
+    static inline bool isMetaBuildingCompleted = false;
+
+    /// A tap does not start play; only the menu's play button does.
+    bool isStartButton = false;
+    /// On game over, a beaten best shows the new-best screen.
+    bool isNewBest = true;
+    /// A tap does not resume from pause.
+    bool isPauseButton = false;
+    /// Seconds of the HUD countdown.
+    float gameTime = 120;
+    /// Seconds before the game-over and new-best screens.
+    float gameOverWaitTime = 0;
+    /// Seconds before the level-completed screen.
+    float levelCompletedWaitTime = 0;
+    bool isLbhBgColConst = true;
+    engine::Color LbhPlayerCol = engine::Color::FromBytes(255, 255, 255, 100);
+    engine::Color LbhBotCol = engine::Color::FromBytes(0, 0, 0, 100);
+    bool isLbgNameUseCol = true;
+    engine::Color LbgPlayerCol = engine::Color::FromBytes(255, 255, 255, 100);
+    engine::Color LbgBotCol = engine::Color::FromBytes(0, 0, 0, 0);
+    int showFollowLive = 3;
+    /// Registered by the sound player when it starts; empty before.
+    Ref<AudioManager> audioManager;
+    /// How character names are shown; read through `A::FollowType()`.
+    FollowType followType = FollowType::None;
+    bool isNameUppercase = false;
+    /// The player's leaderboard colour.
+    engine::Color playerCol = engine::Color::FromBytes(244, 67, 54);
+    /// The computer characters' colours, drawn at random per level.
+    std::vector<engine::Color> botCols{engine::Color::FromBytes(233, 30, 99),   engine::Color::FromBytes(156, 39, 176),
+                                       engine::Color::FromBytes(103, 58, 183),  engine::Color::FromBytes(63, 81, 181),
+                                       engine::Color::FromBytes(33, 150, 243),  engine::Color::FromBytes(3, 169, 244),
+                                       engine::Color::FromBytes(0, 188, 212),   engine::Color::FromBytes(0, 150, 136),
+                                       engine::Color::FromBytes(76, 175, 80),   engine::Color::FromBytes(139, 195, 74),
+                                       engine::Color::FromBytes(205, 220, 57),  engine::Color::FromBytes(255, 235, 59),
+                                       engine::Color::FromBytes(255, 193, 7),   engine::Color::FromBytes(255, 152, 0),
+                                       engine::Color::FromBytes(255, 87, 34),   engine::Color::FromBytes(121, 85, 72),
+                                       engine::Color::FromBytes(158, 158, 158), engine::Color::FromBytes(96, 125, 139)};
+    std::string companyName = "Marrowind";
+    std::string companyWebSite = "marrowind.com";
+    std::string productName = "Game Name";
+    std::string version = "1.0";
+    engine::TexturePtr icon;
+    engine::TexturePtr iPhoneLaunchScreen;
+    engine::TexturePtr iPadLaunchScreen;
+    std::string screenshotName;
+    /// The level-started notice was sent for the current level.
+    bool onPlayStartedCalled = false;
+
+    /// Fixes the frame rate at 60 with vertical sync off.
+    void OnCreate() override;
+    /// Enters `Starting`, reads the mirrors, fills the HUD and lays out the plot.
+    void OnStart() override;
+    /// A tap starts play or resumes; the level bar is refreshed.
+    void OnFrame() override;
+    void OnQuit() override;
+
+    /// Starts play: by a tap, the menu's play button and the return from the city map.
+    void Play();
+    /// Sends the level-started notice, once per level.
+    void OnPlayStarted();
+    /// The game-over flow; nothing unless playing. `isComplete` picks the completed game-over screen.
+    void GameOver(bool isComplete);
+    /// Vibrates, resets the machine records and starts `LevelCompletedCor`; through `A::LevelCompleted()`.
+    void LevelCompleted();
+    /// The level-completed flow, not started; it ends at once unless playing.
+    engine::Routine LevelCompletedCor();
+    /// Sets the `VarTime` field `name` of `obj` to `value` `time` seconds from now, unless a later request comes first.
+    template <class T, class V>
+    void VarTimeSet(Ref<T> obj, std::string name, V value, float time);
+    template <class T, class V>
+    engine::Routine VarTimeSetCor(Ref<T> obj, std::string name, V value, float time);
+    void OnGameStarted() {}
+    /// The saved `Best`.
+    float Best() const;
+    /// The saved `IsWin`.
+    bool IsWin() const;
 
     /// Entry `index` of the saved `NewMetaData`: 0..99, or 0 where the text holds no two digits.
     int GetMetaData(int index) const;

@@ -22,6 +22,7 @@
 #include "Other/Tools/Enums.h"
 
 namespace engine {
+class Camera;
 class Texture;
 struct Field;
 struct Sprite;
@@ -30,7 +31,16 @@ struct Sprite;
 /// Game code names its checked links plainly.
 using engine::Ref;
 
+class BotSpawner;
+class CameraController;
+class CanvasController;
+class Character;
+class EnvSpawner;
 class GameController;
+class GameSettings;
+class LevelSpawner;
+class Player;
+class SerializedDataManager;
 
 namespace detail {
 
@@ -122,8 +132,28 @@ public:
     /// This frame's scaled duration in seconds.
     static float DT() { return engine::Time::Delta(); }
 
-    /// The game controller, found or made on first use; never empty.
+    // The managers, each found or made on first use; never empty.
     static Ref<GameController> GC();
+    static Ref<LevelSpawner> LS();
+    static Ref<EnvSpawner> ES();
+    static Ref<CanvasController> CC();
+    static Ref<CameraController> CM();
+    static Ref<GameSettings> GS();
+    static Ref<SerializedDataManager> SDM();
+    static Ref<BotSpawner> BS();
+
+    /// The first active player of the open scenes, searched on every call; empty when there is none.
+    static Ref<::Player> Player();
+    /// The scene's main camera, searched on every call; empty when there is none.
+    static Ref<engine::Camera> Cam();
+    /// The bot spawner's characters, the player's included.
+    static std::vector<Ref<Character>>& Characters();
+    /// How character names are shown: the game controller's `followType`.
+    static ::FollowType FollowType();
+    /// Completes the level through the game controller.
+    static void LevelCompleted();
+    /// Reloads the play scene after `time` scaled seconds, as a routine of the canvas controller.
+    static void Replay(float time);
 
     /// Plays the preset when the haptics switch is on; values outside `Vib` do nothing.
     static void Vibrate(Vib v);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+
+#include "Other/Tools/Singleton.h"
+
+/// The economy constants. Prices are in coins, multipliers apply once per level step with truncation. Reached as
+/// `A::GS()`.
+class GameSettings : public Singleton<GameSettings> {
+public:
+    int MACHINE_SpeedInitialPrice = 15;
+    float MACHINE_SpeedPrice_MultiplierPerLevel = 2;
+    float MACHINE_InitialSpeed = 0.04f;
+    float MACHINE_SpeedIncreaseAmount = 0.02f;
+    int MACHINE_CapacityInitialPrice = 100;
+    float MACHINE_CapacityPrice_MultiplierPerLevel = 2;
+    /// Shown machine capacity at capacity level 0.
+    int MACHINE_InitialCapacity = 20;
+    int MACHINE_CapacityIncreaseAmount = 5;
+    int PLAYER_SpeedInitialPrice = 15;
+    float PLAYER_SpeedPrice_MultiplierPerLevel = 2;
+    /// The player's speed at speed level 1.
+    float PLAYER_InitialSpeed = 0.2f;
+    float PLAYER_SpeedIncreaseAmount = 0.1f;
+    int PLAYER_CapacityInitialPrice = 100;
+    float PLAYER_CapacityPrice_MultiplierPerLevel = 2;
+    /// Carrying capacity at capacity level 0, in pieces.
+    int PLAYER_InitialCapacity = 10;
+    int PLAYER_CapacityIncreaseAmount = 5;
+    // House offers.
+    int perStagePrice = 1000;
+    int perWidthPrice = 300;
+    int INCREMENT_PER_LEVEL = 100;
+    int BAD_PRICE_DELTA = 500;
+    int RANDOM_PRICE_DELTA = 100;
+    int BONUS_LEVEL_PRICE = 4000;
+    int PAINT_JOB_PRICE = 2000;
+    float averPriceDecreaserMult = 0.3f;
+    float averPriceIncreaserMult = 0.5f;
+    /// Pay for one piece sold to the sell point, before the level part.
+    int BrickSellInitialPrice = 10;
+    /// Pay added per level number.
+    int BrickSellIncrease = 1;
+    std::array<int, 40> levelType{0, 0, 0, 0, 1, 0, 1, 1, 0, 0, 1, 0, 1, 0, 0, 0, 1, 1, 0, 1,
+                                  1, 0, 1, 0, 1, 1, 0, 0, 1, 0, 1, 0, 0, 0, 1, 1, 0, 1, 1, 0};
+    std::array<int, 40> levelfloor{1, 2, 3, 4, 3, 3, 4, 3, 3, 4, 4, 3, 4, 3, 3, 3, 4, 4, 3, 4,
+                                   3, 3, 4, 4, 3, 3, 4, 4, 4, 4, 3, 4, 3, 4, 4, 3, 4, 4, 4, 3};
+};

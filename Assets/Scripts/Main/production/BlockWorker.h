@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Main/production/Worker.h"
+
+namespace engine {
+class Animator;
+}  // namespace engine
+
+/// Presses blocks at a block machine.
+class BlockWorker : public Worker {
+public:
+    /// The animator on the worker's own object, taken when it starts.
+    Ref<engine::Animator> WorkerAnim;
+    /// The object with the machine's output grid.
+    Ref<engine::Object> LocationData;
+    float speed = 0.015f;
+    /// Bobs with the work.
+    Ref<engine::Object> MyMachinePart;
+    engine::Vector3 MachineMoveAmount{0, 0.00025f, 0};
+    Ref<engine::Object> MaterialZone;
+
+    void OnEnable() override;
+    void OnStart() override;
+
+    /// Starts another work routine beside the running one.
+    void onstart();
+};

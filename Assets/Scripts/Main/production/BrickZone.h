@@ -1,0 +1,6 @@
+#pragma once
+
+#include "Engine/Scene/Object.h"
+
+/// Marks the container of a machine's parked pieces.
+class BrickZone : public engine::Component {};

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Engine/Scene/Object.h"
+#include "Main/Enum.h"
+
+namespace engine {
+class Material;
+using MaterialPtr = std::shared_ptr<Material>;
+}  // namespace engine
+
+class Workers;
+
+/// A production machine. Its own object's children 0 to 5 are the worker layouts for 1 to 6 workers; its parent, the
+/// machine group, holds the input parts. The kinds override the start and frame steps and `RescaleMachine`.
+class Machine : public engine::Component {
+public:
+    /// From a placed machine's object: the machine group, and the `Machine` on it.
+    static constexpr int kGroup[] = {0};
+    static constexpr int kMachine[] = {0, 1};
+    /// From a placed machine's object: its upgrade panel.
+    static constexpr int kUpgradePanel[] = {5};
+    /// From a worker layout: the holder of its spawn points, one per lane.
+    static constexpr int kLayoutSpawnPoints[] = {0};
+    // From the machine group.
+    static constexpr int kInputEntry[] = {2, 0};
+    /// The input container, tagged "MachineInventory".
+    static constexpr int kInputContainer[] = {3};
+    static constexpr int kWoodInputSign[] = {4, 2, 0};
+    static constexpr int kBrickInputSign[] = {4, 2, 1};
+
+    /// Shown on the panel and raised by `UpgradeCap`; copied from the save record on enable and start.
+    int Capacity = 0;
+    /// The bound of capacity upgrades, and the output limit during a production boost.
+    int MaxCapacity = 0;
+    /// Selects the save record.
+    MachineType type = MachineType::Wood;
+    engine::MaterialPtr CurrentMaterial;
+    /// Parent of every piece made that is still on the belt, in flight or parked; the output zone's container.
+    Ref<engine::Object> materialZoneTf;
+    /// The output grid, which carries the `BrickLocationData`.
+    Ref<engine::Object> locationData;
+    Ref<Workers> workers;
+    /// Template of the piece made.
+    Ref<engine::Object> spawnablePf;
+    Ref<engine::Object> spawnPos1;
+    Ref<engine::Object> spawnPos2;
+    Ref<engine::Object> movingPart1;
+    Ref<engine::Object> movingPart2;
+    /// Local rest positions of the moving parts.
+    engine::Vector3 movingPart1StartPos;
+    engine::Vector3 movingPart2StartPos;
+    bool rescaled = false;
+    engine::Vector3 smallMachineScale{0.8f, 0.8f, 0.8f};
+    std::vector<Ref<engine::Object>> SpawnMaterials;
+    /// Worker level: the modular machine's lanes.
+    int MachineLevel = 1;
+    /// The modular resource machine's input container.
+    Ref<engine::Object> machineInventory;
+    bool isResourceMachine = false;
+    /// +1 when the machine stands left of its output grid, else -1; read by the player's feeding of inputs.
+    float dir = 0;
+    int defaultMaxCap = 0;
+    bool setForBoost = false;
+    /// The modular machine's countdown, per second.
+    float machineSpeed = 5;
+    float cooldown = 5;
+
+    void OnEnable() override;
+    void OnStart() override;
+    void OnFrame() override;
+
+    /// Buys one capacity step; bound to the upgrade panel.
+    void UpgradeCap();
+    /// Buys one worker level; bound to the upgrade panel.
+    void UpgradeMachine();
+    /// The piece container holds fewer pieces than the limit: `MaxCapacity` while boosted, else the record's capacity.
+    bool HasCapacity();
+    void SetForBoost();
+    void ResetAfterBoost() {}
+
+protected:
+    /// Makes one piece at world position `pos`.
+    void CrtResource(engine::Vector3 pos);
+    /// Workers driving moving part `lane` (1 or 2), from the record's worker count; 0 for another lane.
+    int CountWorkerForPart(int lane);
+    /// Once, on the first enable.
+    virtual void RescaleMachine() {}
+};

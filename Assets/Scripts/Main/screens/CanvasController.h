@@ -1,0 +1,112 @@
+#pragma once
+
+#include <string>
+
+#include "Other/Tools/Singleton.h"
+
+namespace engine {
+class InputField;
+class Text;
+}  // namespace engine
+
+class EndOfLevel;
+class FormatTxt;
+class GameOver;
+class HudTime;
+class LevelBar;
+class LevelCompleted;
+class NewBest;
+
+/// Switches the screens and keeps the HUD. Every widget may be missing from the scene; an operation that needs a
+/// missing one skips it. Reached as `A::CC()`.
+class CanvasController : public Singleton<CanvasController> {
+public:
+    Ref<engine::Object> menu;
+    Ref<engine::Object> hud;
+    /// The game-over screen of a game over marked complete.
+    Ref<::GameOver> gameOverComplete;
+    Ref<::GameOver> gameOverUnCompleted;
+    Ref<::NewBest> newBest;
+    Ref<::LevelCompleted> levelCompleted;
+    Ref<engine::Object> pause;
+    /// Its presence switches the HUD timer on.
+    Ref<::HudTime> hudTime;
+    Ref<FormatTxt> hudKills;
+    Ref<FormatTxt> hudScore;
+    Ref<FormatTxt> hudBest;
+    Ref<FormatTxt> hudDiamond;
+    Ref<FormatTxt> hudCoin;
+    Ref<FormatTxt> hudLife;
+    Ref<LevelBar> hudLevelBar;
+    /// The hammer counter.
+    Ref<engine::Text> Hammer;
+    /// The state that pause replaces.
+    GameState tmpGs = GameState::Starting;
+    /// The menu's player-name field, found by name when the controller starts.
+    Ref<engine::InputField> playerNameInp;
+    /// Seconds of play for the HUD timer.
+    float time = 0;
+    /// Parent of the HUD's boost buttons, addressed by child index.
+    Ref<engine::Object> RVButtons;
+    Ref<EndOfLevel> endOfLevel;
+    /// The loading overlay, which carries a `LoadingScreen`.
+    Ref<engine::Object> loadingScreen;
+    /// Set when the loading overlay shows; the city map clears it once loaded.
+    bool isMetaLoading = false;
+    Ref<engine::Object> metaBtnGo;
+    Ref<engine::Object> hammerCounterGo;
+    /// Set by `ResetCountDown`, cleared by `CountDown`: one flag for every boost countdown.
+    bool isCountDownReset = false;
+
+    void OnStart() override;
+    void OnFrame() override;
+
+    void HudCoin(int coin);
+    /// Shows the saved `Hammer`.
+    void HudHammer();
+    void HudScore(float score);
+    void HudBest(float best);
+    void HudDiamond(int diamond);
+    void HudKills(int kills);
+    void HudLife(int life);
+    /// Seconds, shown as minutes and seconds.
+    void HudTime(float time);
+    /// `progressScore` and `progressBest` in 0..1.
+    void HudLevelBar(int level, float progressScore, float progressBest, std::string progressText, int stage);
+    void ShowHud();
+    /// Shows the game-over screen after `time` seconds.
+    void GameOver(float time, float score, float best, int level, bool isComplete);
+    void NewBest(float time, float score, int level);
+    /// Shows the level-completed screen for the finished `level` after `time` seconds.
+    void LevelCompleted(float time, int level);
+    void Pause(float time);
+    /// Restores the state remembered by pause after `time` seconds, at time scale 1.
+    void Resume(float time);
+    /// After `time` scaled seconds: time scale 1 and the play scene loaded anew. Not started: `A::Replay` runs it on
+    /// the controller.
+    engine::Routine ReplayCor(float time);
+    void Replay(float time);
+    /// Stores the typed player name and starts play.
+    void Play();
+    /// A boost countdown of `time` seconds on HUD boost button `index`: 1 infinite stack, 2 and 4 speed, 3 production.
+    void CountDown(float time, int index);
+    /// Ends every boost countdown on its next frame.
+    void ResetCountDown();
+    void ShowLoadingScreen(bool waitUntilSceneLoaded);
+    void HideLoadingScreen();
+    void Tut(Ref<engine::Object> /*tf*/, int /*index*/, bool /*lastCycle*/) {}
+    void FinishTut() {}
+
+private:
+    void Show(Ref<engine::Object> go);
+    void Hide(Ref<engine::Object> go);
+    void Show(Ref<engine::Component> component);
+    void Hide(Ref<engine::Component> component);
+    void FtData(Ref<FormatTxt> widget, float data);
+    void ReadPlayerName();
+    engine::Routine GameOverCor(float time, float score, float best, int level, bool isComplete);
+    engine::Routine NewBestCor(float time, float score, int level);
+    engine::Routine LevelCompletedCor(float time, int level);
+    engine::Routine PauseCor(float time);
+    engine::Routine ResumeCor(float time);
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Engine/Scene/Object.h"
+
+/// A level-end button that sells the house on sale at its best offer.
+class LevelEndDummyBtn : public engine::Component {
+public:
+    /// Bound to the button.
+    void DummyEnd();
+};
