@@ -110,7 +110,7 @@ public:
                                        engine::Color::FromBytes(255, 87, 34),   engine::Color::FromBytes(121, 85, 72),
                                        engine::Color::FromBytes(158, 158, 158), engine::Color::FromBytes(96, 125, 139)};
     std::string companyName = "Marrowind";
-    std::string companyWebSite = "marrowind.com";
+    std::string companyWebSite = "marrowind.example";
     std::string productName = "Game Name";
     std::string version = "1.0";
     engine::TexturePtr icon;
