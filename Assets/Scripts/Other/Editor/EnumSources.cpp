@@ -58,8 +58,8 @@ void ExtensionEnum(Generation& generation) {
         generation.Write(kCache, source);
     }
     std::string text =
-        "// Written by the enumeration generator (IO::ExtensionEnum, run by the generate program) from Main/Enum.h: "
-        "change that, not this file.\n// clang-format off\n#pragma once\n\n#include \"Main/Enum.h\"\n\n"
+        "// clang-format off\n// Written by the enumeration generator (IO::ExtensionEnum, run by the generate program) "
+        "from Main/Enum.h: change that, not this file.\n#pragma once\n\n#include \"Main/Enum.h\"\n\n"
         "// Whether a value of one of the shared enumerations is the member named.\n\n";
     std::size_t start = 0;
     while (start < source.size()) {

@@ -304,9 +304,9 @@ void AddAxes(TfText& text, const Property& property) {
 }
 
 constexpr std::string_view kTfNote =
+    "// clang-format off\n"
     "// Written by the transform generator (IO::ExtensionGameObjectTf, run by the generate program): change the "
-    "generator, not this file.\n"
-    "// clang-format off\n";
+    "generator, not this file.\n";
 
 }  // namespace
 
@@ -347,9 +347,9 @@ void ExtensionGameObjectRb(Generation& generation) {
     const std::string source = Path("ExtensionRigidbody.h");
     if (!generation.Exists(source)) throw std::runtime_error("cannot read " + source);
     std::string text = fmt::format(
+        "// clang-format off\n"
         "// Written by the rigid-body generator (IO::ExtensionGameObjectRb, run by the generate program) from "
         "ExtensionRigidbody.h: change that, not this file.\n"
-        "// clang-format off\n"
         "#pragma once\n\n"
         "#include \"Engine/Physics/Rigidbody.h\"\n"
         "#include \"Other/Extentions/ExtensionGameObject.h\"\n"
@@ -388,9 +388,9 @@ void ExtensionGameObject(Generation& generation) {
     }
     for (const Holder& holder : kHolders) {
         std::string text =
-            "// Written by the mirror generator (IO::ExtensionGameObject, run by the generate program) from "
-            "ExtensionGameObject.h, ExtensionGameObjectRb.h and ExtensionGameObjectTf.h: change those, not this "
-            "file.\n// clang-format off\n#pragma once\n\n#include <memory>\n#include <string_view>\n#include "
+            "// clang-format off\n// Written by the mirror generator (IO::ExtensionGameObject, run by the generate "
+            "program) from ExtensionGameObject.h, ExtensionGameObjectRb.h and ExtensionGameObjectTf.h: change those, "
+            "not this file.\n#pragma once\n\n#include <memory>\n#include <string_view>\n#include "
             "<vector>\n\n";
         if (!holder.include.empty()) text += fmt::format("#include \"{}\"\n", holder.include);
         for (std::string_view part : kMirrorParts) text += fmt::format("#include \"Other/Extentions/{}\"\n", part);

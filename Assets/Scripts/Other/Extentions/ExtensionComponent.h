@@ -1,5 +1,5 @@
-// Written by the mirror generator (IO::ExtensionGameObject, run by the generate program) from ExtensionGameObject.h, ExtensionGameObjectRb.h and ExtensionGameObjectTf.h: change those, not this file.
 // clang-format off
+// Written by the mirror generator (IO::ExtensionGameObject, run by the generate program) from ExtensionGameObject.h, ExtensionGameObjectRb.h and ExtensionGameObjectTf.h: change those, not this file.
 #pragma once
 
 #include <memory>

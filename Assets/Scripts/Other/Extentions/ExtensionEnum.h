@@ -1,5 +1,5 @@
-// Written by the enumeration generator (IO::ExtensionEnum, run by the generate program) from Main/Enum.h: change that, not this file.
 // clang-format off
+// Written by the enumeration generator (IO::ExtensionEnum, run by the generate program) from Main/Enum.h: change that, not this file.
 #pragma once
 
 #include "Main/Enum.h"

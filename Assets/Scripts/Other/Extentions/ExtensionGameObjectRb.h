@@ -1,5 +1,5 @@
-// Written by the rigid-body generator (IO::ExtensionGameObjectRb, run by the generate program) from ExtensionRigidbody.h: change that, not this file.
 // clang-format off
+// Written by the rigid-body generator (IO::ExtensionGameObjectRb, run by the generate program) from ExtensionRigidbody.h: change that, not this file.
 #pragma once
 
 #include "Engine/Physics/Rigidbody.h"

@@ -1,5 +1,5 @@
-// Written by the transform generator (IO::ExtensionGameObjectTf, run by the generate program): change the generator, not this file.
 // clang-format off
+// Written by the transform generator (IO::ExtensionGameObjectTf, run by the generate program): change the generator, not this file.
 #pragma once
 
 #include "Engine/Core/Quaternion.h"
