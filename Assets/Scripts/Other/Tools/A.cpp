@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "Engine/Audio/Haptics.h"
+#include "Engine/Core/Strings.h"
 #include "Engine/Graphics/Texture.h"
 #include "Engine/Scene/Component.h"
+#include "Other/Tools/IO.h"
 
 using namespace engine;
 
@@ -65,3 +67,9 @@ const engine::Field* A::Field(const Component& a, std::string_view name) { retur
 std::shared_ptr<Texture> A::SprTex(const Sprite& spr) { return spr.texture; }
 
 Sprite A::TexSpr(std::shared_ptr<Texture> tex) { return Sprite::Whole(std::move(tex)); }
+
+void A::SetSprBorder(std::string_view path, engine::Vector4 border) {
+    IO::SetMetaLine(path, "spriteBorder",
+                    engine::Concat("spriteBorder: {x: ", engine::ToText(border.x), ", y: ", engine::ToText(border.y),
+                                   ", z: ", engine::ToText(border.z), ", w: ", engine::ToText(border.w), "}"));
+}

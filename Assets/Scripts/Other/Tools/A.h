@@ -250,6 +250,11 @@ public:
 
     static float Start(float n) { return (1 - n) * 0.5f; }
 
+    /// A sprite's border in the order that sprites keep it: (left, bottom, right, top).
+    static engine::Vector4 SprBorder(float l, float r, float t, float b) { return {l, b, r, t}; }
+    /// Writes `border` as the "spriteBorder" line of the sprite's meta file `path`, relative to the project folder.
+    static void SetSprBorder(std::string_view path, engine::Vector4 border);
+
     // Only the editor acts on these; in the game they do nothing.
     static void SetGameViewScale() {}
     static void SaveOpenScenes() {}
