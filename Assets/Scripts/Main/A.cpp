@@ -16,6 +16,8 @@ bool A::IsShifting() { return GameController::State == GameState::Shifting; }
 
 Ref<GameController> A::GC() { return GameController::Instance(); }
 
+Ref<engine::Object> A::GCTf() { return GC()->Owner(); }
+
 void A::Vibrate(Vib v) {
     if (!GameController::IsVibration) return;
     // A pattern starts with a pause: Success is 20 ms still, then a pulse of 20 ms.

@@ -124,6 +124,8 @@ public:
 
     /// The game controller, found or made on first use; never empty.
     static Ref<GameController> GC();
+    /// The game controller's object, for toolkit code that hangs things under it.
+    static Ref<engine::Object> GCTf();
 
     /// Plays the preset when the haptics switch is on; values outside `Vib` do nothing.
     static void Vibrate(Vib v);
