@@ -39,6 +39,8 @@ FollowType A::FollowType() { return GC()->followType; }
 void A::LevelCompleted() { GC()->LevelCompleted(); }
 void A::Replay(float time) { CC()->StartRoutine(CC()->ReplayCor(time)); }
 
+Ref<engine::Object> A::GCTf() { return GC()->Owner(); }
+
 void A::Vibrate(Vib v) {
     if (!GameController::IsVibration) return;
     // A pattern starts with a pause: Success is 20 ms still, then a pulse of 20 ms.

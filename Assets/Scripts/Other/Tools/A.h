@@ -134,6 +134,8 @@ public:
 
     // The managers, each found or made on first use; never empty.
     static Ref<GameController> GC();
+    /// The game controller's object, for toolkit code that hangs things under it.
+    static Ref<engine::Object> GCTf();
     static Ref<LevelSpawner> LS();
     static Ref<EnvSpawner> ES();
     static Ref<CanvasController> CC();
