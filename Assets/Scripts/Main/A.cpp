@@ -2,6 +2,7 @@
 
 #include "Engine/Audio/Haptics.h"
 #include "Main/game/GameController.h"
+#include "Main/services/ABTestManager.h"
 
 // The members of the access point that need the game's managers.
 using engine::Haptics;
@@ -15,6 +16,8 @@ bool A::IsSettings() { return GameController::State == GameState::Settings; }
 bool A::IsShifting() { return GameController::State == GameState::Shifting; }
 
 Ref<GameController> A::GC() { return GameController::Instance(); }
+
+Ref<ABTestManager> A::ABTest() { return ABTestManager::Instance; }
 
 void A::Vibrate(Vib v) {
     if (!GameController::IsVibration) return;

@@ -30,6 +30,7 @@ struct Sprite;
 /// Game code names its checked links plainly.
 using engine::Ref;
 
+class ABTestManager;
 class GameController;
 
 namespace detail {
@@ -124,6 +125,8 @@ public:
 
     /// The game controller, found or made on first use; never empty.
     static Ref<GameController> GC();
+    /// The record of remote A/B values; empty where no boot scene made one.
+    static Ref<ABTestManager> ABTest();
 
     /// Plays the preset when the haptics switch is on; values outside `Vib` do nothing.
     static void Vibrate(Vib v);
