@@ -19,7 +19,8 @@ Routine NextFrame() { co_await kNextFrame; }
 std::string PrivacyText(const std::string& dataFolder) {
     const std::string where =
         dataFolder.empty()
-            ? "This run keeps your progress in memory only: it is gone when the game closes."
+            ? "This run keeps your progress in memory only, and it is gone when the game closes; otherwise it is "
+              "kept on this device only, in the file prefs.db in the game's data folder."
             : "Brickstead keeps your progress on this device only, in the file prefs.db in its data folder, " +
                   dataFolder + ".";
     return where +
