@@ -31,6 +31,7 @@ struct Sprite;
 /// Game code names its checked links plainly.
 using engine::Ref;
 
+class ABTestManager;
 class BotSpawner;
 class CameraController;
 class CanvasController;
@@ -156,6 +157,8 @@ public:
     static void LevelCompleted();
     /// Reloads the play scene after `time` scaled seconds, as a routine of the canvas controller.
     static void Replay(float time);
+    /// The record of remote A/B values; empty where no boot scene made one.
+    static Ref<ABTestManager> ABTest();
 
     /// Plays the preset when the haptics switch is on; values outside `Vib` do nothing.
     static void Vibrate(Vib v);
