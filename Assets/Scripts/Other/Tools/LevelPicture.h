@@ -27,7 +27,7 @@ public:
 // Levels drawn as pictures. A sheet holds many layouts, each inside a frame one pixel thick in a border colour.
 // Frames stand in bands that share their top row, none taller than the band's first, and are numbered from 1 in
 // reading order: bands from the top down, frames from the left. Frames need a free column between them and bands a
-// free row, and a frame on the sheet's top row is never found. The access point forwards its picture functions here.
+// free row, and a frame on the sheet's top row is never found.
 //
 // Pixel lists run by rows from the bottom of the picture up, each row from the left, as textures store them; x counts
 // from the left and y from the top.

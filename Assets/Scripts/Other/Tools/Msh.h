@@ -11,9 +11,10 @@ class Tf;
 /// whole content and marks it changed. Angles are in degrees. A triangle's front is the side from which its corners
 /// run clockwise, and every closed shape here faces outward.
 ///
-/// All but `Init` throw `engine::EmptyReference` for an empty mesh pointer, and the setters throw `std::out_of_range`
-/// for a triangle corner that names no vertex. Counts are not checked: a cone of fewer than 3 sides, a sphere of
-/// fewer than 2 rings or 3 segments, or a torus of fewer than 3 segments either way comes out degenerate.
+/// All but `Init` and `Road` throw `engine::EmptyReference` for an empty mesh pointer, and the setters throw
+/// `std::out_of_range` for a triangle corner that names no vertex. Counts are not checked: a cone of fewer than 3
+/// sides, a sphere of fewer than 2 rings or 3 segments, or a torus of fewer than 3 segments either way comes out
+/// degenerate.
 struct Msh {
     using Vector2 = engine::Vector2;
     using Vector3 = engine::Vector3;

@@ -20,7 +20,7 @@ public:
     engine::Quaternion rot;
 };
 
-// Roads as chains of grid cells, in order along the road. The access point forwards its road functions here.
+// Roads as chains of grid cells, in order along the road.
 //
 // Two virtual cells at (0, 0, -2) and (0, 0, -1), leaving forward, stand before every road, so its first cell lies at
 // the origin facing +z. Cell i is placed from cells i - 2 and i - 1 and the exit of cell i - 1: the exit's offset
