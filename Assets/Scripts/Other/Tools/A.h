@@ -20,6 +20,8 @@
 #include "Engine/Scene/Scene.h"
 #include "Main/Enum.h"
 #include "Other/Tools/Enums.h"
+#include "Other/Tools/LevelPicture.h"
+#include "Other/Tools/RoadGenerator.h"
 
 namespace engine {
 class Camera;
@@ -252,6 +254,45 @@ public:
     static std::shared_ptr<engine::Texture> SprTex(const engine::Sprite& spr);
     /// A sprite over the whole texture, pivot at its centre.
     static engine::Sprite TexSpr(std::shared_ptr<engine::Texture> tex);
+
+    // The grid road generator and the picture-level reader (RoadGenerator.h, LevelPicture.h).
+    static std::vector<RoadData> RoadDirs2Datas(const std::vector<RoadDir>& dirs) { return ::RoadDirs2Datas(dirs); }
+    static std::vector<RoadData> RoadCreateDatas(int n, int staF, int endF) { return ::RoadCreateDatas(n, staF, endF); }
+    static void RoadAddDatas(RoadDir prvDir, engine::Vector3Int prvPrvPos, engine::Vector3Int prvPos,
+                             const std::vector<RoadDir>& dirs, std::vector<RoadData>& datas, RoadDir& refCurDir,
+                             engine::Vector3Int& refPrvPos, engine::Vector3Int& refCurPos) {
+        ::RoadAddDatas(prvDir, prvPrvPos, prvPos, dirs, datas, refCurDir, refPrvPos, refCurPos);
+    }
+    static void RoadCreateData(RoadDir prvDir, RoadDir curDir, engine::Vector3Int prvPrvPos, engine::Vector3Int prvPos,
+                               int iLen, int len, std::vector<RoadData>& datas, bool& isDone) {
+        ::RoadCreateData(prvDir, curDir, prvPrvPos, prvPos, iLen, len, datas, isDone);
+    }
+    static bool RoadIsOverlap(RoadDir prvDir, engine::Vector3Int prvPrvPos, engine::Vector3Int prvPos,
+                              const std::vector<RoadDir>& dirs, const std::vector<RoadData>& datas) {
+        return ::RoadIsOverlap(prvDir, prvPrvPos, prvPos, dirs, datas);
+    }
+    static engine::Vector3Int RoadCurPos(RoadDir prvDir, engine::Vector3Int prvPrvPos, engine::Vector3Int prvPos) {
+        return ::RoadCurPos(prvDir, prvPrvPos, prvPos);
+    }
+    static engine::Quaternion RoadCurRot(engine::Vector3Int prvPos, engine::Vector3Int curPos) {
+        return ::RoadCurRot(prvPos, curPos);
+    }
+    static engine::Vector3Int RoadDatasPos(const std::vector<RoadData>& datas, int i) {
+        return ::RoadDatasPos(datas, i);
+    }
+    static std::optional<std::vector<engine::Color>> TexGetLevelColors(const engine::Texture& tex,
+                                                                       engine::Color borderCol, int level,
+                                                                       engine::Vector2Int& size) {
+        return ::TexGetLevelColors(tex, borderCol, level, size);
+    }
+    static std::vector<LevelTile> TexGetTiles(const std::vector<engine::Color>& colors, engine::Vector2Int size,
+                                              engine::Color emptyCol, bool isCorner) {
+        return ::TexGetTiles(colors, size, emptyCol, isCorner);
+    }
+    static engine::Vector2Int TexGetRectSize(int x, int y, int w, int h, const std::vector<engine::Color>& colors) {
+        return ::TexGetRectSize(x, y, w, h, colors);
+    }
+    static int TexGetIdx(int x, int y, int w, int h) { return ::TexGetIdx(x, y, w, h); }
 
     static float Start(float n) { return (1 - n) * 0.5f; }
 
