@@ -1,7 +1,12 @@
 #include "App/Start/Content.h"
+#include "Engine/Core/Application.h"
 #include "Host/Program.h"
+#include "Other/Editor/EditorStartUp.h"
 
 int main(int argc, char** argv) {
-    return host::RunProgram(argc, argv, {.name = "editor", .windowTitle = "Brickstead Editor", .isEditor = true},
-                            app::StartContent);
+    return host::RunProgram(argc, argv, {.name = "editor", .windowTitle = "Brickstead Editor", .isEditor = true}, [] {
+        // Listening before the content starts, so the game's first request to tend the project is heard.
+        engine::Application::Current().editorStartUp.Add(IO::EditorStartUp);
+        app::StartContent();
+    });
 }
