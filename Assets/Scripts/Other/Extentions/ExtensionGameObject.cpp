@@ -11,6 +11,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/TextMesh.h"
+#include "Other/Tools/Mat.h"
 
 using engine::Color;
 using engine::Object;
@@ -38,17 +39,6 @@ std::vector<int> ParsePath(std::string_view text) {
         i = end;
     }
     return path;
-}
-
-// The standard shader's transparent mode: premultiplied blending over what is behind, without depth writes.
-void MakeTransparent(engine::Material& material) {
-    material.SetInt("_SrcBlend", static_cast<int>(engine::BlendFactor::One));
-    material.SetInt("_DstBlend", static_cast<int>(engine::BlendFactor::OneMinusSrcAlpha));
-    material.SetInt("_ZWrite", 0);
-    material.DisableKeyword("_ALPHATEST_ON");
-    material.DisableKeyword("_ALPHABLEND_ON");
-    material.EnableKeyword("_ALPHAPREMULTIPLY_ON");
-    material.SetRenderQueue(engine::Shader::kTransparentQueue);
 }
 
 }  // namespace
@@ -220,7 +210,7 @@ std::vector<std::shared_ptr<engine::Material>> MatLis(Ref<Object> a) {
 
 std::vector<std::shared_ptr<engine::Material>> MatLisTransparent(Ref<Object> a) {
     std::vector<std::shared_ptr<engine::Material>> lis = MatLis(a);
-    for (const std::shared_ptr<engine::Material>& material : lis) MakeTransparent(*material);
+    for (const std::shared_ptr<engine::Material>& material : lis) Mat::RenMode(material, RenderingMode::Transparent);
     return lis;
 }
 
