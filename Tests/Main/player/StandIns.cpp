@@ -74,6 +74,7 @@ void CanvasController::ResetCountDown() {}
 bool LevelSpawner::IsRVCarrierOn() { return true; }
 void LevelSpawner::NextLevel() {}
 
+void AudioManager::OnStart() {}
 void AudioManager::Play(AudioType) {}
 
 void ABTestManager::OnCreate() {
