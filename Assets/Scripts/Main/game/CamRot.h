@@ -15,4 +15,7 @@ public:
 
     void OnEnable() override;
     void OnStart() override;
+
+private:
+    void Align();
 };

@@ -2,10 +2,17 @@
 
 #include "Other/Tools/Singleton.h"
 
+namespace engine {
+class Camera;
+}
+
 /// The camera rig: after every frame it keeps `offset` from the followed object, or glides there in smooth mode; it
 /// can fly to a point and back. Reached as `A::CM()`.
 class CameraController : public Singleton<CameraController> {
 public:
+    /// The fixed pose of the rotated-camera variant, also its finished-plot view.
+    static constexpr engine::Vector3 kRotatedAngles{45, 30, 0};
+
     /// A zoom or focus move owns the camera; following pauses.
     static inline bool IsZoom = false;
 
@@ -38,4 +45,14 @@ public:
     /// Blends the follow point, then places the camera at `pos`.
     void OffsetZoom(engine::Vector3 pos);
     void Shake();
+
+private:
+    /// Seconds of a move from the rig's position to `target`.
+    float Duration(engine::Vector3 target) const;
+    /// The scene's main camera, or else the one under the rig.
+    Ref<engine::Camera> MainCamera() const;
+    engine::Routine FocusCor(Ref<engine::Object> pos, float duration);
+    engine::Routine ZoomCor(engine::Vector3 pos, float duration);
+    engine::Routine OffsetZoomCor(engine::Vector3 pos, float duration);
+    engine::Routine ShakeCor(float duration, float magnitude);
 };

@@ -4,6 +4,9 @@
 
 #include "Engine/Scene/Object.h"
 
+/// Game code names its checked links plainly.
+using engine::Ref;
+
 namespace engine {
 class Image;
 }
@@ -32,9 +35,16 @@ public:
     void OnEnable() override;
     void OnStart() override;
     void OnFrame() override;
+    void OnDisable() override;
 
     /// Lays out the next plot; bound to the panel's next button.
     void NextLevelAction();
     /// The bonus picture to show.
     int GetBonusLvlIdx();
+
+private:
+    /// Seconds after which the No Thanks button may show.
+    static constexpr float kNoThanksDelay = 2;
+    /// One fill step per normal level; a bonus level comes every fifth.
+    static constexpr float kFifth = 0.2f;
 };

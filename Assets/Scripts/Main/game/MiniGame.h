@@ -3,6 +3,9 @@
 #include "Engine/Core/Color.h"
 #include "Engine/Scene/Object.h"
 
+/// Game code names its checked links plainly.
+using engine::Ref;
+
 namespace engine {
 class RectTransform;
 class Text;
@@ -20,6 +23,9 @@ public:
     static constexpr int kLabelLeftX4 = 4;
     static constexpr int kLabelLeftX3 = 5;
     static constexpr int kLabelLeftX2 = 6;
+    /// The pointer swings between -range and +range, in anchored units, at this many a second.
+    static constexpr float kSwingRange = 255;
+    static constexpr float kSwingSpeed = 250;
 
     /// Shows "GET " + multiplier + "X".
     Ref<engine::Text> multiplierTxt;

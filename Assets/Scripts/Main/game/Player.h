@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Main/production/Character.h"
@@ -22,6 +23,19 @@ public:
     static constexpr int kAnimator[] = {0, 0};
     /// The skinned body that wears the costume.
     static constexpr int kBody[] = {0, 0, 0};
+    // The effects shown during the two kinds of speed boost.
+    static constexpr int kSpeedEffect[] = {0, 0, 3};
+    static constexpr int kStackEffect[] = {0, 0, 4};
+    /// From a "MachineInventory" trigger's parent: the child that carries the `Machine`.
+    static constexpr int kInputMachine[] = {1};
+    /// From an "RVTruck" trigger's grandparent: the child that carries the truck.
+    static constexpr int kTruck[] = {1};
+    /// From a copy of `FadeText`: its label.
+    static constexpr int kFadeLabel[] = {0, 0};
+    /// A machine input holds at most this many pieces.
+    static constexpr int kMachineInputLimit = 45;
+    /// Units per second while a speed boost runs.
+    static constexpr float kBoostSpeed = 13;
 
     /// Template of the floating money text.
     Ref<engine::Object> FadeText;
@@ -67,10 +81,21 @@ public:
     void ChangeHat(int index);
     void ChangeCostume(int index);
 
+    /// Pieces the stack may hold now, from the saved capacity level.
+    int Capacity() const;
+
 private:
+    /// Sells the top piece, then chains to the next while the player stays in the sell zone.
     engine::Routine SellFromInventory();
+    /// Takes a parked piece: frees its output cell, removes its mover and stacks it.
+    void TakeParkedPiece(Ref<engine::Object> piece);
+    void FeedMachine(Ref<engine::Collider> input);
+    void DeliverToZone(Ref<engine::Object> materialZone, const std::string& inputMat);
     /// Moves one carried piece into a machine input.
     void SwallowMaterial(Ref<engine::Object> item, engine::Vector3 target);
+    engine::Routine SwallowMaterialCor(Ref<engine::Object> item, engine::Vector3 target);
     void CrtMoneyText(int amount, bool isSpending);
-    engine::Routine SpeedUpCor(float time);
+    engine::Routine SpeedUpCor(float time, int type);
+    /// Skipped while no sound player has registered.
+    static void PlaySound(AudioType type);
 };

@@ -11,6 +11,8 @@ class Animator;
 class PlayerHoleIoController : public MB {
 public:
     static constexpr int kAnimator[] = {0, 0};
+    /// Degrees added to the heading in the rotated-camera variant, so that a drag up runs up the screen.
+    static constexpr float kRotatedCameraHeading = 30;
 
     /// Forward speed in units per second; recomputed every frame while playing.
     float speed = 10;
@@ -31,4 +33,8 @@ public:
 
     void OnStart() override;
     void OnFrame() override;
+
+private:
+    /// Stands the character still.
+    void Stop();
 };

@@ -2,6 +2,9 @@
 
 #include "Engine/Scene/Object.h"
 
+/// Game code names its checked links plainly.
+using engine::Ref;
+
 namespace engine {
 class Animator;
 }
