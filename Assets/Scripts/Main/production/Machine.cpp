@@ -54,7 +54,9 @@ void Machine::OnStart() {
         } else {
             const Ref<engine::Object> sign = Child(group, kBrickInputSign);
             Show(sign);
-            sign->Get<engine::Graphic>()->color = A::LS()->brickMaterial->GetColor() * 1.4f;
+            if (const engine::MaterialPtr& brick = A::LS()->brickMaterial) {
+                sign->Get<engine::Graphic>()->color = brick->GetColor() * 1.4f;
+            }
         }
     } else {
         Hide(Child(group, kInputSigns));

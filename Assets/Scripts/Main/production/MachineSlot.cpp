@@ -32,6 +32,9 @@ constexpr float kSwallowDuration = 0.1f;
 /// Payment icons are drawn brighter than their material.
 constexpr float kIconBrightness = 1.4f;
 
+/// A level material that is not picked yet shows white.
+Color ColorOf(const engine::MaterialPtr& material) { return material ? material->GetColor() : engine::kWhite; }
+
 }  // namespace
 
 void MachineSlot::SetPrice(int price) {
@@ -152,10 +155,10 @@ Color MachineSlot::PickMaterial(MachineType type) {
             const Ref<LevelSpawner> spawner = A::LS();
             spawner->PickMaterials();
             switch (type) {
-                case MachineType::Glass: return spawner->glassMaterial->GetColor() * kIconBrightness;
-                case MachineType::Block: return spawner->blockMaterial->GetColor() * kIconBrightness;
-                case MachineType::Brick: return spawner->brickMaterial->GetColor() * kIconBrightness;
-                default: return spawner->whiteMat->GetColor();
+                case MachineType::Glass: return ColorOf(spawner->glassMaterial) * kIconBrightness;
+                case MachineType::Block: return ColorOf(spawner->blockMaterial) * kIconBrightness;
+                case MachineType::Brick: return ColorOf(spawner->brickMaterial) * kIconBrightness;
+                default: return ColorOf(spawner->whiteMat);
             }
         }
     }
