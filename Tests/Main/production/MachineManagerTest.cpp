@@ -26,6 +26,7 @@ protected:
             const Ref<Object> padObject = manager->Owner()->AddChild("Pad");
             const Ref<MachineSlot> pad = padObject->Add<MachineSlot>();
             pad->machines = templates;
+            pad->ModularMachine = templates[0];
             pad->priceText = padObject->AddChild("Price")->Add<TextMesh>();
             pad->MachineText = padObject->AddChild("Name")->Add<TextMesh>();
             for (std::size_t icon = 0; icon < kMembers<MachineType>.size(); ++icon) {
@@ -36,6 +37,7 @@ protected:
         }
         A::ES()->movableParentTf = NewObject("Movable");
         A::LS()->Shop = NewObject("Shop");
+        A::LS()->Shop->AddChild("Sign");
         A::LS()->Shop->AddChild("Focus");
         Hide(A::LS()->Shop);
         Set(Data::Level, 2);
@@ -99,10 +101,7 @@ TEST_F(MachineManagerTest, EachPadIsPaidWithWhatTheMachineBeforeItMakes) {
         A::LS()->isPaintLevel = c.paint;
         for (int i = 0; i < MachineManager::kPads; ++i) Hide(manager->Owner()->ChildAt(i));
         manager->Init(c.level);
-        std::vector<std::string> expected{"Wood for 0 Wood"};
-        expected.insert(expected.end(), c.offers.begin(), c.offers.end());
-        expected[0] = Concat("Wood for ", Pad(0)->Price, " Wood");
-        EXPECT_EQ(Offers(), expected) << c.what;
+        EXPECT_EQ(Offers(), c.offers) << c.what << ": the wood pad holds its machine";
         for (const Ref<Object>& machine : A::LS()->Machines) Destroy(machine);
         A::LS()->Machines.clear();
     }

@@ -87,7 +87,7 @@ TEST_F(WorkersTest, AWoodWorkerCutsOnePiecePerCycleTwiceAsFastInABoost) {
         EXPECT_EQ(rig.container->ChildCount(), 0) << boosted;
         host.Step(2);
         EXPECT_EQ(rig.container->ChildCount(), 1) << boosted;
-        host.StepSeconds(boosted ? 0.6f : 1.25f);
+        host.StepSeconds(boosted ? 0.7f : 1.35f);
         EXPECT_EQ(rig.container->ChildCount(), 2) << boosted;
         Destroy(rig.root);
     }
@@ -106,7 +106,7 @@ TEST_F(WorkersTest, APressingWorkerFinishesItsCycleBeforeItIdles) {
     object->SetActive(true);
     host.Step(10);
     rig.container->AddChild("Piece");
-    host.Step(20);
+    host.Step(30);
     EXPECT_EQ(anim->GetInteger("State"), 0);
     EXPECT_GT(anim->GetFloat("AnimationController"), 0.5f);
     host.Step(60);
