@@ -68,4 +68,5 @@ void EnvSpawner::CrtEnv(int /*machineCount*/, bool /*extending*/, bool /*isGrid*
 void LevelSpawner::PickMaterials() {}
 bool LevelSpawner::IsRVCarrierOn() { return false; }
 
+void AudioManager::OnStart() {}
 void AudioManager::Play(AudioType /*type*/) {}
