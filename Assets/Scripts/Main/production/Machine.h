@@ -6,12 +6,16 @@
 #include "Engine/Scene/Object.h"
 #include "Main/Enum.h"
 
+using engine::Ref;
+
 namespace engine {
 class Material;
 using MaterialPtr = std::shared_ptr<Material>;
 }  // namespace engine
 
+class BrickLocationData;
 class Workers;
+struct SerializableMachineData;
 
 /// A production machine. Its own object's children 0 to 5 are the worker layouts for 1 to 6 workers; its parent, the
 /// machine group, holds the input parts. The kinds override the start and frame steps and `RescaleMachine`.
@@ -28,6 +32,8 @@ public:
     static constexpr int kInputEntry[] = {2, 0};
     /// The input container, tagged "MachineInventory".
     static constexpr int kInputContainer[] = {3};
+    /// The input sign group.
+    static constexpr int kInputSigns[] = {4};
     static constexpr int kWoodInputSign[] = {4, 2, 0};
     static constexpr int kBrickInputSign[] = {4, 2, 1};
 
@@ -55,6 +61,9 @@ public:
     bool rescaled = false;
     engine::Vector3 smallMachineScale{0.8f, 0.8f, 0.8f};
     std::vector<Ref<engine::Object>> SpawnMaterials;
+    /// What one capacity step costs, in coins.
+    static constexpr int kCapacityPrice = 250;
+
     /// Worker level: the modular machine's lanes.
     int MachineLevel = 1;
     /// The modular resource machine's input container.
@@ -81,11 +90,42 @@ public:
     void SetForBoost();
     void ResetAfterBoost() {}
 
+    /// The plot's production boost runs; false on a plot without a machine manager.
+    static bool IsBoosted();
+    /// A new piece: a copy of `pf` under `container` at world position `pos`, with a mover bound to the output grid
+    /// on `grid`. Machines and the workers that make pieces themselves share it.
+    static Ref<engine::Object> MakePiece(Ref<engine::Object> pf, Ref<engine::Object> container, engine::Vector3 pos,
+                                         Ref<engine::Object> grid);
+
 protected:
+    /// The live save record of `type`.
+    SerializableMachineData& Record();
+    /// The output grid on `locationData`.
+    Ref<BrickLocationData> Grid();
+    /// One frame of a pressing lane with `workerCnt` workers: the part moves down its own axis at `speed` units a
+    /// second per worker (twice that in a boost). True on the frame it has gone `reach` from `startPos` (local) and
+    /// is put back there: the stroke is done.
+    bool Stroke(Ref<engine::Object> part, engine::Vector3 startPos, int workerCnt, float speed, float reach);
+    /// Flies the top piece of the input container `input` to child 2 of the input area and destroys it there.
+    void ConsumeInput(Ref<engine::Object> input);
+    /// Scales the machine down, shifts it by `shift` (local) and marks its name.
+    void Rescale(engine::Vector3 shift);
+
     /// Makes one piece at world position `pos`.
     void CrtResource(engine::Vector3 pos);
     /// Workers driving moving part `lane` (1 or 2), from the record's worker count; 0 for another lane.
     int CountWorkerForPart(int lane);
     /// Once, on the first enable.
     virtual void RescaleMachine() {}
+
+private:
+    /// Lowers the record's capacity to `MaxCapacity`, saving, when it is above.
+    void ClampCapacity();
+    /// The modular resource machine's cycle: one input routine per lane, 0.2 s apart.
+    engine::Routine LaneRoutine();
+    /// Moves one piece of `input` through the machine, then makes a product at lane `lane`'s spawn point.
+    engine::Routine InputRoutine(Ref<engine::Object> input, int lane);
+    engine::Routine FlyAndDestroy(Ref<engine::Object> piece, engine::Vector3 target);
+    /// The world position of spawn point `lane` of the layout for the record's worker count.
+    engine::Vector3 LaneSpawnPoint(int lane);
 };

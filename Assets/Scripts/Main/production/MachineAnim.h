@@ -2,6 +2,8 @@
 
 #include "Engine/Scene/Object.h"
 
+using engine::Ref;
+
 /// Scrolls a belt's texture at 5 units a second.
 class MachineAnim : public engine::Component {
 public:

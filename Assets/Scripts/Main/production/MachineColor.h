@@ -5,6 +5,8 @@
 #include "Engine/Core/Color.h"
 #include "Engine/Scene/Object.h"
 
+using engine::Ref;
+
 /// Colours a machine body by its machine's type, when it starts.
 class MachineColor : public engine::Component {
 public:

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Engine/Storage/Record.h"
+
 /// One machine's data in the older file store.
 struct MachineData {
     /// The file's name in the persistent data folder.
@@ -9,6 +11,8 @@ struct MachineData {
     int WorkerNumber = 0;
     int Capacity = 0;
     int BuildingSize = 0;
+
+    RECORD_FIELDS(saveName, WorkerNumber, Capacity, BuildingSize)
 };
 
 /// An authored asset that keeps one machine's data in its own file of the persistent data folder.

@@ -6,6 +6,8 @@
 #include "Engine/Scene/Object.h"
 #include "Main/Enum.h"
 
+using engine::Ref;
+
 class TimedBooster;
 struct Level;
 

@@ -2,6 +2,8 @@
 
 #include "Engine/Scene/Object.h"
 
+using engine::Ref;
+
 namespace engine {
 class TextMesh;
 }

@@ -8,6 +8,8 @@
 #include "Engine/Scene/Object.h"
 #include "Main/Enum.h"
 
+using engine::Ref;
+
 namespace engine {
 class Material;
 using MaterialPtr = std::shared_ptr<Material>;

@@ -2,12 +2,14 @@
 
 #include "Main/production/Machine.h"
 
-/// A machine that does nothing of its own each frame.
+/// A machine that only announces itself; it never produces.
 class ResourceMachine : public Machine {
 public:
     Ref<engine::Object> Inventory;
 
     void OnStart() override;
+    /// Makes nothing: it stands in for the base's production.
+    void OnFrame() override {}
 
 protected:
     void RescaleMachine() override;

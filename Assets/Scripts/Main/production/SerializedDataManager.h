@@ -45,7 +45,7 @@ public:
     void SaveData();
     /// The seventeen default records, saved at once.
     void ResetData();
-    /// Reads the saved text, or resets when it is empty; only the lookup calls it.
+    /// Reads the saved text, or resets when it is empty or not a list of records; only the lookup calls it.
     void LoadData();
     /// Appends one 0 to every record's counters and saves.
     void IncreaseBuildingCount();
@@ -54,4 +54,9 @@ private:
     SerializableMachineData CreateDefaultData(std::string name);
     /// Null when no record has that name.
     SerializableMachineData* FindMachineDataByName(std::string_view name);
+    /// The stored records put in reset order, with a default for each one missing and sane values for the rest.
+    static SerializableData Repaired(const SerializableData& stored);
+
+    /// What the lookup hands out for a value outside the enumeration; overwritten by every such lookup.
+    SerializableMachineData stray_;
 };

@@ -4,6 +4,8 @@
 
 #include "Engine/Scene/Object.h"
 
+using engine::Ref;
+
 class Machine;
 class MachineDataScriptAble;
 
@@ -26,4 +28,8 @@ public:
     void HireWorker();
     /// Removes the legacy data file; bound to a scene button.
     void ResetData();
+
+private:
+    /// Hides the crew, limits the record's count to the worker objects and shows that many; returns the count.
+    int ShowCrew();
 };

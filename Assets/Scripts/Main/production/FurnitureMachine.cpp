@@ -1,0 +1,3 @@
+#include "Main/production/FurnitureMachine.h"
+
+void FurnitureMachine::RescaleMachine() { Rescale({0.6f, 0, 0.7f}); }

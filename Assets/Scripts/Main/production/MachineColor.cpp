@@ -1,0 +1,11 @@
+#include "Main/production/MachineColor.h"
+
+#include "Engine/Graphics/Material.h"
+#include "Engine/Graphics/Renderer.h"
+#include "Main/production/ChildPath.h"
+#include "Main/production/Machine.h"
+
+void MachineColor::OnStart() {
+    const Ref<Machine> machine = Child(ParentGo(Owner(), 1), kMachine)->Get<Machine>();
+    Owner()->Get<engine::Renderer>()->Material()->SetColor(machineColor.at(static_cast<std::size_t>(machine->type)));
+}

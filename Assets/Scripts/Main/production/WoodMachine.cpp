@@ -1,0 +1,3 @@
+#include "Main/production/WoodMachine.h"
+
+void WoodMachine::RescaleMachine() { Rescale({}); }
