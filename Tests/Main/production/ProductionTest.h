@@ -11,12 +11,12 @@
 #include "Engine/UI/TextMesh.h"
 #include "Main/game/LevelSpawner.h"
 #include "Main/production/BrickLocationData.h"
-#include "Main/production/ChildPath.h"
 #include "Main/production/Machine.h"
 #include "Main/production/MachineManager.h"
 #include "Main/production/SerializedDataManager.h"
 #include "Main/services/ABTestManager.h"
 #include "Other/Extentions/ExtensionData.h"
+#include "Other/Extentions/ExtensionGameObject.h"
 #include "Tests/Support/EngineTest.h"
 
 namespace tests {

@@ -20,7 +20,7 @@ void EndOfLevel::OnStart() {
 
 void EndOfLevel::OnFrame() {
     const Ref<engine::Object> picture = BonusImages->ChildAt(GetBonusLvlIdx());
-    const Ref<engine::Object> fill = detail::Walk(picture, kFill);
+    const Ref<engine::Object> fill = Child(picture, kFill);
     ProgressFill = Gc<engine::Image>(fill);
     Show(fill);
     Show(picture);

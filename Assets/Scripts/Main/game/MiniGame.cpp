@@ -45,7 +45,7 @@ void MiniGame::UpdateMultiplierText(int multiplier) {
 }
 
 void MiniGame::ChangeColor(int index, engine::Color color) {
-    const std::vector<Ref<engine::Object>> labels = detail::Walk(Owner(), kLabels)->Children();
+    const std::vector<Ref<engine::Object>> labels = Child(Owner(), kLabels)->Children();
     for (int i = 0; i < static_cast<int>(labels.size()); ++i) {
         const Ref<engine::Text> label = Gc<engine::Text>(labels[i]);
         // Only a white label takes the colour, so a highlight is not written again every frame.

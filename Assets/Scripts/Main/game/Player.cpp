@@ -30,8 +30,6 @@ using engine::Vector3;
 
 namespace {
 
-Ref<Object> At(Ref<Object> a, std::span<const int> path) { return detail::Walk(a, path); }
-
 /// Coins and income stop at the ends of the int range rather than wrap.
 int Saturated(std::int64_t value) {
     return static_cast<int>(
@@ -57,7 +55,7 @@ bool AcceptedMaterial(MachineType machine, MachineType& material) {
 }  // namespace
 
 void Player::OnStart() {
-    anim = Gc<engine::Animator>(At(go(), kAnimator));
+    anim = Gc<engine::Animator>(Child(go(), kAnimator));
     Hide(inventory2);
 }
 
@@ -146,7 +144,7 @@ void Player::DeliverToZone(Ref<Object> materialZone, const std::string& inputMat
 }
 
 void Player::FeedMachine(Ref<engine::Collider> input) {
-    const Ref<Machine> machine = Gc<Machine>(At(Parent(input), kInputMachine));
+    const Ref<Machine> machine = Gc<Machine>(Child(Parent(input), kInputMachine));
     tempWaitTime -= DT();
     MachineType material{};
     const Ref<Object> holder = input->Owner();
@@ -215,7 +213,7 @@ void Player::SpeedUp(float time, int type) {
         Tle(stack, 0, 180, 0);
     }
     Tp(Parent(go()), 0, 0.24f, 0);
-    Show(At(go(), type == 1 ? kSpeedEffect : kStackEffect));
+    Show(Child(go(), type == 1 ? kSpeedEffect : kStackEffect));
 }
 
 engine::Routine Player::SpeedUpCor(float time, int type) {
@@ -234,9 +232,9 @@ engine::Routine Player::SpeedUpCor(float time, int type) {
     isSpeedUp = false;
     if (type == 2) {
         Tlp(stack, stackPosition);
-        Hide(At(go(), kStackEffect));
+        Hide(Child(go(), kStackEffect));
     } else if (type == 1) {
-        Hide(At(go(), kSpeedEffect));
+        Hide(Child(go(), kSpeedEffect));
     }
     anim->SetLayerWeight(1, 1);
     anim->SetLayerWeight(2, 0);
@@ -275,7 +273,7 @@ void Player::CrtMoneyText(int amount, bool isSpending) {
     if (!isSpending && s >= 1 && s <= stack->ChildCount()) position = Tp(stack->ChildAt(s - 1));
     const Ref<Object> text = engine::Copy(FadeText, position, Quaternion{});
     if (text->ChildCount() > 0 && text->ChildAt(0)->ChildCount() > 0) {
-        const Ref<engine::Text> label = Gc<engine::Text>(At(text, kFadeLabel));
+        const Ref<engine::Text> label = Gc<engine::Text>(Child(text, kFadeLabel));
         label->text = (isSpending ? "-$" : "+$") + std::to_string(amount);
         if (isSpending) label->color = engine::Color{1, 0, 0, 1};
     }
@@ -288,7 +286,7 @@ void Player::ChangeHat(int index) {
 }
 
 void Player::ChangeCostume(int index) {
-    Gc<engine::SkinnedMeshRenderer>(At(go(), kBody))->SetSharedMaterial(CostumeMaterial.at(index));
+    Gc<engine::SkinnedMeshRenderer>(Child(go(), kBody))->SetSharedMaterial(CostumeMaterial.at(index));
 }
 
 void Player::PlaySound(AudioType type) {

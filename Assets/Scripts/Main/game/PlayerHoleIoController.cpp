@@ -19,7 +19,7 @@ void PlayerHoleIoController::OnStart() {
     rb()->SetUseGravity(false);
     rb()->SetConstraints(Freeze::PositionY | Freeze::Rotation);
     AllowedToMove = true;
-    anim = Gc<engine::Animator>(detail::Walk(go(), kAnimator));
+    anim = Gc<engine::Animator>(Child(go(), kAnimator));
     const Ref<ABTestManager> ab = ABTestManager::Instance;
     TempAngle = ab && ab->NewAdditions == 2 ? kRotatedCameraHeading : 0;
     anim->SetInteger("ABTest", 0);

@@ -5,7 +5,7 @@
 #include "Main/game/PlayerHoleIoController.h"
 #include "Other/Extentions/ExtensionGameObject.h"
 
-void SupportMovement::OnStart() { anim = Gc<engine::Animator>(detail::Walk(Owner(), kAnimator)); }
+void SupportMovement::OnStart() { anim = Gc<engine::Animator>(Child(Owner(), kAnimator)); }
 
 void SupportMovement::OnFrame() {
     if (Gc<PlayerHoleIoController>(Player)->status)

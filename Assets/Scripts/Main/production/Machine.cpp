@@ -8,11 +8,11 @@
 #include "Main/game/Player.h"
 #include "Main/production/BrickLocationData.h"
 #include "Main/production/BrickMovement.h"
-#include "Main/production/ChildPath.h"
 #include "Main/production/MachineManager.h"
 #include "Main/production/SerializedDataManager.h"
 #include "Main/services/ABTestManager.h"
 #include "Other/Extentions/ExtensionData.h"
+#include "Other/Extentions/ExtensionGameObject.h"
 #include "Other/Tools/A.h"
 
 using engine::Vector3;

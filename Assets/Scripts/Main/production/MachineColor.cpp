@@ -2,8 +2,8 @@
 
 #include "Engine/Graphics/Material.h"
 #include "Engine/Graphics/Renderer.h"
-#include "Main/production/ChildPath.h"
 #include "Main/production/Machine.h"
+#include "Other/Extentions/ExtensionGameObject.h"
 
 void MachineColor::OnStart() {
     const Ref<Machine> machine = Child(ParentGo(Owner(), 1), kMachine)->Get<Machine>();

@@ -9,13 +9,13 @@
 #include "Main/game/Level.h"
 #include "Main/game/LevelSpawner.h"
 #include "Main/game/TimedBooster.h"
-#include "Main/production/ChildPath.h"
 #include "Main/production/Machine.h"
 #include "Main/production/MachineSlot.h"
 #include "Main/production/SerializedDataManager.h"
 #include "Main/screens/CanvasController.h"
 #include "Main/services/ABTestManager.h"
 #include "Other/Extentions/ExtensionData.h"
+#include "Other/Extentions/ExtensionGameObject.h"
 
 using engine::Vector3;
 

@@ -12,12 +12,12 @@
 #include "Main/game/GameController.h"
 #include "Main/game/LevelSpawner.h"
 #include "Main/game/Player.h"
-#include "Main/production/ChildPath.h"
 #include "Main/production/Inventory.h"
 #include "Main/production/Machine.h"
 #include "Main/services/ABTestManager.h"
 #include "Main/services/AudioManager.h"
 #include "Other/Extentions/ExtensionData.h"
+#include "Other/Extentions/ExtensionGameObject.h"
 
 using engine::Color;
 using engine::Vector3;

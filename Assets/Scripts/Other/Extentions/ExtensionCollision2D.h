@@ -92,6 +92,19 @@ template <class T, std::convertible_to<int>... Ints> inline Ref<T> Child(const C
     return Child<T>(a.object, childs...);
 }
 
+/// The end of a named child-index path, such as `Child(buyer, BotBuy::kOfferPanel)`.
+inline Ref<engine::Object> Child(const Collision2D& a, std::span<const int> childs) {
+    return Child(a.object, childs);
+}
+
+inline Ref<engine::Object> ChildGo(const Collision2D& a, std::span<const int> childs) {
+    return ChildGo(a.object, childs);
+}
+
+template <class T> inline Ref<T> Child(const Collision2D& a, std::span<const int> childs) {
+    return Child<T>(a.object, childs);
+}
+
 inline Ref<engine::Object> ParentChild(const Collision2D& a, int parent = 0, std::string_view childs = "") {
     return ParentChild(a.object, parent, childs);
 }

@@ -91,6 +91,19 @@ template <class T, AnyComponent C, std::convertible_to<int>... Ints> inline Ref<
     return Child<T>(ObjectOf(a), childs...);
 }
 
+/// The end of a named child-index path, such as `Child(buyer, BotBuy::kOfferPanel)`.
+template <AnyComponent C> inline Ref<engine::Object> Child(const C& a, std::span<const int> childs) {
+    return Child(ObjectOf(a), childs);
+}
+
+template <AnyComponent C> inline Ref<engine::Object> ChildGo(const C& a, std::span<const int> childs) {
+    return ChildGo(ObjectOf(a), childs);
+}
+
+template <class T, AnyComponent C> inline Ref<T> Child(const C& a, std::span<const int> childs) {
+    return Child<T>(ObjectOf(a), childs);
+}
+
 template <AnyComponent C> inline Ref<engine::Object> ParentChild(const C& a, int parent = 0, std::string_view childs = "") {
     return ParentChild(ObjectOf(a), parent, childs);
 }

@@ -65,6 +65,10 @@ Ref<Object> Child(Ref<Object> a, std::string_view childs) { return detail::Walk(
 
 Ref<Object> ChildGo(Ref<Object> a, std::string_view childs) { return Child(a, childs); }
 
+Ref<Object> Child(Ref<Object> a, std::span<const int> childs) { return detail::Walk(a, childs); }
+
+Ref<Object> ChildGo(Ref<Object> a, std::span<const int> childs) { return Child(a, childs); }
+
 Ref<Object> ParentChild(Ref<Object> a, int parent, std::string_view childs) {
     return Child(ParentGo(a, parent), childs);
 }

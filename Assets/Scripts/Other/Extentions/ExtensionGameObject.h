@@ -88,6 +88,10 @@ Ref<engine::Object> ChildGo(Ref<engine::Object> a, std::string_view childs = "")
 template <std::convertible_to<int>... Ints> Ref<engine::Object> ChildGo(Ref<engine::Object> a, Ints... childs) { return Child(a, childs...); }
 template <class T> Ref<T> Child(Ref<engine::Object> a, std::string_view childs = "") { return Gc<T>(ChildGo(a, childs)); }
 template <class T, std::convertible_to<int>... Ints> Ref<T> Child(Ref<engine::Object> a, Ints... childs) { return Gc<T>(ChildGo(a, childs...)); }
+/// The end of a named child-index path, such as `Child(buyer, BotBuy::kOfferPanel)`.
+Ref<engine::Object> Child(Ref<engine::Object> a, std::span<const int> childs);
+Ref<engine::Object> ChildGo(Ref<engine::Object> a, std::span<const int> childs);
+template <class T> Ref<T> Child(Ref<engine::Object> a, std::span<const int> childs) { return Gc<T>(ChildGo(a, childs)); }
 Ref<engine::Object> ParentChild(Ref<engine::Object> a, int parent = 0, std::string_view childs = "");
 template <std::convertible_to<int>... Ints> Ref<engine::Object> ParentChild(Ref<engine::Object> a, int parent = 0, Ints... childs) { return Child(ParentGo(a, parent), childs...); }
 Ref<engine::Object> ParentChildGo(Ref<engine::Object> a, int parent = 0, std::string_view childs = "");
