@@ -27,3 +27,4 @@ int MiniGame::GetResult() { return 4; }
 void EndOfLevel::OnEnable() {}
 void EndOfLevel::OnStart() {}
 void EndOfLevel::OnFrame() {}
+void MiniGame::OnFrame() {}
