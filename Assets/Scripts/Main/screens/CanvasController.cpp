@@ -1,6 +1,210 @@
 #include "Main/screens/CanvasController.h"
 
-// Placeholders that let the access point link; the screens' rules come with the screen controller.
-void CanvasController::OnStart() {}
-void CanvasController::OnFrame() {}
-engine::Routine CanvasController::ReplayCor(float /*time*/) { co_return; }
+#include <cmath>
+#include <string>
+
+#include "Engine/Core/Time.h"
+#include "Engine/UI/InputField.h"
+#include "Engine/UI/Text.h"
+#include "Main/game/GameController.h"
+#include "Main/game/LevelSpawner.h"
+#include "Main/screens/FormatTxt.h"
+#include "Main/screens/GameOver.h"
+#include "Main/screens/HudTime.h"
+#include "Main/screens/LevelBar.h"
+#include "Main/screens/LevelCompleted.h"
+#include "Main/screens/LoadingScreen.h"
+#include "Main/screens/NewBest.h"
+#include "Main/services/ABTestManager.h"
+#include "Other/Extentions/ExtensionData.h"
+#include "Other/Extentions/ExtensionGameObject.h"
+
+namespace {
+
+/// A whole number with at least two digits.
+std::string TwoDigits(int value) { return value < 10 ? "0" + std::to_string(value) : std::to_string(value); }
+
+}  // namespace
+
+void CanvasController::OnStart() {
+    Show(menu);
+    Hide(hud);
+    Hide(gameOverComplete);
+    Hide(gameOverUnCompleted);
+    Hide(newBest);
+    Hide(levelCompleted);
+    Hide(pause);
+    ReadPlayerName();
+    // Without the city map the HUD offers neither its button nor the hammers.
+    if (!A::ABTest() || A::ABTest()->NewMeta == 0) {
+        Hide(metaBtnGo);
+        Hide(hammerCounterGo);
+    }
+}
+
+void CanvasController::OnFrame() {
+    if (!IsPlaying() || !hudTime) return;
+    time += DT();
+    const float remaining = GameController::GameTime - time;
+    if (remaining > 0) {
+        HudTime(remaining);
+    } else {
+        HudTime(0);
+        A::GC()->GameOver(true);
+    }
+}
+
+void CanvasController::HudCoin(int coin) { FtData(hudCoin, coin); }
+void CanvasController::HudHammer() {
+    if (Hammer) Hammer->text = std::to_string(I(Data::Hammer));
+}
+void CanvasController::HudScore(float score) { FtData(hudScore, score); }
+void CanvasController::HudBest(float best) { FtData(hudBest, best); }
+void CanvasController::HudDiamond(int diamond) { FtData(hudDiamond, diamond); }
+void CanvasController::HudKills(int kills) { FtData(hudKills, kills); }
+void CanvasController::HudLife(int life) { FtData(hudLife, life); }
+void CanvasController::HudTime(float time) {
+    if (hudTime) hudTime->Data(time);
+}
+void CanvasController::HudLevelBar(int level, float progressScore, float progressBest, std::string progressText,
+                                   int stage) {
+    if (hudLevelBar) hudLevelBar->Data(level, progressScore, progressBest, std::move(progressText), stage);
+}
+
+void CanvasController::ShowHud() {
+    Hide(menu);
+    Show(hud);
+}
+
+void CanvasController::GameOver(float time, float score, float best, int level, bool isComplete) {
+    StartRoutine(GameOverCor(time, score, best, level, isComplete));
+}
+void CanvasController::NewBest(float time, float score, int level) { StartRoutine(NewBestCor(time, score, level)); }
+void CanvasController::LevelCompleted(float time, int level) { StartRoutine(LevelCompletedCor(time, level)); }
+void CanvasController::Pause(float time) { StartRoutine(PauseCor(time)); }
+void CanvasController::Resume(float time) { StartRoutine(ResumeCor(time)); }
+void CanvasController::Replay(float time) { StartRoutine(ReplayCor(time)); }
+
+engine::Routine CanvasController::ReplayCor(float time) {
+    co_await engine::Seconds{time};
+    engine::Time::SetScale(1);
+    engine::Scenes::Load("Main");
+}
+
+void CanvasController::Play() {
+    if (playerNameInp) GameController::PlayerName = playerNameInp->GetText();
+    Set(Data::PlayerName, GameController::PlayerName);
+    A::GC()->Play();
+}
+
+void CanvasController::CountDown(float time, int index) {
+    isCountDownReset = false;
+    const Ref<engine::Object> button = Child(RVButtons, index);
+    StartRoutine(CountDownCor(time, button->GetInChildren<engine::Text>(engine::Search::All)));
+}
+
+void CanvasController::ResetCountDown() { isCountDownReset = true; }
+
+engine::Routine CanvasController::CountDownCor(float time, Ref<engine::Text> timerText) {
+    const float duration = time;
+    float remaining = time;
+    while (remaining > 0 && !isCountDownReset) {
+        const int whole = static_cast<int>(std::floor(remaining));
+        if (timerText) timerText->text = TwoDigits(whole / 60) + ":" + TwoDigits(whole % 60);
+        remaining -= DT();
+        co_await engine::kNextFrame;
+    }
+    if (timerText) timerText->text = std::to_string(static_cast<int>(std::lround(duration / 60))) + "min";
+    A::LS()->CountCompletedBuildings(false);
+}
+
+void CanvasController::ShowLoadingScreen(bool waitUntilSceneLoaded) {
+    if (!loadingScreen) return;
+    Show(loadingScreen);
+    if (const Ref<LoadingScreen> overlay = loadingScreen->Get<LoadingScreen>()) overlay->speed = 2;
+    isMetaLoading = true;
+    StartRoutine(LoadingScreenCor(waitUntilSceneLoaded));
+}
+
+void CanvasController::HideLoadingScreen() { Hide(loadingScreen); }
+
+engine::Routine CanvasController::LoadingScreenCor(bool waitUntilSceneLoaded) {
+    if (waitUntilSceneLoaded) {
+        while (isMetaLoading) co_await engine::kNextFrame;
+    } else {
+        co_await engine::Seconds{2};
+    }
+    HideLoadingScreen();
+}
+
+void CanvasController::Show(Ref<engine::Object> go) {
+    if (go) go->SetActive(true);
+}
+void CanvasController::Hide(Ref<engine::Object> go) {
+    if (go) go->SetActive(false);
+}
+void CanvasController::Show(Ref<engine::Component> component) {
+    if (component) component->Owner()->SetActive(true);
+}
+void CanvasController::Hide(Ref<engine::Component> component) {
+    if (component) component->Owner()->SetActive(false);
+}
+
+void CanvasController::FtData(Ref<FormatTxt> widget, float data) {
+    if (widget) widget->Data(data);
+}
+void CanvasController::FtData(Ref<FormatTxt> widget, int data) {
+    if (widget) widget->Data(data);
+}
+
+void CanvasController::ReadPlayerName() {
+    const Ref<engine::Object> field = engine::FindObject("PlayerName");
+    if (!field) return;
+    playerNameInp = field->Get<engine::InputField>();
+    if (!playerNameInp) return;
+    GameController::PlayerName = Str(Data::PlayerName);
+    playerNameInp->SetTextWithoutNotify(GameController::PlayerName);
+}
+
+engine::Routine CanvasController::GameOverCor(float time, float score, float best, int level, bool isComplete) {
+    co_await engine::Seconds{time};
+    const Ref<::GameOver> screen = isComplete ? gameOverComplete : gameOverUnCompleted;
+    if (!screen) co_return;
+    Hide(hud);
+    Show(screen);
+    screen->Data(score, best, level);
+}
+
+engine::Routine CanvasController::NewBestCor(float time, float score, int level) {
+    co_await engine::Seconds{time};
+    if (!newBest) co_return;
+    Hide(hud);
+    Show(newBest);
+    newBest->Data(score, level);
+}
+
+engine::Routine CanvasController::LevelCompletedCor(float time, int level) {
+    co_await engine::Seconds{time};
+    if (!levelCompleted) co_return;
+    Hide(hud);
+    Show(levelCompleted);
+    levelCompleted->Data(level);
+}
+
+engine::Routine CanvasController::PauseCor(float time) {
+    co_await engine::Seconds{time};
+    if (!pause) co_return;
+    Show(pause);
+    engine::Time::SetScale(0);
+    // A second pause must not make `Pause` the state that resume goes back to.
+    if (GameController::State != GameState::Pause) tmpGs = GameController::State;
+    GameController::State = GameState::Pause;
+}
+
+engine::Routine CanvasController::ResumeCor(float time) {
+    co_await engine::Seconds{time};
+    if (!pause) co_return;
+    Hide(pause);
+    engine::Time::SetScale(1);
+    GameController::State = tmpGs;
+}

@@ -79,6 +79,7 @@ public:
     void NewBest(float time, float score, int level);
     /// Shows the level-completed screen for the finished `level` after `time` seconds.
     void LevelCompleted(float time, int level);
+    /// Time scale 0 and state `Pause` after `time` seconds; a pause while paused keeps the state it replaced.
     void Pause(float time);
     /// Restores the state remembered by pause after `time` seconds, at time scale 1.
     void Resume(float time);
@@ -89,6 +90,7 @@ public:
     /// Stores the typed player name and starts play.
     void Play();
     /// A boost countdown of `time` seconds on HUD boost button `index`: 1 infinite stack, 2 and 4 speed, 3 production.
+    /// The button's first text shows it. Throws `std::out_of_range` when `RVButtons` has no child `index`.
     void CountDown(float time, int index);
     /// Ends every boost countdown on its next frame.
     void ResetCountDown();
@@ -103,10 +105,15 @@ private:
     void Show(Ref<engine::Component> component);
     void Hide(Ref<engine::Component> component);
     void FtData(Ref<FormatTxt> widget, float data);
+    /// Whole numbers keep every digit, which a float would not above 2^24.
+    void FtData(Ref<FormatTxt> widget, int data);
     void ReadPlayerName();
     engine::Routine GameOverCor(float time, float score, float best, int level, bool isComplete);
     engine::Routine NewBestCor(float time, float score, int level);
     engine::Routine LevelCompletedCor(float time, int level);
     engine::Routine PauseCor(float time);
     engine::Routine ResumeCor(float time);
+    /// Shows the time left on `timerText` each frame; at the end, or once reset, the boost's length in minutes.
+    engine::Routine CountDownCor(float time, Ref<engine::Text> timerText);
+    engine::Routine LoadingScreenCor(bool waitUntilSceneLoaded);
 };

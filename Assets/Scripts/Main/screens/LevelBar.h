@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Engine/Scene/Object.h"
+#include "Other/Tools/A.h"
 
 namespace engine {
 class Image;
@@ -11,7 +12,8 @@ class Text;
 
 class Stage;
 
-/// The HUD level bar: level numbers and progress fills, or a row of stage markers in stage mode.
+/// The HUD level bar: level numbers and progress fills, or a row of stage markers in stage mode. A widget that is
+/// missing or switched off by its own flag is left alone.
 class LevelBar : public engine::Component {
 public:
     /// Its width scales the pointers.
@@ -39,4 +41,12 @@ public:
 
     /// Redraws the bar; `progressScore` and `progressBest` in 0..1.
     void Data(int level, float progressScore, float progressBest, std::string progressText, int stage);
+
+private:
+    /// The city-map house's name, the bonus title or the level in `format`.
+    std::string Title(int level) const;
+    /// Replaces the markers: `stage` of them centred on the bar, with the level markers beyond its ends.
+    void Stages(int level, float progressScore, int stage);
+    /// A copy of `original` under the bar at local x.
+    Ref<Stage> Marker(const Ref<Stage>& original, float x);
 };

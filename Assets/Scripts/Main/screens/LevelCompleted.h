@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/Object.h"
+#include "Other/Tools/A.h"
 
 namespace engine {
 class Text;
@@ -29,10 +30,19 @@ public:
     bool adjustedForHammerUI = false;
     Ref<MiniGame> miniGame;
 
-    /// Fills the screen for the finished `level`; by the screen controller once the screen shows.
+    /// Runs the hammer layout test unless `Data` ran it first.
+    void OnEnable() override;
+
+    /// Fills the screen for the finished `level` and puts it in its offer state: mini game running, next button and
+    /// result hidden, no-thanks button after 2 s. By the screen controller once the screen shows.
     void Data(int level);
     /// Bound to the multiplier video button.
     void MoneyMultiplierRV();
     /// By the advert manager once the winnings video has paid `addedIncome`.
     void ShowNextBtn(int addedIncome);
+
+private:
+    /// Once per screen: the hammer variant of the city map moves the layout down to make room for the hammer line.
+    void AdjustForHammerUI();
+    Ref<EndOfLevel> NoThanksTimer() const;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/Object.h"
+#include "Other/Tools/A.h"
 
 /// A level-end button that sells the house on sale at its best offer.
 class LevelEndDummyBtn : public engine::Component {

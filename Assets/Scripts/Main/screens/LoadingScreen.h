@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/Object.h"
+#include "Other/Tools/A.h"
 
 namespace engine {
 class Text;
@@ -14,6 +15,8 @@ public:
     float speed = 1;
 
     void OnCreate() override;
+    /// The text's alpha pulses from 0 to 1 and back every 2 / `speed` scaled seconds.
+    void OnFrame() override;
 
     void SetSpeed(float newSpeed) { speed = newSpeed; }
 };

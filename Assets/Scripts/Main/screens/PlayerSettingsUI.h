@@ -14,9 +14,17 @@ public:
     Ref<engine::Text> soundBtnTxt;
     Ref<engine::Text> hapticBtnTxt;
 
+    /// Hides the panel and writes both switch texts from the saved values.
+    void OnStart() override;
+
     void ShowPanel();
     void HidePanel();
+    /// Saves the switch and mutes or unmutes the sound player's source, when one has registered.
     void ToggleSound();
     void ToggleHaptic();
+    /// The publisher's privacy page; the panel closes once the page reports that it has gone.
     void OpenPrivacy();
+
+private:
+    void WriteTexts();
 };

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "Engine/Core/Color.h"
 #include "Engine/Scene/Object.h"
+#include "Other/Tools/A.h"
 
 namespace engine {
 class Image;
@@ -35,8 +38,22 @@ public:
     /// Where the icon holder was drawn last frame.
     engine::Vector3 lastPos;
 
-    /// `secondary` is only kept.
+    /// The group built before `mainMaterial`; kept, never read.
+    Ref<MaterialStatus> secondaryMaterial;
+
+    /// Slides the icon holder towards the counter's place in the row, so that a counter that changes place glides.
+    void OnFrame() override;
+
+    /// Binds the counter to its group and shows the row's background. `secondary` is only kept.
     void Init(Ref<MaterialStatus> main, Ref<MaterialStatus> secondary);
+    /// Shows the pieces still missing; hides the counter once its group is full, handing its first mark to the
+    /// counter before it; fades it while the group cannot be built and swaps it one place towards the front of the row,
+    /// or a buildable one towards its end. The row calls it every frame, after copying the group's `size`.
     void RefreshUI();
+    /// Takes the counter's position again a frame later, once the row's layout has placed it.
     engine::Routine RefreshUIDelay();
+
+private:
+    /// Whether the group of the counter at sibling `index` can be built now; nothing when that is no bound counter.
+    std::optional<bool> BuildableCounterAt(int index) const;
 };

@@ -7,6 +7,7 @@
 #include "Engine/Graphics/Texture.h"
 #include "Engine/Scene/Object.h"
 #include "Main/Enum.h"
+#include "Other/Tools/A.h"
 
 class MaterialStatus;
 
@@ -31,12 +32,19 @@ public:
     /// The next counter added is the row's first.
     bool FIRST = true;
 
+    /// Fills `Icons` from `IconsList`; an entry whose type is there already is logged and skipped.
     void OnEnable() override;
+    /// `RefreshUIAll`.
     void OnFrame() override;
 
     /// A counter for `Main` (the group built before it, `Second`, is only kept), tinted `MaterialColor`; without `Main`
     /// a static icon. Either group may be empty.
     void Add(MachineType Type, Ref<MaterialStatus> Main, Ref<MaterialStatus> Second, engine::Color MaterialColor);
+    /// Refreshes every bound counter, then gives every counter but the last visible one its separator.
     void RefreshUIAll();
     void ChangeMaterial(engine::Color /*brick*/, engine::Color /*block*/, engine::Color /*glass*/) {}
+
+private:
+    /// The icon of `type` in `color`, with the glass overlay for the glass materials.
+    void SetIcon(Ref<engine::Object> counter, MachineType type, engine::Color color) const;
 };

@@ -3,6 +3,7 @@
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Scene/Object.h"
 #include "Main/Enum.h"
+#include "Other/Tools/A.h"
 
 namespace engine {
 class AudioSource;

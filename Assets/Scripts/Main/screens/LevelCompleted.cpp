@@ -1,0 +1,73 @@
+#include "Main/screens/LevelCompleted.h"
+
+#include <cstdint>
+#include <string>
+
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
+#include "Main/game/EndOfLevel.h"
+#include "Main/game/MiniGame.h"
+#include "Main/screens/FormatTxt.h"
+#include "Main/services/ABTestManager.h"
+#include "Other/Extentions/ExtensionData.h"
+#include "Other/Tools/A.h"
+
+namespace {
+
+constexpr float kHammerLineDrop = 100;
+
+void MoveLocalY(const Ref<engine::Object>& object, float dy) {
+    object->SetLocalPosition(object->LocalPosition() + engine::Vector3{0, dy, 0});
+}
+
+void MoveAnchoredY(const Ref<engine::Object>& object, float dy) {
+    const Ref<engine::RectTransform> rect = object->Get<engine::RectTransform>();
+    rect->SetAnchoredPosition(rect->AnchoredPosition() + engine::Vector2{0, dy});
+}
+
+}  // namespace
+
+void LevelCompleted::OnEnable() { AdjustForHammerUI(); }
+
+void LevelCompleted::Data(int level) {
+    if (this->level) this->level->Data(level);
+    if (time > 0) A::Replay(time);
+    nextBtn->SetActive(false);
+    moneyResult->SetActive(false);
+    NoThanksTimer()->canShowNoThanks = true;
+    // The saved sum may already be near the largest int, so the doubled winnings are reckoned wider.
+    const std::string winnings = "$" + std::to_string(std::int64_t{2} * I(Data::HouseValue));
+    moneyText->text = winnings;
+    moneyResultTxt->text = winnings;
+    if (endOfLevel->justFinishedBonus && this->level && this->level->txt) this->level->txt->text = "BONUS LEVEL";
+    miniGame->Owner()->SetActive(true);
+    miniGame->Reset();
+    AdjustForHammerUI();
+}
+
+void LevelCompleted::MoneyMultiplierRV() {
+    miniGame->Stop();
+    miniGame->GetResult();
+}
+
+void LevelCompleted::ShowNextBtn(int addedIncome) {
+    moneyResultTxt->text = "$" + std::to_string(addedIncome);
+    NoThanksTimer()->canShowNoThanks = false;
+    noThanksBtn->SetActive(false);
+    miniGame->Owner()->SetActive(false);
+    nextBtn->SetActive(true);
+    moneyResult->SetActive(true);
+}
+
+void LevelCompleted::AdjustForHammerUI() {
+    if (adjustedForHammerUI) return;
+    adjustedForHammerUI = true;
+    if (!A::ABTest() || A::ABTest()->NewMeta != 2) return;
+    MoveLocalY(miniGame->Owner(), -kHammerLineDrop);
+    MoveLocalY(moneyResultTxt->Owner()->Parent(), -kHammerLineDrop);
+    MoveAnchoredY(nextBtn, -kHammerLineDrop);
+    MoveAnchoredY(noThanksBtn, -kHammerLineDrop);
+    hammerTxtGo->SetActive(true);
+}
+
+Ref<EndOfLevel> LevelCompleted::NoThanksTimer() const { return noThanksBtn->Parent()->Get<EndOfLevel>(); }

@@ -1,0 +1,7 @@
+#include "Main/screens/NewBest.h"
+
+#include "Main/screens/FormatTxt.h"
+
+void NewBest::Data(float score, int /*level*/) {
+    if (this->score) this->score->Data(score);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "Engine/Core/Time.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/UI/Text.h"
+#include "Main/game/GameController.h"
+#include "Main/services/ABTestManager.h"
+#include "Tests/Support/EngineTest.h"
+
+namespace tests {
+
+/// A runtime whose process-wide game state starts from scratch, with small widget builders.
+class ScreensTest : public EngineTest {
+protected:
+    ScreensTest() { Reset(); }
+    ~ScreensTest() override { Reset(); }
+
+    /// A/B values as the boot scene would have read them.
+    Ref<ABTestManager> AbValues(int newMeta) {
+        const Ref<ABTestManager> record = engine::NewObject("ABTestManager")->Add<ABTestManager>();
+        record->NewMeta = newMeta;
+        return record;
+    }
+
+    static Ref<engine::Text> NewText(std::string name, Ref<engine::Object> parent = {}) {
+        const Ref<engine::Object> object =
+            parent ? parent->AddChild(std::move(name)) : engine::NewObject(std::move(name));
+        return object->Add<engine::Text>();
+    }
+
+private:
+    static void Reset() {
+        GameController::State = GameState::Starting;
+        GameController::IsBonusLevel = false;
+        GameController::MetaHouseLevel = 0;
+        GameController::GameTime = 0;
+        GameController::PlayerName.clear();
+        ABTestManager::Instance = {};
+    }
+};
+
+}  // namespace tests
