@@ -35,7 +35,7 @@ void ResourceCounterItemUI::Init(Ref<MaterialStatus> main, Ref<MaterialStatus> s
     secondaryMaterial = secondary;
     maxsize = main->maxsize;
     size = main->size;
-    Item = detail::Walk(Owner(), kIconHolder);
+    Item = Child(Owner(), kIconHolder);
     Item->SetPosition(Owner()->Position());
     lastPos = Owner()->Position();
     Owner()->Parent()->ChildAt(ResourceCounterUI::kBackground)->SetActive(true);

@@ -60,10 +60,10 @@ void ResourceCounterUI::RefreshUIAll() {
 }
 
 void ResourceCounterUI::SetIcon(Ref<engine::Object> counter, MachineType type, engine::Color color) const {
-    const Ref<engine::Image> icon = detail::Walk(counter, ResourceCounterItemUI::kIcon)->Get<engine::Image>();
+    const Ref<engine::Image> icon = Child<engine::Image>(counter, ResourceCounterItemUI::kIcon);
     icon->sprite = Icons.at(type);
     icon->color = color;
     if (type == MachineType::Glass || type == MachineType::Glass2) {
-        detail::Walk(counter, ResourceCounterItemUI::kGlassOverlay)->SetActive(true);
+        Show(Child(counter, ResourceCounterItemUI::kGlassOverlay));
     }
 }
