@@ -1,6 +1,7 @@
 #include "Host/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <sstream>
@@ -16,7 +17,26 @@ std::optional<int> ParseDimension(std::string_view text) {
     return value;
 }
 
+std::string Joined(const std::vector<std::string>& names, std::string_view separator = ", ") {
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : std::string(separator)) + name;
+    return text;
+}
+
 }  // namespace
+
+std::optional<std::pair<std::string, int>> ParseRemoteValue(std::string_view text,
+                                                            const std::vector<std::string>& keys) {
+    const std::size_t separator = text.find('=');
+    if (separator == std::string_view::npos) return {};
+    const std::string_view key = text.substr(0, separator);
+    const std::string_view number = text.substr(separator + 1);
+    int value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (number.empty() || error != std::errc() || end != number.data() + number.size()) return {};
+    if (std::ranges::find(keys, key) == keys.end()) return {};
+    return std::pair{std::string(key), value};
+}
 
 std::optional<engine::Vector2Int> ParseSize(std::string_view text) {
     const std::size_t separator = text.find('x');
@@ -34,8 +54,8 @@ std::string DefaultDataFolder(std::string_view xdgDataHome, std::string_view hom
     return {};
 }
 
-CommandLine ParseCommandLine(int argc, const char* const* argv, std::string_view program,
-                             std::string defaultDataFolder) {
+CommandLine ParseCommandLine(int argc, const char* const* argv, std::string_view program, std::string defaultDataFolder,
+                             const Choices& choices) {
     CommandLine result;
     Options& options = result.options;
     options.dataFolder = std::move(defaultDataFolder);
@@ -55,6 +75,27 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::string_view
             },
             ""));
     app.add_flag("--verbose", options.verbose, "Log everything to the terminal, not only errors");
+    if (!choices.adsModes.empty()) options.ads = choices.adsModes.front();
+    app.add_option("--ads", options.ads, "How the offline adverts behave (default: " + options.ads + ")")
+        ->option_text(Joined(choices.adsModes, "|"))
+        ->check(CLI::Validator(
+            [&choices](const std::string& text) {
+                return std::ranges::find(choices.adsModes, text) != choices.adsModes.end()
+                           ? std::string()
+                           : "expected one of " + Joined(choices.adsModes);
+            },
+            ""));
+    std::vector<std::string> remoteValues;
+    app.add_option("--ab", remoteValues, "A remote A/B value, such as --ab NewMeta=2; may be repeated")
+        ->option_text("KEY=N")
+        ->allow_extra_args(false)
+        ->check(CLI::Validator(
+            [&choices](const std::string& text) {
+                return ParseRemoteValue(text, choices.remoteKeys)
+                           ? std::string()
+                           : "expected KEY=N with a whole number N and KEY one of " + Joined(choices.remoteKeys);
+            },
+            ""));
 
     try {
         app.parse(argc, argv);
@@ -69,6 +110,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, std::string_view
         return result;
     }
     options.size = *ParseSize(size);
+    for (const std::string& text : remoteValues) {
+        auto [key, value] = *ParseRemoteValue(text, choices.remoteKeys);
+        options.remoteValues[std::move(key)] = value;
+    }
     return result;
 }
 

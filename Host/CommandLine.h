@@ -1,8 +1,10 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Engine/Core/Vector.h"
 
@@ -16,6 +18,16 @@ struct Options {
     engine::Vector2Int size{540, 960};
     /// Every log message goes to the terminal, not only errors.
     bool verbose = false;
+    /// How the offline adverts behave: one of `Choices::adsModes`, the first when none is given.
+    std::string ads;
+    /// The remote A/B values that the offline publisher hands out, `--ab KEY=N` for each.
+    std::map<std::string, int, std::less<>> remoteValues;
+};
+
+/// What the layers above the host let some options take; they alone know the names.
+struct Choices {
+    std::vector<std::string> adsModes;
+    std::vector<std::string> remoteKeys;
 };
 
 /// The outcome of reading a command line: options to run with, or a status to exit with at once.
@@ -30,8 +42,12 @@ struct CommandLine {
 
 /// Every option of the programs is declared here, so that each reads the same. `defaultDataFolder` stands when no
 /// `--data-dir` is given.
-CommandLine ParseCommandLine(int argc, const char* const* argv, std::string_view program,
-                             std::string defaultDataFolder);
+CommandLine ParseCommandLine(int argc, const char* const* argv, std::string_view program, std::string defaultDataFolder,
+                             const Choices& choices = {});
+
+/// "KEY=N" with a key of `keys` and a whole number; empty otherwise.
+std::optional<std::pair<std::string, int>> ParseRemoteValue(std::string_view text,
+                                                            const std::vector<std::string>& keys);
 
 /// "540x960" as a width and a height; empty unless both are whole numbers from 1 to 16384.
 std::optional<engine::Vector2Int> ParseSize(std::string_view text);

@@ -53,8 +53,9 @@ void Print(const std::string& program, const engine::LogMessage& message) {
 
 }  // namespace
 
-int RunProgram(int argc, const char* const* argv, const Program& program, const std::function<void()>& start) {
-    const CommandLine command = ParseCommandLine(argc, argv, program.name, UserDataFolder());
+int RunProgram(int argc, const char* const* argv, const Program& program,
+               const std::function<void(const Options&)>& start) {
+    const CommandLine command = ParseCommandLine(argc, argv, program.name, UserDataFolder(), program.choices);
     std::cout << command.output;
     std::cerr << command.errors;
     if (command.exitStatus) return *command.exitStatus;
@@ -83,7 +84,7 @@ int RunProgram(int argc, const char* const* argv, const Program& program, const 
             .isDevelopmentBuild = program.isEditor,
         });
         engine::Log::Info("data folder ", options.dataFolder);
-        start();
+        start(options);
 
         GameLoop(window, runtime).Run([] { return quitSignalled != 0; });
         runtime.Quit();

@@ -1,10 +1,28 @@
 #include "App/Start/Content.h"
 
+#include <optional>
+
 #include "Engine/Scene/Scene.h"
+#include "Main/services/ABTestManager.h"
+#include "Sdk/OfflineSdk.h"
 
 namespace app {
 
-void StartContent() {
+std::vector<std::string> AdsModes() { return {sdk::kAdsModeNames.begin(), sdk::kAdsModeNames.end()}; }
+
+std::vector<std::string> RemoteKeys() {
+    std::vector<std::string> keys;
+    for (const ABTestManager::Key& key : ABTestManager::Keys) keys.emplace_back(key.name);
+    return keys;
+}
+
+void StartContent(std::string_view ads, const std::map<std::string, int, std::less<>>& remoteValues) {
+    // The SDKs may outlive the runtime, and so serve every component until the last one has closed.
+    static std::optional<sdk::OfflineSdk> sdks;
+    sdks.reset();
+    sdks.emplace(sdk::OfflineSettings{.ads = sdk::ParseAdsMode(ads).value_or(sdk::AdsMode::Watch),
+                                      .remoteValues = remoteValues});
+
     // The game opens on one empty scene until its content registers its own.
     engine::Scenes::Register("Main", [](engine::SceneBuilder&) {});
     engine::Scenes::Load("Main");

@@ -1,8 +1,18 @@
 #pragma once
 
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace app {
 
-/// Registers the game's scenes and templates and asks for the scene that it opens with.
-void StartContent();
+/// The names that the command line lets `--ads` and `--ab` take.
+std::vector<std::string> AdsModes();
+std::vector<std::string> RemoteKeys();
+
+/// Starts the offline SDKs with the adverts' mode (one of `AdsModes`) and the remote values, then registers the
+/// game's scenes and templates and asks for the scene that it opens with. The SDKs stay until the process ends.
+void StartContent(std::string_view ads, const std::map<std::string, int, std::less<>>& remoteValues);
 
 }  // namespace app

@@ -64,6 +64,31 @@ TEST(CommandLineTest, UnusableCommandLinesPrintTheProblemAndUsageAndFail) {
     }
 }
 
+TEST(CommandLineTest, AdvertModesAndRemoteValuesAreTakenOnlyFromTheChoicesGiven) {
+    const Choices choices{.adsModes = {"watch", "skip", "off"}, .remoteKeys = {"NewMeta", "RV7Min"}};
+    const auto parse = [&](std::vector<const char*> arguments) {
+        arguments.insert(arguments.begin(), "brickstead");
+        return ParseCommandLine(static_cast<int>(arguments.size()), arguments.data(), "brickstead", "/save", choices);
+    };
+    const CommandLine defaults = parse({});
+    EXPECT_EQ(defaults.options.ads, "watch");
+    EXPECT_THAT(defaults.options.remoteValues, IsEmpty());
+
+    const CommandLine given = parse({"--ads", "off", "--ab", "NewMeta=2", "--ab=RV7Min=-1", "--ab", "NewMeta=1"});
+    EXPECT_FALSE(given.exitStatus);
+    EXPECT_EQ(given.options.ads, "off");
+    EXPECT_EQ(given.options.remoteValues, (std::map<std::string, int, std::less<>>{{"NewMeta", 1}, {"RV7Min", -1}}));
+
+    for (const char* refused : {"Unknown=1", "NewMeta", "NewMeta=", "NewMeta=two", "NewMeta=1.5", "newmeta=1"}) {
+        const CommandLine result = parse({"--ab", refused});
+        EXPECT_EQ(result.exitStatus, 2) << refused;
+        EXPECT_THAT(result.errors, HasSubstr("NewMeta, RV7Min")) << refused;
+    }
+    const CommandLine badMode = parse({"--ads", "never"});
+    EXPECT_EQ(badMode.exitStatus, 2);
+    EXPECT_THAT(badMode.errors, HasSubstr("watch, skip, off"));
+}
+
 TEST(CommandLineTest, WithoutAnyDataFolderTheUserMustNameOne) {
     EXPECT_EQ(Parse({}, "").exitStatus, 2);
     EXPECT_EQ(Parse({"--data-dir", "save"}, "").options.dataFolder, "save");

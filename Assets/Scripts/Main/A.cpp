@@ -11,6 +11,7 @@
 #include "Main/production/BotSpawner.h"
 #include "Main/production/SerializedDataManager.h"
 #include "Main/screens/CanvasController.h"
+#include "Main/services/ABTestManager.h"
 
 // The members of the access point that need the game's managers.
 using engine::Haptics;
@@ -40,6 +41,8 @@ void A::LevelCompleted() { GC()->LevelCompleted(); }
 void A::Replay(float time) { CC()->StartRoutine(CC()->ReplayCor(time)); }
 
 Ref<engine::Object> A::GCTf() { return GC()->Owner(); }
+
+Ref<ABTestManager> A::ABTest() { return ABTestManager::Instance; }
 
 void A::Vibrate(Vib v) {
     if (!GameController::IsVibration) return;

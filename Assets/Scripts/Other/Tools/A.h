@@ -31,6 +31,7 @@ struct Sprite;
 /// Game code names its checked links plainly.
 using engine::Ref;
 
+class ABTestManager;
 class BotSpawner;
 class CameraController;
 class CanvasController;
@@ -143,6 +144,8 @@ public:
     static Ref<GameSettings> GS();
     static Ref<SerializedDataManager> SDM();
     static Ref<BotSpawner> BS();
+    /// The record of remote A/B values; empty where no boot scene made one.
+    static Ref<ABTestManager> ABTest();
 
     /// The first active player of the open scenes, searched on every call; empty when there is none.
     static Ref<::Player> Player();

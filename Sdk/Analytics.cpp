@@ -1,0 +1,7 @@
+#include "Sdk/Analytics.h"
+
+namespace sdk {
+
+Analytics::~Analytics() = default;
+
+}  // namespace sdk

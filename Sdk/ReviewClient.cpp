@@ -1,0 +1,7 @@
+#include "Sdk/ReviewClient.h"
+
+namespace sdk {
+
+ReviewClient::~ReviewClient() = default;
+
+}  // namespace sdk

@@ -1,0 +1,7 @@
+#include "Sdk/StoreReview.h"
+
+namespace sdk {
+
+StoreReview::~StoreReview() = default;
+
+}  // namespace sdk
