@@ -60,6 +60,7 @@ void LevelSpawner::CheckLevelCompletion(bool /*onStart*/) {}
 engine::Color LevelSpawner::GetColorByType(MachineType /*type*/) { return {}; }
 void ResourceCounterUI::Add(MachineType /*Type*/, Ref<MaterialStatus> /*Main*/, Ref<MaterialStatus> /*Second*/,
                             engine::Color /*MaterialColor*/) {}
+void AudioManager::OnStart() {}
 void AudioManager::Play(AudioType /*type*/) {}
 void ResourceCounterUI::OnEnable() {}
 void ResourceCounterUI::OnFrame() {}
