@@ -37,6 +37,8 @@ public:
     HouseType selectedType = HouseType::Wood;
     /// The local rotation that `Init` ends with; set from the house's slot.
     engine::Quaternion rotationAfterInit;
+    /// `Init` has assembled the model. Until then the house is never finished, however its counts compare.
+    bool isInitialised = false;
 
     void OnStart() override;
 
@@ -54,4 +56,10 @@ public:
     void SetZone(bool isDefault);
     void HideZone();
     void DisableFloorCollider();
+    /// Initialised, and every part group is full: what the completion check counts.
+    bool IsFinished();
+
+private:
+    /// Gives the part groups the level's materials; glass, metal, wood and furniture keep their own.
+    void ChangeMaterial();
 };

@@ -6,10 +6,13 @@
 #include "Engine/Core/Vector.h"
 #include "Engine/Scene/Object.h"
 
-/// Orders objects by their angle around a build target, before the first frame.
+using engine::Ref;
+
+/// A content tool: before the first frame, copies its children under `BuildTarget` in build order, bottom layer
+/// first and, within a layer, by falling angle around the local origin.
 class HouseSorting : public engine::Component {
 public:
-    /// Each object with its angle, in degrees.
+    /// Each child with its local height, filled by the sort.
     std::vector<std::pair<Ref<engine::Object>, float>> pairs;
     Ref<engine::Object> BuildTarget;
 

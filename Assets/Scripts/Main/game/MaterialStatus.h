@@ -5,6 +5,8 @@
 #include "Engine/Scene/Object.h"
 #include "Main/Enum.h"
 
+using engine::Ref;
+
 class MachineDataScriptAble;
 class Player;
 
@@ -42,9 +44,21 @@ public:
     engine::Routine BuildBrick(Ref<engine::Object> Brick);
     /// Flies the copy `Brick1` onto the slot `Brick2`, then shows the slot.
     engine::Routine BuildBrickMovement(Ref<engine::Object> Brick1, Ref<engine::Object> Brick2, int houseIdx);
-    /// Hides that piece and counts one slot less, saved like a placement.
+    /// Hides that piece and counts one slot less (never below none), saved like a placement.
     void UnsuccessfulPaint(Ref<engine::Object> unpaintedParent);
     MachineType GetType() const { return type; }
     /// Slots still missing.
     int GetProgress() const { return maxsize - size; }
+    bool IsFull() const { return size >= maxsize; }
+
+private:
+    /// Builds the slot at `size` for `item`: counts and saves it, then flies a copy of the item onto it. The item is
+    /// destroyed when `destroyItem` says so or when this slot fills the group.
+    void Place(Ref<engine::Object> item, bool withSound, bool destroyItem);
+    /// Writes `size` into the saved counter of this group's material and house.
+    void SaveProgress();
+    /// The part group at sibling index `index` under the house model.
+    Ref<MaterialStatus> GroupAt(int index) const;
+    /// The world height of slot `index`.
+    float SlotY(int index) const;
 };

@@ -146,6 +146,8 @@ public:
     static Ref<GameSettings> GS();
     static Ref<SerializedDataManager> SDM();
     static Ref<BotSpawner> BS();
+    /// The record of remote A/B values; empty where no boot scene made one.
+    static Ref<ABTestManager> ABTest();
 
     /// The first active player of the open scenes, searched on every call; empty when there is none.
     static Ref<::Player> Player();
@@ -159,8 +161,6 @@ public:
     static void LevelCompleted();
     /// Reloads the play scene after `time` scaled seconds, as a routine of the canvas controller.
     static void Replay(float time);
-    /// The record of remote A/B values; empty where no boot scene made one.
-    static Ref<ABTestManager> ABTest();
 
     /// Plays the preset when the haptics switch is on; values outside `Vib` do nothing.
     static void Vibrate(Vib v);
