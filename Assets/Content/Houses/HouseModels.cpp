@@ -89,18 +89,24 @@ void Door(Ref<Object> group, Vector3 foot, Vector3 direction, float wallDepth) {
 void LayStorey(Ref<Object> walls, Ref<Object> trim, const HouseModels::Design& design, float foot, bool door) {
     const Openings holes(design.width, design.depth - 2 * design.walls.depth, door);
     const std::vector<Walls::Run> runs = Runs(design, holes);
+    // Each door and window follows the course that closes over it, so that a house of one group rises evenly.
+    std::vector<std::pair<const Walls::Run*, const Opening*>> waiting;
+    for (const Walls::Run& run : runs)
+        for (const Opening& hole : run.openings) waiting.emplace_back(&run, &hole);
     const int courses = static_cast<int>(HouseModels::kStorey / design.walls.course + 0.5f);
-    for (int course = 0; course < courses; ++course)
-        Walls::LayCourse(walls, design.walls, runs, course, foot + static_cast<float>(course) * design.walls.course);
-
-    for (const Walls::Run& run : runs) {
-        for (const Opening& hole : run.openings) {
-            const Vector3 at = run.start + run.direction * ((hole.from + hole.to) / 2) + Vector3{0, foot, 0};
-            if (hole.bottom == 0)
-                Door(trim, at, run.direction, design.walls.depth);
+    for (int course = 0; course < courses; ++course) {
+        const float low = static_cast<float>(course) * design.walls.course;
+        Walls::LayCourse(walls, design.walls, runs, course, foot + low);
+        std::erase_if(waiting, [&](const auto& entry) {
+            const auto [run, hole] = entry;
+            if (hole->top > low + design.walls.course + 0.01f) return false;
+            const Vector3 at = run->start + run->direction * ((hole->from + hole->to) / 2) + Vector3{0, foot, 0};
+            if (hole->bottom == 0)
+                Door(trim, at, run->direction, design.walls.depth);
             else
-                Window(trim, at + Vector3{0, (hole.bottom + hole.top) / 2, 0}, run.direction, design.walls.depth);
-        }
+                Window(trim, at + Vector3{0, (hole->bottom + hole->top) / 2, 0}, run->direction, design.walls.depth);
+            return true;
+        });
     }
     // A white band closes the storey, one piece a side.
     const float top = foot + HouseModels::kStorey + 0.09f;
