@@ -4,8 +4,10 @@
 #include "Content/Figures/Figure.h"
 #include "Content/Houses/HouseModels.h"
 #include "Content/Houses/HouseSite.h"
+#include "Content/Parts/Shapes.h"
 #include "Content/Templates.h"
 #include "Content/Theme/Lighting.h"
+#include "Content/Theme/Palette.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/DrawList.h"
@@ -131,7 +133,7 @@ TEST_F(TownTest, PictureOfHousesAndFigures) {
 
     const Ref<Object> camera = NewObject("Camera");
     camera->tag = "MainCamera";
-    camera->SetPosition({0, 22, -26});
+    camera->SetPosition({0, 24, -36});
     camera->SetEulerAngles({36, 0, 0});
     const Ref<Camera> view = camera->Add<Camera>();
     view->fieldOfView = 50;
@@ -139,6 +141,8 @@ TEST_F(TownTest, PictureOfHousesAndFigures) {
     content::Lighting::Apply(Graphics::Current().settings);
     content::Lighting::AddSun();
 
+    content::Shapes::Add(NewObject("Ground"), "Grass", content::Shapes::Tile(), palette::kGrass, {0, 0, 0},
+                         {60, 1, 60});
     int triangles = 0;
     for (int floors = 1; floors <= 4; ++floors) {
         const float x = (static_cast<float>(floors) - 2.5f) * 9;

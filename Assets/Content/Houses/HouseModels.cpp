@@ -88,7 +88,9 @@ void Door(Ref<Object> group, Vector3 foot, Vector3 direction, float wallDepth) {
 /// A storey of walls and trim at height `foot`, as courses of the walls' group and pieces of the trim group.
 void LayStorey(Ref<Object> walls, Ref<Object> trim, const HouseModels::Design& design, float foot, bool door) {
     const Openings holes(design.width, design.depth - 2 * design.walls.depth, door);
-    const std::vector<Walls::Run> runs = Runs(design, holes);
+    // The runs start at the storey's foot, and the openings are measured from there.
+    std::vector<Walls::Run> runs = Runs(design, holes);
+    for (Walls::Run& run : runs) run.start.y += foot;
     // Each door and window follows the course that closes over it, so that a house of one group rises evenly.
     std::vector<std::pair<const Walls::Run*, const Opening*>> waiting;
     for (const Walls::Run& run : runs)
@@ -96,11 +98,11 @@ void LayStorey(Ref<Object> walls, Ref<Object> trim, const HouseModels::Design& d
     const int courses = static_cast<int>(HouseModels::kStorey / design.walls.course + 0.5f);
     for (int course = 0; course < courses; ++course) {
         const float low = static_cast<float>(course) * design.walls.course;
-        Walls::LayCourse(walls, design.walls, runs, course, foot + low);
+        Walls::LayCourse(walls, design.walls, runs, course, low);
         std::erase_if(waiting, [&](const auto& entry) {
             const auto [run, hole] = entry;
             if (hole->top > low + design.walls.course + 0.01f) return false;
-            const Vector3 at = run->start + run->direction * ((hole->from + hole->to) / 2) + Vector3{0, foot, 0};
+            const Vector3 at = run->start + run->direction * ((hole->from + hole->to) / 2);
             if (hole->bottom == 0)
                 Door(trim, at, run->direction, design.walls.depth);
             else
@@ -109,7 +111,7 @@ void LayStorey(Ref<Object> walls, Ref<Object> trim, const HouseModels::Design& d
         });
     }
     // A white band closes the storey, one piece a side.
-    const float top = foot + HouseModels::kStorey + 0.09f;
+    const float top = HouseModels::kStorey + 0.09f;
     for (const Walls::Run& run : runs) {
         const bool across = run.length > design.width - 0.01f;
         Walls::Slot(trim, Shapes::Block(), palette::kWhiteTrim,

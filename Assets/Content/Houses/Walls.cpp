@@ -47,6 +47,7 @@ Ref<Object> Walls::Slot(Ref<Object> group, const MeshPtr& mesh, Color color, Vec
 int Walls::LayCourse(Ref<Object> group, const Style& style, std::span<const Run> runs, int index, float foot) {
     int laid = 0;
     const float middle = foot + style.course / 2;
+    // Openings are measured from the foot of the run, which the run's start carries.
     const float height = style.course - style.gap;
     for (const Run& run : runs) {
         for (auto [from, to] : Spans(run, foot, foot + style.course)) {
