@@ -1,0 +1,64 @@
+#include "Content/Figures/Characters.h"
+
+#include "Content/Figures/Figure.h"
+#include "Content/Figures/FigureAnimations.h"
+#include "Content/Theme/Palette.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/Rigidbody.h"
+#include "Engine/Scene/Scene.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kBuyerLayer = 8;
+
+/// The collider of a standing figure, from its feet to the top of its head.
+void Body(Ref<Object> character) {
+    const Ref<BoxCollider> collider = character->Add<BoxCollider>();
+    collider->SetSize({0.6f, Figure::kHeight, 0.5f});
+    collider->SetCenter({0, Figure::kHeight / 2, 0});
+    const Ref<Rigidbody> body = character->Add<Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetConstraints(Freeze::PositionY | Freeze::Rotation);
+}
+
+}  // namespace
+
+void Characters::Player(Ref<Object> root) {
+    const Ref<Object> character = root->AddChild("Character");
+    character->tag = "Player";
+    Body(character);
+    const Ref<Object> model = character->AddChild("Model");
+    Figure::Build(model, "Figure", {.shirt = palette::kShirtBlue, .trousers = palette::kTrousers},
+                  FigureAnimations::Walker());
+    // The stack rests on the forearms held out in front of the chest.
+    character->AddChild("Stack", {0, 0.95f, 0.42f});
+    character->AddChild("Spare")->SetActive(false);
+    character->AddChild("StackBehind", {0, 0.3f, -0.7f});
+}
+
+void Characters::Buyer(Ref<Object> root) {
+    root->SetLayer(kBuyerLayer);
+    Body(root);
+    const Ref<Object> model = root->AddChild("Model");
+    Figure::Build(model, "Figure", {.shirt = palette::kShirtPink, .trousers = palette::kTrousers},
+                  FigureAnimations::Walker());
+    root->AddChild("OfferPanel", {0, 2.2f, 0});
+}
+
+void Characters::Worker(Ref<Object> root) {
+    const Ref<Object> model = root->AddChild("Model");
+    Figure::Build(model, "Figure", {.shirt = palette::kShirtOrange, .trousers = palette::kTrousers, .helmet = true},
+                  FigureAnimations::Worker());
+}
+
+void Characters::Register() {
+    Templates::Register("Main/Player", Player);
+    Templates::Register("Main/Bot", Buyer);
+    Templates::Register("Main/Worker", Worker);
+}
+
+}  // namespace content

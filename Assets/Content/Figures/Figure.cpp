@@ -1,0 +1,89 @@
+#include "Content/Figures/Figure.h"
+
+#include "Content/Parts/Shapes.h"
+#include "Content/Theme/Materials.h"
+#include "Content/Theme/Palette.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Graphics/MeshRenderer.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kHip = 0.5f;
+constexpr float kShoulder = 1.0f;
+constexpr float kNeck = 1.06f;
+
+void Face(Ref<Object> head) {
+    // The face looks along +z, just proud of the head's front.
+    const float front = 0.2f + 0.01f;
+    Shapes::Add(head, "EyeLeft", Shapes::Block(), palette::kInk, {-0.08f, 0.22f, front}, {0.06f, 0.08f, 0.02f});
+    Shapes::Add(head, "EyeRight", Shapes::Block(), palette::kInk, {0.08f, 0.22f, front}, {0.06f, 0.08f, 0.02f});
+    Shapes::Add(head, "Mouth", Shapes::Block(), palette::kInk, {0, 0.1f, front}, {0.1f, 0.025f, 0.02f});
+    Shapes::Add(head, "CheekLeft", Shapes::Block(), palette::kCheek, {-0.14f, 0.13f, front - 0.005f},
+                {0.06f, 0.04f, 0.02f});
+    Shapes::Add(head, "CheekRight", Shapes::Block(), palette::kCheek, {0.14f, 0.13f, front - 0.005f},
+                {0.06f, 0.04f, 0.02f});
+}
+
+Ref<Object> Arm(Ref<Object> body, std::string name, float side, Color sleeve) {
+    // The pivot is the shoulder, so turning it swings the whole arm.
+    const Ref<Object> arm = body->AddChild(std::move(name), {side * 0.31f, kShoulder - kHip, 0});
+    Shapes::Add(arm, "Sleeve", Shapes::Cube(), sleeve, {0, -0.13f, 0}, {0.13f, 0.28f, 0.14f});
+    Shapes::Add(arm, "Hand", Shapes::Cube(), palette::kSkin, {0, -0.34f, 0}, {0.12f, 0.14f, 0.13f});
+    return arm;
+}
+
+Ref<Object> Leg(Ref<Object> figure, std::string name, float side, Color trousers) {
+    const Ref<Object> leg = figure->AddChild(std::move(name), {side * 0.12f, kHip, 0});
+    Shapes::Add(leg, "Trouser", Shapes::Cube(), trousers, {0, -0.2f, 0}, {0.18f, 0.4f, 0.2f});
+    Shapes::Add(leg, "Shoe", Shapes::Cube(), palette::kShoe, {0, -0.45f, 0.03f}, {0.19f, 0.1f, 0.27f});
+    return leg;
+}
+
+}  // namespace
+
+Ref<Object> Figure::Build(Ref<Object> parent, std::string name, const Look& look,
+                          std::shared_ptr<const AnimatorController> controller) {
+    const Ref<Object> figure = parent->AddChild(std::move(name));
+
+    // The body's own renderer is the torso, the one that a costume recolours; its mesh is sized so that the pivot
+    // stays unscaled for the head and arms that hang under it.
+    static const MeshPtr torso = Shapes::Sized(Shapes::Cube(), {0.5f, 0.58f, 0.32f}, {0, 0.29f, 0});
+    const Ref<Object> body = figure->AddChild("Body", {0, kHip, 0});
+    body->Add<MeshRenderer>(torso, Materials::Of(look.shirt));
+    Shapes::Add(body, "Belt", Shapes::Cube(), palette::kShoe, {0, 0.04f, 0}, {0.52f, 0.08f, 0.34f});
+
+    const Ref<Object> head = body->AddChild("Head", {0, kNeck - kHip, 0});
+    Shapes::Add(head, "Skull", Shapes::Cube(), palette::kSkin, {0, 0.2f, 0}, {0.4f, 0.4f, 0.4f});
+    Face(head);
+    const Ref<Object> hats = head->AddChild("Hats", {0, 0.4f, 0});
+    if (look.helmet) {
+        Shapes::Add(hats, "Helmet", Shapes::Block(), palette::kHelmet, {0, 0.05f, 0}, {0.44f, 0.12f, 0.44f});
+        Shapes::Add(hats, "Brim", Shapes::Block(), palette::kHelmet, {0, -0.01f, 0.2f}, {0.44f, 0.03f, 0.12f});
+    }
+
+    Arm(body, "ArmLeft", -1, look.shirt);
+    Arm(body, "ArmRight", 1, look.shirt);
+    Leg(figure, "LegLeft", -1, look.trousers);
+    Leg(figure, "LegRight", 1, look.trousers);
+
+    // The boosts' effects, hidden until a boost shows them: a hover board under the feet, and a glow behind.
+    const Ref<Object> board = figure->AddChild("Board");
+    Shapes::Add(board, "Deck", Shapes::Cube(), palette::kShirtPink, {0, -0.12f, 0.05f}, {0.55f, 0.08f, 1.0f});
+    Shapes::Add(board, "Glow", Shapes::Tile(), palette::kGlass, {0, -0.165f, 0.05f}, {0.45f, 1, 0.9f});
+    board->SetActive(false);
+    const Ref<Object> trail = figure->AddChild("Trail");
+    for (int i = 0; i < 3; ++i)
+        Shapes::Add(trail, "Puff", Shapes::Ball(), palette::kWhiteTrim,
+                    {0, 0.25f + 0.12f * static_cast<float>(i), -0.45f - 0.3f * static_cast<float>(i)},
+                    Vector3{1, 1, 1} * (0.28f - 0.06f * static_cast<float>(i)));
+    trail->SetActive(false);
+
+    figure->Add<Animator>(std::move(controller));
+    return figure;
+}
+
+}  // namespace content
