@@ -16,6 +16,7 @@
 #include "Main/production/BotBuy.h"
 #include "Main/production/BotRandomMoveController.h"
 #include "Other/Extentions/ExtensionComponent.h"
+#include "Other/Extentions/ExtensionData.h"
 #include "Tests/Support/EngineTest.h"
 
 namespace tests {
@@ -94,6 +95,14 @@ protected:
         const engine::Ref<BotBuy> buy = group->Add<BotBuy>();
         group->SetActive(true);
         return buy;
+    }
+
+    /// Offers as a sale that was interrupted would have saved them.
+    static void SavedOffers(int first, int second, int third, int best) {
+        Set(Data::BotValue1, first);
+        Set(Data::BotValue2, second);
+        Set(Data::BotValue3, third);
+        Set(Data::BotMaxValue, best);
     }
 
     static std::string OfferText(engine::Ref<engine::Object> buyer) {

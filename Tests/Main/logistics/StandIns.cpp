@@ -17,3 +17,8 @@ void TimedBooster::StartBoost(OnStopInfiniteStack /*onStopCallback*/, float /*ti
 void Machine::OnEnable() {}
 void Machine::OnStart() {}
 void Machine::OnFrame() {}
+void House::OnStart() {}
+void CanvasController::HudCoin(int /*coin*/) {}
+void LevelSpawner::SellAction(int /*index*/) {}
+void LevelSpawner::EnablePlayerControl() {}
+Level LevelSpawner::GetLevelData() { return currentLevelData; }

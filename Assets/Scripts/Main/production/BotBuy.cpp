@@ -42,10 +42,6 @@ void SetLabel(Ref<Object> label, const std::string& text) {
     }
 }
 
-bool HasUnpaid(const std::vector<Ref<House>>& houses) {
-    return std::ranges::any_of(houses, [](const Ref<House>& house) { return !house->sold; });
-}
-
 }  // namespace
 
 int BotBuy::Price(const Level& level, int houseIdx, int levelNumber, bool isBonus, const GameSettings& gs) {
@@ -66,6 +62,17 @@ std::array<std::int32_t, BotBuy::kBuyers> BotBuy::DrawOffers(int price, int spre
     const int low = Rnd::Rng(0, kBuyers);
     offers[static_cast<std::size_t>(low)] = Rnd::Rng(price - badDelta - spread, price - badDelta + spread);
     return offers;
+}
+
+int BotBuy::PendingHouse(const std::vector<Ref<House>>& houses) {
+    for (int i = 0; i < static_cast<int>(houses.size()); ++i) {
+        if (houses[i]->won && !houses[i]->sold) return i;
+    }
+    return -1;
+}
+
+bool BotBuy::AllPaid(const std::vector<Ref<House>>& houses) {
+    return std::ranges::all_of(houses, [](const Ref<House>& house) { return static_cast<bool>(house->sold); });
 }
 
 void BotBuy::OnStart() {
@@ -200,17 +207,15 @@ engine::Routine BotBuy::WinMoneyMovement(int Amount, Ref<Object> mybot, int amou
 void BotBuy::FinishSale() {
     selling = false;
     const Ref<LevelSpawner> ls = A::LS();
-    if (!HasUnpaid(ls->houses)) {
+    if (AllPaid(ls->houses)) {
         A::LevelCompleted();
         return;
     }
-    // Houses finished while this one was on sale wait their turn: one sale runs at a time.
-    for (int i = 0; i < static_cast<int>(ls->houses.size()); ++i) {
-        if (ls->houses[i]->won && !ls->houses[i]->sold) {
-            Set(Data::CurrentlySellingHouseIdx, i);
-            ls->SellAction(i);
-            return;
-        }
+    // Houses finished while this one was on sale waited their turn: one sale runs at a time.
+    if (const int next = PendingHouse(ls->houses); next >= 0) {
+        Set(Data::CurrentlySellingHouseIdx, next);
+        ls->SellAction(next);
+        return;
     }
     ls->EnablePlayerControl();
 }

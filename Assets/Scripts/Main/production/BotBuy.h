@@ -8,6 +8,7 @@
 
 class Bot;
 class GameSettings;
+class House;
 struct Level;
 
 /// A group of three buyers that bid for a finished house: made by the level spawner's sale from the `Bots` template.
@@ -55,6 +56,10 @@ public:
     /// Three offers around `price`, one of them lowered by `badDelta`, drawn in this order: the three, which one is
     /// low, its value.
     static std::array<std::int32_t, kBuyers> DrawOffers(int price, int spread, int badDelta);
+    /// The first house that is finished but not paid for, which goes on sale next; -1 when there is none.
+    static int PendingHouse(const std::vector<engine::Ref<House>>& houses);
+    /// Every house of the plot is paid for, so the level is complete.
+    static bool AllPaid(const std::vector<engine::Ref<House>>& houses);
 
     /// Makes the three offers, or restores the saved ones. A group made while another sells is destroyed, and one
     /// made for a plot that was paid in full (the game ended during the last payout) completes the level once playing.
