@@ -2,6 +2,7 @@
 
 #include "Engine/Graphics/Camera.h"
 #include "LogisticsTest.h"
+#include "Main/production/BotSpawner.h"
 
 namespace tests {
 namespace {
@@ -157,6 +158,23 @@ TEST_F(BotTest, ABuyerPassedOverIsRemovedOnceNoCameraSeesIt) {
     Walker(unseen)->WalkOff();
     host.Step(2);
     EXPECT_FALSE(unseen) << "nothing sees it without a camera";
+}
+
+TEST_F(BotTest, TheSpawnerMakesBotsFromItsTemplateUnderItselfAndListsThem) {
+    Templates::Register("Main/Bot", [](Ref<Object> root) { root->Add<Bot>(); });
+    const Ref<BotSpawner> spawner = A::BS();
+    ASSERT_TRUE(spawner->botPf);
+    spawner->CreateBots(0);
+    EXPECT_TRUE(spawner->characters.empty());
+    spawner->CreateBots(2);
+    spawner->Create({1, 0, 2}, {0, 90, 0});
+    ASSERT_EQ(spawner->characters.size(), 3u);
+    const Ref<Object> placed = spawner->characters[2]->Owner();
+    EXPECT_EQ(placed->Parent(), spawner->Owner());
+    EXPECT_THAT(placed->Position(), Near(Vector3{1, 0, 2}));
+    EXPECT_THAT(placed->Forward(), Near(Vector3{1, 0, 0}));
+    EXPECT_THAT(spawner->characters[0]->Owner()->Position(), Near(Vector3{0, 0, 0}));
+    EXPECT_FALSE(spawner->GetCharacter());
 }
 
 }  // namespace

@@ -2,10 +2,15 @@
 
 #include "Engine/Graphics/Material.h"
 #include "Engine/Graphics/MeshRenderer.h"
+#include "Engine/UI/TextMesh.h"
 #include "LogisticsTest.h"
 #include "Main/game/LevelSpawner.h"
 #include "Main/production/BrickLocationData.h"
 #include "Main/production/Zone.h"
+#include "Main/services/ABTestManager.h"
+
+// After the toolkit, which gives game code its plain name for links.
+#include "Main/production/Machine.h"
 
 namespace tests {
 namespace {
@@ -155,6 +160,32 @@ TEST_F(BrickMovementTest, AZonesHintShowsOnlyWhileThePlayerIsInside) {
 
     zone->toggleObject = nullptr;
     zone->OnTriggerEnter(player);
+}
+
+TEST_F(BrickMovementTest, AModularMachinesZoneNamesItsTypeOnlyInItsVariant) {
+    const Ref<ABTestManager> ab = NewObject("ABTest")->Add<ABTestManager>();
+    ABTestManager::Instance = ab;
+    for (const auto& [name, variant, shown] :
+         {std::tuple{"ModularBrick", 999, "Brick"}, std::tuple{"ModularBrick", 0, ""},
+          std::tuple{"BrickMachine", 999, ""}}) {
+        ab->NewContent2 = variant;
+        const Ref<Object> machine = NewObject(name);
+        // The machine itself stays inactive: only its type is read.
+        const Ref<Object> holder = machine->AddChild("Model");
+        holder->SetActive(false);
+        holder->AddChild("Body");
+        holder->AddChild("Logic")->Add<Machine>()->type = MachineType::Brick;
+        const Ref<Object> zoneObject = machine->AddChild("Zone");
+        const Ref<Object> sign = zoneObject->AddChild("Sign");
+        sign->AddChild("Back");
+        sign->AddChild("Label");
+        const Ref<TextMesh> label = Child(zoneObject, 0, 1)->Add<TextMesh>();
+        zoneObject->Add<Zone>();
+        host.Step();
+        EXPECT_EQ(label->text, shown) << name << ' ' << variant;
+        Destroy(machine);
+    }
+    ABTestManager::Instance = nullptr;
 }
 
 }  // namespace

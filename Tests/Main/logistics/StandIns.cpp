@@ -22,3 +22,5 @@ void CanvasController::HudCoin(int /*coin*/) {}
 void LevelSpawner::SellAction(int /*index*/) {}
 void LevelSpawner::EnablePlayerControl() {}
 Level LevelSpawner::GetLevelData() { return currentLevelData; }
+void ABTestManager::OnCreate() {}
+void ABTestManager::Init() {}
