@@ -1,7 +1,7 @@
 #include "Main/production/BotSpawner.h"
 
 #include "Engine/Core/Quaternion.h"
-#include "Main/production/Bot.h"
+#include "Main/production/Character.h"
 #include "Other/Extentions/ExtensionComponent.h"
 
 void BotSpawner::OnCreate() { botPf = engine::Templates::Load("Main/Bot"); }
@@ -12,7 +12,7 @@ void BotSpawner::CreateBots(int n) {
 
 void BotSpawner::Create(engine::Vector3 pos, engine::Vector3 rot) {
     const Ref<engine::Object> bot = engine::Copy(botPf, pos, engine::Quaternion::Euler(rot), Owner());
-    characters.push_back(Gc<Bot>(bot));
+    characters.push_back(Gc<Character>(bot));
 }
 
 void BotSpawner::UpdatePlace() {
