@@ -156,7 +156,7 @@ TEST_F(BotBuyTest, DeclinesMoveTheQueueOnWhilePlayingButTheLastOfferCanOnlyBeTak
 }
 
 TEST_F(BotBuyTest, AnAcceptPaysAtOnceAndOnlyOnce) {
-    AddHouse(true);
+    AddHouse(true, true);
     const Ref<House> onSale = AddHouse(true);
     AddHouse(false);
     SavedOffers(3456, 3000, 2500, 3456);
@@ -177,6 +177,7 @@ TEST_F(BotBuyTest, AnAcceptPaysAtOnceAndOnlyOnce) {
     EXPECT_EQ(I(Data::HouseValue), 3456);
     EXPECT_EQ(I(Data::AllIncome), 100 + 3456);
     EXPECT_EQ(I(Data::CurrentlySellingHouseIdx), 3) << "no sale is pending";
+    EXPECT_EQ(I(Data::PaidHouses), 0b10);
     EXPECT_TRUE(onSale->sold);
     for (Data key : {Data::BotValue1, Data::BotValue2, Data::BotValue3, Data::BotMaxValue}) EXPECT_EQ(I(key), 0);
 
@@ -210,6 +211,7 @@ TEST_F(BotBuyTest, ThePayoutShowsTenStepsAndTheRemainder) {
         Destroy(buy->Owner());
         A::LS()->houses[0]->sold = false;
         Set(Data::CurrentlySellingHouseIdx, 0);
+        Set(Data::PaidHouses, 0);
         host.Step();
     }
 }
@@ -238,16 +240,41 @@ TEST_F(BotBuyTest, AGroupMadeWhileAnotherSellsMakesWay) {
     EXPECT_TRUE(first->selling);
 }
 
-TEST_F(BotBuyTest, AGroupForAPlotPaidInFullOffersNothing) {
+TEST_F(BotBuyTest, AHouseFinishedDuringASaleIsTheNextOnSaleAlsoAfterARestart) {
     AddHouse(true);
+    AddHouse(false);
     AddHouse(true);
-    Set(Data::CurrentlySellingHouseIdx, 2);
-    SavedOffers(0, 0, 0, 0);
+    SavedOffers(3000, 3000, 2500, 3000);
     const Ref<BotBuy> buy = Group();
+    host.Step();
+    GameController::State = GameState::Playing;
+    buy->Accept();
+    EXPECT_EQ(I(Data::CurrentlySellingHouseIdx), 2);
+    EXPECT_EQ(I(Data::PaidHouses), 0b1);
+}
+
+TEST_F(BotBuyTest, AfterARestartPaidHousesStaySoldAndAGroupForOneOffersNothing) {
+    const Ref<House> paid = AddHouse(true);
+    const Ref<House> unpaid = AddHouse(true);
+    Set(Data::PaidHouses, 0b1);
+    SavedOffers(0, 0, 0, 0);
+    const Ref<BotBuy> late = Group();
     host.Step(3);
-    EXPECT_THAT(buy->Offers, IsEmpty()) << "the game ended during the last payout, after the house was paid";
-    for (const Ref<Object>& buyer : buy->Owner()->Children()) EXPECT_FALSE(buyer->IsActiveSelf());
+    EXPECT_TRUE(paid->sold);
+    EXPECT_FALSE(unpaid->sold);
+    EXPECT_THAT(late->Offers, IsEmpty()) << "the game ended during this house's payout, after it was paid";
+    for (const Ref<Object>& buyer : late->Owner()->Children()) EXPECT_FALSE(buyer->IsActiveSelf());
     EXPECT_EQ(I(Data::BotValue3), 0);
+    Destroy(late->Owner());
+    host.Step();
+
+    SavedOffers(3000, 3100, 2500, 3100);
+    paid->sold = false;
+    const Ref<BotBuy> next = Group();
+    next->houseIdx = 1;
+    host.Step();
+    EXPECT_TRUE(paid->sold);
+    EXPECT_THAT(next->Offers, ElementsAre(3000, 3100, 2500));
 }
 
 TEST_F(BotBuyTest, TheLevelIsCompleteOnlyWhenEveryHouseIsPaidFor) {

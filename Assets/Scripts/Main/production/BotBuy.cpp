@@ -33,6 +33,9 @@ constexpr Data kOfferKeys[BotBuy::kBuyers] = {Data::BotValue1, Data::BotValue2, 
 /// Sums of coins stop at the largest int rather than wrapping round to a debt.
 int AddCapped(int total, int value) { return value > INT_MAX - total ? INT_MAX : total + value; }
 
+/// The mark of house `index` among the saved paid houses: one bit per house.
+int PaidMark(int index) { return index >= 0 && index < 31 ? 1 << index : 0; }
+
 /// Writes a label of either kind, whichever the object carries.
 void SetLabel(Ref<Object> label, const std::string& text) {
     if (const Ref<engine::Text> ui = Gc<engine::Text>(label)) {
@@ -85,11 +88,13 @@ void BotBuy::OnStart() {
     selling = true;
     for (const Ref<Object>& buyer : Owner()->Children()) bots.push_back(Gc<Bot>(buyer));
 
+    // Sold flags live in memory only; the saved marks bring back those of the houses paid before a restart.
     const Ref<LevelSpawner> ls = A::LS();
-    const bool allFinished =
-        std::ranges::all_of(ls->houses, [](const Ref<House>& house) { return static_cast<bool>(house->won); });
-    if (!ls->houses.empty() && allFinished &&
-        I(Data::CurrentlySellingHouseIdx) >= static_cast<int>(ls->houses.size())) {
+    const int paid = I(Data::PaidHouses);
+    for (int i = 0; i < static_cast<int>(ls->houses.size()); ++i) {
+        if (paid & PaidMark(i)) ls->houses[i]->sold = true;
+    }
+    if (houseIdx >= 0 && houseIdx < static_cast<int>(ls->houses.size()) && ls->houses[houseIdx]->sold) {
         StartRoutine(SettleCor());
         return;
     }
@@ -143,7 +148,10 @@ void BotBuy::Accept() {
     Set(Data::HouseValue, houseValue);
     GameController::HouseValue = houseValue;
     ls->houses.at(static_cast<std::size_t>(houseIdx))->sold = true;
-    Set(Data::CurrentlySellingHouseIdx, static_cast<int>(ls->houses.size()));
+    Set(Data::PaidHouses, I(Data::PaidHouses) | PaidMark(houseIdx));
+    // A house finished during this sale is the next on sale, also after a restart; else none is pending.
+    const int next = PendingHouse(ls->houses);
+    Set(Data::CurrentlySellingHouseIdx, next >= 0 ? next : static_cast<int>(ls->houses.size()));
     const int coin = AddCapped(I(Data::Coin), value);
     Set(Data::Coin, coin);
     GameController::Coin = coin;
@@ -208,6 +216,7 @@ void BotBuy::FinishSale() {
     selling = false;
     const Ref<LevelSpawner> ls = A::LS();
     if (AllPaid(ls->houses)) {
+        Set(Data::PaidHouses, 0);
         A::LevelCompleted();
         return;
     }
@@ -223,8 +232,6 @@ void BotBuy::FinishSale() {
 engine::Routine BotBuy::SettleCor() {
     for (const Ref<Object>& buyer : Owner()->Children()) Hide(buyer);
     while (!A::IsPlaying()) co_await engine::kNextFrame;
-    for (const Ref<House>& house : A::LS()->houses) house->sold = true;
-    selling = false;
-    A::LevelCompleted();
+    FinishSale();
     engine::Destroy(Owner());
 }

@@ -12,6 +12,7 @@ class House;
 struct Level;
 
 /// A group of three buyers that bid for a finished house: made by the level spawner's sale from the `Bots` template.
+/// The houses of the plot paid for are saved under `PaidHouses`, one bit per house index, until the level completes.
 class BotBuy : public engine::Component {
 public:
     /// The three buyers from the group, front first.
@@ -61,8 +62,9 @@ public:
     /// Every house of the plot is paid for, so the level is complete.
     static bool AllPaid(const std::vector<engine::Ref<House>>& houses);
 
-    /// Makes the three offers, or restores the saved ones. A group made while another sells is destroyed, and one
-    /// made for a plot that was paid in full (the game ended during the last payout) completes the level once playing.
+    /// Makes the three offers, or restores the saved ones. A group made while another sells is destroyed. One made
+    /// for a house that was paid before a restart (the game ended during its payout) offers nothing, and once playing
+    /// goes on as the end of that payout would.
     void OnStart() override;
 
     /// Sells the house to the front buyer for `currentvalue`, while playing; bound to the offer panel.
