@@ -10,6 +10,7 @@
 #include "Main/services/ABTestManager.h"
 #include "Main/services/AudioManager.h"
 
+void AudioManager::OnStart() {}
 void AudioManager::Play(AudioType /*type*/) {}
 void CanvasController::CountDown(float /*time*/, int /*index*/) {}
 void TimedBooster::OnFrame() {}
