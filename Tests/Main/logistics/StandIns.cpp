@@ -1,5 +1,5 @@
 // Test-only definitions of operations that other parts of the game define, so that this program links on its own.
-// None of the tests reaches them; they go when those parts are merged.
+// The tests rely on none of them; this file goes when those parts are merged.
 #include "Main/game/House.h"
 #include "Main/game/LevelSpawner.h"
 #include "Main/game/TimedBooster.h"

@@ -39,7 +39,8 @@ public:
     void Init();
     /// Refreshes the counter and saves `SellLimit`.
     void UpdateUI();
-    /// The closing: the full truck leaves and the recycle truck comes; started when `SellLimit` reaches 0.
+    /// The closing: the full truck leaves and the recycle truck comes; started when `SellLimit` reaches 0. It stops
+    /// as soon as `Init` reopens the sell point for a new plot, leaving the recycle truck parked.
     engine::Routine MoveCar();
     /// Pulses the text's scale along `scaleAC` over `time` seconds.
     engine::Routine scaleAnim(float time, engine::Ref<engine::Text> ScoreText);
