@@ -74,6 +74,7 @@ const std::map<Data, SavedValue> GameController::Datas = {
     {Data::Hammer, 0},
     {Data::MetaHouseLevel, 0},
     {Data::HammerPoint, 0},
+    {Data::PaidHouses, 0},
 };
 // clang-format on
 

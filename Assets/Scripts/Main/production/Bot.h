@@ -10,11 +10,18 @@ public:
     /// From the buyer: its offer text.
     static constexpr int kOfferText[] = {1, 1, 0};
 
+    /// The layer of buyers and of the sale marker, which the queue rule's ray looks at.
+    static constexpr int kLayer = 8;
+    /// Reaching this distance from the sale marker, the front buyer stops and shows its offer.
+    static constexpr float kStopDistance = 1.1f;
+
     /// The controller on the same object, taken when the buyer starts.
     Ref<BotRandomMoveController> botRandomMove;
+    /// Set by the sale on the group's first buyer; nothing depends on it.
+    bool Main = false;
 
     void OnStart() override;
-    /// The queue rule.
+    /// The queue rule: walk while the buyer ahead walks, stop behind it, and stop with the offer shown at the marker.
     void OnFrame() override;
 
     /// Writes "Offer: $" + `Offer`.

@@ -13,11 +13,11 @@ class BrickLocationData : public engine::Component {
 public:
     /// One flag per cell in child order: claimed or occupied.
     std::vector<bool> BrickData;
-    Ref<engine::Text> brickzonetxt;
+    engine::Ref<engine::Text> brickzonetxt;
     /// The container of the pieces in these cells; emptied on every enable.
-    Ref<engine::Object> brickzone;
+    engine::Ref<engine::Object> brickzone;
     /// Shown while the machine is full.
-    Ref<engine::Object> WarningTf;
+    engine::Ref<engine::Object> WarningTf;
     bool isMax = false;
 
     void OnEnable() override;

@@ -10,7 +10,7 @@ public:
     /// The piece slides on its belt; false keeps it still.
     bool Move = true;
     /// The output grid of the machine that made the piece; set right after the mover is added.
-    Ref<BrickLocationData> LocationData;
+    engine::Ref<BrickLocationData> LocationData;
     /// The output cell claimed.
     int mypos = 0;
     /// Parked in its cell or on its target, and may be taken.
@@ -28,5 +28,5 @@ public:
     /// Gives the piece the level's colour for its material.
     void ChangeMaterial();
     /// Flies the piece to the world position `target` under `setParent` (may be empty) and parks it there.
-    engine::Routine Move2(engine::Vector3 target, Ref<engine::Object> setParent);
+    engine::Routine Move2(engine::Vector3 target, engine::Ref<engine::Object> setParent);
 };

@@ -13,36 +13,38 @@ class Inventory : public engine::Component {
 public:
     /// Pieces carried, as counted at the last frame step, so it lags changes made within a frame.
     int size = 0;
-    Ref<engine::Object> brick;
+    engine::Ref<engine::Object> brick;
     /// Where sold pieces fly; found on first use.
-    Ref<engine::Object> shop;
+    engine::Ref<engine::Object> shop;
     /// The piece last found by `BuildInventory`.
-    Ref<engine::Object> matTf;
+    engine::Ref<engine::Object> matTf;
     /// Pieces are placed on their slots at once rather than gliding.
     bool instantArrange = true;
     /// Added on the first infinite-stack boost.
-    Ref<TimedBooster> booster;
+    engine::Ref<TimedBooster> booster;
     bool isInfiniteStack = false;
     /// Progress per frame, at 60 frames a second, of a piece flying to the sell point.
     float speed = 0.05f;
 
+    /// Pieces glide to their slots in collect mode and are placed at once otherwise.
+    void OnStart() override;
     void OnFrame() override;
 
     /// True while the infinite stack runs, else whether the pieces counted are fewer than the limit `size`.
     bool HasCapacity(int size) const { return isInfiniteStack || this->size < size; }
     /// Takes the piece `K` onto the top; the caller tests the capacity first.
-    void addInventory(Ref<engine::Object> K);
+    void addInventory(engine::Ref<engine::Object> K);
     /// Flies the top piece to the sell point and destroys it; nothing is paid here.
     void decInventory();
-    engine::Routine SellBrick(Ref<engine::Object> Brick1, Ref<engine::Object> Shop);
+    engine::Routine SellBrick(engine::Ref<engine::Object> Brick1, engine::Ref<engine::Object> Shop);
     /// Lays the pieces out in columns of 10 (30 with the infinite stack), 0.4 apart.
     void RefreshPos();
     /// Detaches and returns the topmost piece tagged `tag`; empty when none is.
-    Ref<engine::Object> GetLastChild(std::string_view tag);
+    engine::Ref<engine::Object> GetLastChild(std::string_view tag);
     /// The same, with the type's name as the tag.
-    Ref<engine::Object> GetLastChild(MachineType type);
+    engine::Ref<engine::Object> GetLastChild(MachineType type);
     /// The topmost piece tagged `tag`, left on the stack and kept in `matTf`; empty when none is.
-    Ref<engine::Object> BuildInventory(std::string_view tag);
+    engine::Ref<engine::Object> BuildInventory(std::string_view tag);
     /// Destroys every carried piece.
     void EmptyInventory();
     void resetInventory();

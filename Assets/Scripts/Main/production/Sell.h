@@ -22,16 +22,16 @@ public:
 
     /// The player stands in the sell zone; the player's sell routine goes on only while it holds.
     bool playerin = false;
-    Ref<engine::Object> Fade;
+    engine::Ref<engine::Object> Fade;
     /// The curve of `scaleAnim`.
     engine::AnimationCurve scaleAC;
     /// Pieces still taken on this plot, 50 down to 0; -1 once the truck has left.
     int SellLimit = 0;
     /// Shows (50 - `SellLimit`) + "/50".
-    Ref<engine::Text> SellLimitUI;
-    Ref<engine::Object> Truck;
-    Ref<engine::Object> RecycleTruck;
-    Ref<engine::Object> SellZone;
+    engine::Ref<engine::Text> SellLimitUI;
+    engine::Ref<engine::Object> Truck;
+    engine::Ref<engine::Object> RecycleTruck;
+    engine::Ref<engine::Object> SellZone;
 
     void OnStart() override;
 
@@ -39,8 +39,9 @@ public:
     void Init();
     /// Refreshes the counter and saves `SellLimit`.
     void UpdateUI();
-    /// The closing: the full truck leaves and the recycle truck comes; started when `SellLimit` reaches 0.
+    /// The closing: the full truck leaves and the recycle truck comes; started when `SellLimit` reaches 0. It stops
+    /// as soon as `Init` reopens the sell point for a new plot, leaving the recycle truck parked.
     engine::Routine MoveCar();
     /// Pulses the text's scale along `scaleAC` over `time` seconds.
-    engine::Routine scaleAnim(float time, Ref<engine::Text> ScoreText);
+    engine::Routine scaleAnim(float time, engine::Ref<engine::Text> ScoreText);
 };

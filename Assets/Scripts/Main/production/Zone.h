@@ -13,15 +13,15 @@ public:
     static constexpr int kMachine[] = {0, 1};
 
     /// The zone's piece container.
-    Ref<engine::Object> materialZone;
+    engine::Ref<engine::Object> materialZone;
     /// Receives carried pieces rather than offering its own.
     bool input = false;
     /// The tag of the pieces an input zone receives.
     std::string inputMat;
     /// Shown while the player is inside; may be empty.
-    Ref<engine::Object> toggleObject;
+    engine::Ref<engine::Object> toggleObject;
 
     void OnStart() override;
-    void OnTriggerEnter(Ref<engine::Collider> other) override;
-    void OnTriggerExit(Ref<engine::Collider> other) override;
+    void OnTriggerEnter(engine::Ref<engine::Collider> other) override;
+    void OnTriggerExit(engine::Ref<engine::Collider> other) override;
 };

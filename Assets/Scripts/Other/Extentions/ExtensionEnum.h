@@ -286,6 +286,11 @@ inline bool IsHammerPoint(Data a) {
     return a == Data::HammerPoint;
 }
 
+/// Data нь PaidHouses байна уу шалгана
+inline bool IsPaidHouses(Data a) {
+    return a == Data::PaidHouses;
+}
+
 /// MachineType нь Wood байна уу шалгана
 inline bool IsWood(MachineType a) {
     return a == MachineType::Wood;
