@@ -1,0 +1,7 @@
+#include "Sdk/Publisher.h"
+
+namespace sdk {
+
+Publisher::~Publisher() = default;
+
+}  // namespace sdk
