@@ -54,6 +54,7 @@ protected:
         GameController::State = GameState::Starting;
         GameController::IsBonusLevel = false;
         GameController::IsVibration = false;
+        GameController::Level = 1;
         ab = engine::NewObject("A/B")->Add<ABTestManager>();
         ABTestManager::Instance = ab;
     }

@@ -36,9 +36,15 @@ std::map<MachineType, SerializableMachineData>& Records() {
     return records;
 }
 
+std::vector<int>& FinishedOnInit() {
+    static std::vector<int> finished;
+    return finished;
+}
+
 void Reset() {
     Calls().clear();
     Records().clear();
+    FinishedOnInit().clear();
 }
 
 }  // namespace tests::standins
@@ -67,6 +73,10 @@ void House::OnStart() {}
 void House::Init(HouseData houseData) {
     selectedType = houseData.type;
     Calls().push_back("House::Init " + std::to_string(idx));
+    const Ref<engine::Object> model = Child(Owner(), 0);
+    while (model->ChildCount() < 2) model->AddChild("Part group");
+    if (std::ranges::find(tests::standins::FinishedOnInit(), idx) != tests::standins::FinishedOnInit().end())
+        point = model->ChildCount();
 }
 Ref<engine::Object> House::GetHouseModel() {
     if (!housemodel) housemodel = Child(Owner(), 0);
