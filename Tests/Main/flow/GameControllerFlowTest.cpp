@@ -10,6 +10,17 @@ namespace {
 
 using testing::ElementsAre;
 
+/// Holds a value that is set a while after it is asked for.
+class Delayed : public engine::Component {
+public:
+    std::span<const engine::Field> Fields() const override {
+        static const engine::Field fields[] = {{"shown", &Delayed::shown}};
+        return fields;
+    }
+
+    VarTime<int> shown;
+};
+
 class GameControllerFlowTest : public FlowTest {
 protected:
     GameControllerFlowTest() {
@@ -170,6 +181,21 @@ TEST_F(GameControllerFlowTest, ASecondPauseKeepsTheStateThatTheFirstReplaced) {
     EXPECT_EQ(GameController::State, GameState::Playing);
     GameController::LeavePause();
     EXPECT_EQ(GameController::State, GameState::Playing) << "leaving a pause that is not on changes nothing";
+}
+
+TEST_F(GameControllerFlowTest, OfRequestsCloserThanTheirDelayOnlyTheLastSetsItsValue) {
+    const Ref<GameController> gc = Start();
+    const Ref<Delayed> delayed = engine::NewObject("Delayed")->Add<Delayed>();
+    gc->VarTimeSet(delayed, "shown", 1, 0.5f);
+    host.StepSeconds(0.2f);
+    gc->VarTimeSet(delayed, "shown", 2, 0.5f);
+    host.StepSeconds(0.45f);
+    EXPECT_EQ(delayed->shown.value, 0) << "the first request was overtaken";
+    host.StepSeconds(0.2f);
+    EXPECT_EQ(delayed->shown.value, 2);
+
+    gc->VarTimeSet(delayed, "missing", 3, 0.5f);
+    EXPECT_THAT(host.TakeErrors(), testing::SizeIs(1));
 }
 
 TEST_F(GameControllerFlowTest, ABoostEndsOnTheFirstFramePastItsTimeAndNotAtTimeScaleZero) {

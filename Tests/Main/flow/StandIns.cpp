@@ -4,6 +4,9 @@
 
 #include "Engine/Scene/Scene.h"
 #include "Main/game/GameController.h"
+
+// The level-end widget's header leans on the link name that the game controller's headers bring.
+#include "Main/game/EndOfLevel.h"
 #include "Main/game/House.h"
 #include "Main/game/Level.h"
 #include "Main/game/Player.h"
@@ -68,6 +71,10 @@ void CanvasController::LevelCompleted(float, int level) {
     Calls().push_back("LevelCompleted " + std::to_string(level));
 }
 void CanvasController::Resume(float) { GameController::LeavePause(); }
+
+void EndOfLevel::OnEnable() {}
+void EndOfLevel::OnStart() {}
+void EndOfLevel::OnFrame() {}
 
 void House::OnStart() {}
 void House::Init(HouseData houseData) {

@@ -12,7 +12,7 @@ void TimedBooster::OnFrame() {
     timer += engine::Time::Delta();
     if (timer > stopAt) {
         isStarted = false;
-        // The callback may start the next boost on this booster, so it is taken out before it runs.
+        // The callback may start the next boost on this booster and replace itself, so a copy of it runs.
         const OnStopInfiniteStack stop = onStopEvent;
         if (stop) stop();
     }
