@@ -177,6 +177,20 @@ TEST_F(LevelSpawnerTest, TheNextPlotMovesWithItsSurroundingsAndTheWalkEndsClearO
     }
 }
 
+TEST_F(LevelSpawnerTest, OnlyAStartUpOnAWidePlotStepsThePlayerBack) {
+    const std::vector<HouseType> five(5, HouseType::Wood);
+    Init({five, five, {HouseType::Wood}});
+    EXPECT_FLOAT_EQ(player->Owner()->Position().z, -10) << "out of the houses' way at start-up";
+    EXPECT_TRUE(es->hasExtendedAfterFirstRow);
+
+    Set(Data::Level, 2);
+    ls->NextLevel();
+    const bool arrived = host.StepUntil([&] { return !ls->isNext; }, 600);
+    ASSERT_TRUE(arrived);
+    EXPECT_THAT(player->Owner()->Position(), Within(Vector3{ls->walkGoal.x, 0, ls->walkGoal.z}, 0.11f))
+        << "the arrival leaves the player where the walk ended";
+}
+
 TEST_F(LevelSpawnerTest, ABonusPlotRemovesTheHouseThatWasNeverInitialised) {
     Set(Data::IsBonusLevel, true);
     Init({{HouseType::Wood}, {HouseType::Wood}, {HouseType::Wood}});
