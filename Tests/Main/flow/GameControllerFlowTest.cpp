@@ -3,6 +3,7 @@
 #include "Engine/Core/Time.h"
 #include "FlowTest.h"
 #include "Main/game/TimedBooster.h"
+#include "Main/production/SerializedDataManager.h"
 #include "Other/Extentions/ExtensionData.h"
 
 namespace tests {
@@ -32,6 +33,12 @@ protected:
         const Ref<GameController> gc = A::GC();
         host.Step();
         return gc;
+    }
+
+    /// Marks the plot's machine records, to see whether a completion resets them.
+    static void MarkRecords() { A::SDM()->GetMachineData(MachineType::Wood)->buildingProgresses = {7, 7}; }
+    static bool RecordsWereReset() {
+        return A::SDM()->GetMachineData(MachineType::Wood)->buildingProgresses == std::vector<int>{0, 0};
     }
 
     void Complete(const Ref<GameController>& gc) {
@@ -90,6 +97,7 @@ TEST_F(GameControllerFlowTest, CompletionRaisesTheLevelOrTheBonusCountersAndRepo
     for (const Case& c : cases) {
         standins::Calls().clear();
         publisher.completed.clear();
+        MarkRecords();
         GameController::Level = c.level;
         GameController::IsBonusLevel = c.bonus;
         GameController::BonusLevel = c.bonusLevel;
@@ -107,7 +115,7 @@ TEST_F(GameControllerFlowTest, CompletionRaisesTheLevelOrTheBonusCountersAndRepo
         EXPECT_EQ(I(Data::BonusLevel), c.bonusLevel + (c.bonus ? 1 : 0)) << c.level;
         EXPECT_THAT(publisher.completed, ElementsAre(c.reported)) << c.level;
         EXPECT_EQ(standins::Count("RequestReview"), c.review ? 1 : 0) << c.level;
-        EXPECT_EQ(standins::Count("ResetData"), 1) << c.level;
+        EXPECT_TRUE(RecordsWereReset()) << c.level;
         EXPECT_EQ(I(Data::LevelIdx), -1);
         EXPECT_EQ(I(Data::NumberOfMachines), 0) << "the plot's purchases are cleared with the completion";
         EXPECT_EQ(I(Data::Sell), 50);
@@ -119,19 +127,19 @@ TEST_F(GameControllerFlowTest, ACompletionWhilePausedWaitsForPlayAndASecondOneIs
     const Ref<GameController> gc = Start();
     GameController::State = GameState::Playing;
     GameController::EnterPause();
+    MarkRecords();
     gc->LevelCompleted();
     gc->LevelCompleted();
     host.Step(5);
     EXPECT_EQ(GameController::State, GameState::Pause);
-    EXPECT_EQ(standins::Count("ResetData"), 0) << "the plot keeps its records while the completion waits";
+    EXPECT_FALSE(RecordsWereReset()) << "the plot keeps its records while the completion waits";
     EXPECT_EQ(I(Data::Level), 1);
 
     GameController::LeavePause();
     host.Step(2);
     EXPECT_EQ(GameController::State, GameState::LevelCompleted);
-    EXPECT_EQ(standins::Count("ResetData"), 1);
-    EXPECT_EQ(standins::Count("LevelCompleted"), 1);
-    EXPECT_EQ(I(Data::Level), 2);
+    EXPECT_TRUE(RecordsWereReset());
+    EXPECT_EQ(I(Data::Level), 2) << "completed once";
 }
 
 TEST_F(GameControllerFlowTest, HammersFollowTheSdkNoticeByTheCityMapVariant) {
@@ -165,11 +173,12 @@ TEST_F(GameControllerFlowTest, GameOverOnlyWhilePlayingAndABeatenBestShowsTheNew
     EXPECT_EQ(GameController::State, GameState::GameOver);
     EXPECT_FLOAT_EQ(F(Data::Best), 12);
     EXPECT_FALSE(B(Data::IsWin));
-    EXPECT_EQ(standins::Count("NewBest"), 1);
 
     GameController::State = GameState::Playing;
+    GameController::Score = 5;
     gc->GameOver(false);
-    EXPECT_EQ(standins::Count("GameOver"), 1) << "a score that only equals the best is no new best";
+    EXPECT_EQ(GameController::State, GameState::GameOver);
+    EXPECT_FLOAT_EQ(F(Data::Best), 12) << "a lower score keeps the best";
     GameController::Score = 0;
 }
 

@@ -123,11 +123,12 @@ TEST_F(LevelSpawnerTest, OneSaleRunsAtATimeAndAHouseFinishedMeanwhileIsOfferedNe
 }
 
 TEST_F(LevelSpawnerTest, ARestartDuringASaleOffersTheHouseAgain) {
+    // The machine records keep build progress over a restart; here the parts are built before the start-up check.
     Set(Data::CurrentlySellingHouseIdx, 1);
-    standins::FinishedOnInit() = {0, 1};
-    BuildPlot(List({{HouseType::Wood, HouseType::Wood, HouseType::Wood}, {HouseType::Wood}, {HouseType::Wood}}));
-    A::GC();
-    host.Step();
+    Init({{HouseType::Wood, HouseType::Wood, HouseType::Wood}, {HouseType::Wood}, {HouseType::Wood}});
+    Build(0);
+    Build(1);
+    ls->CheckLevelCompletion(true);
     EXPECT_EQ(BuyerGroups(), 1);
     EXPECT_EQ(engine::FindFirst<BotBuy>()->houseIdx, 1);
     EXPECT_TRUE(ls->houses[0]->sold) << "a house finished before and not on sale was paid for";
@@ -137,15 +138,16 @@ TEST_F(LevelSpawnerTest, ARestartDuringASaleOffersTheHouseAgain) {
 
 TEST_F(LevelSpawnerTest, ARestartOnAPlotWhoseHousesWereAllPaidForCompletesItOncePlayGoesOn) {
     Set(Data::CurrentlySellingHouseIdx, 2);
-    standins::FinishedOnInit() = {0, 1};
-    BuildPlot(List({{HouseType::Wood, HouseType::Wood}, {HouseType::Wood}, {HouseType::Wood}}));
-    A::GC();
+    Init({{HouseType::Wood, HouseType::Wood}, {HouseType::Wood}, {HouseType::Wood}});
+    Build(0);
+    Build(1);
+    ls->CheckLevelCompletion(true);
     host.Step(3);
     EXPECT_EQ(BuyerGroups(), 0);
-    EXPECT_EQ(standins::Count("LevelCompleted"), 0) << "the completion waits for play";
+    EXPECT_EQ(GameController::State, GameState::Starting) << "the completion waits for play";
     GameController::State = GameState::Playing;
     host.Step(2);
-    EXPECT_EQ(standins::Count("LevelCompleted"), 1);
+    EXPECT_EQ(GameController::State, GameState::LevelCompleted);
     EXPECT_EQ(I(Data::Level), 2);
 }
 
@@ -161,13 +163,18 @@ TEST_F(LevelSpawnerTest, TheNextPlotMovesWithItsSurroundingsAndTheWalkEndsClearO
     EXPECT_FLOAT_EQ(ground->Position().x - groundX, 49) << "no extra step for a plot of several houses";
     EXPECT_FLOAT_EQ(es->movableParentTf->Position().x - movableX, 49);
     ASSERT_EQ(ls->houses.size(), 3u);
-    EXPECT_EQ(standins::Count("House::Init"), 1) << "the new houses wait for the player";
+    const auto initialised = [&] {
+        int count = 0;
+        for (const Ref<House>& house : ls->houses) count += house->GetHouseModel()->ChildCount() > 0;
+        return count;
+    };
+    EXPECT_EQ(initialised(), 0) << "the new houses wait for the player";
     ASSERT_TRUE(ls->previousGr);
 
     const bool arrived = host.StepUntil([&] { return !ls->isNext; }, 600);
     ASSERT_TRUE(arrived);
     EXPECT_FALSE(ls->previousGr->Get<LevelSettings>()) << "the old plot keeps no settings";
-    EXPECT_EQ(standins::Count("House::Init"), 4);
+    EXPECT_EQ(initialised(), 3);
 
     const Vector3 at = player->Owner()->Position();
     EXPECT_NEAR(at.x, ground->Position().x, 0.11f);

@@ -39,15 +39,9 @@ std::map<MachineType, SerializableMachineData>& Records() {
     return records;
 }
 
-std::vector<int>& FinishedOnInit() {
-    static std::vector<int> finished;
-    return finished;
-}
-
 void Reset() {
     Calls().clear();
     Records().clear();
-    FinishedOnInit().clear();
 }
 
 }  // namespace tests::standins
@@ -82,8 +76,6 @@ void House::Init(HouseData houseData) {
     Calls().push_back("House::Init " + std::to_string(idx));
     const Ref<engine::Object> model = Child(Owner(), 0);
     while (model->ChildCount() < 2) model->AddChild("Part group");
-    if (std::ranges::find(tests::standins::FinishedOnInit(), idx) != tests::standins::FinishedOnInit().end())
-        point = model->ChildCount();
 }
 Ref<engine::Object> House::GetHouseModel() {
     if (!housemodel) housemodel = Child(Owner(), 0);

@@ -17,8 +17,6 @@ std::vector<std::string>& Calls();
 int Count(const std::string& prefix);
 /// The machine records of the stand-in record keeper.
 std::map<MachineType, SerializableMachineData>& Records();
-/// Houses, by index, whose saved progress finishes them: their `Init` fills every part group.
-std::vector<int>& FinishedOnInit();
 void Reset();
 
 }  // namespace tests::standins
