@@ -118,6 +118,7 @@ TEST_F(GameControllerTest, AMissingControllerIsMadeOnceAndKept) {
     Scenes::Load("Main");
     host.Step();
     EXPECT_EQ(A::GC(), gc);
+    EXPECT_THAT(host.TakeErrors(), testing::SizeIs(1)) << "its start finds no plot to lay out in this scene";
 }
 
 TEST_F(GameControllerTest, HapticPresetsPlayOnlyWhileTheSwitchIsOn) {

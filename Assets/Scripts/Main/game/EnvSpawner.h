@@ -13,6 +13,20 @@ public:
     static constexpr int kGroundModel[] = {0};
     /// From a side road: the holder of its segments.
     static constexpr int kRoadSegments[] = {1};
+    /// From `bgGroundTf`: the part that is stretched.
+    static constexpr int kBackdrop[] = {0};
+    /// From the environment's object: the part shifted with the grid's widening.
+    static constexpr int kGridShifted[] = {1, 0};
+    /// From `collidersTf`: the front boundary and the two side boundaries.
+    static constexpr int kFrontBoundary[] = {1};
+    static constexpr int kLeftBoundary[] = {2};
+    static constexpr int kRightBoundary[] = {3};
+    /// From the rear road, the front road and the rear fence: what the grid's widening shows.
+    static constexpr int kWideningPiece[] = {0};
+    /// From the road's turn piece: the part set straight.
+    static constexpr int kTurn[] = {0};
+    /// Background buildings are laid this far apart along x.
+    static constexpr float kBuildingSpacing = 8;
 
     Ref<engine::Object> fenceSegmentPf;
     Ref<engine::Object> groundPf;
@@ -60,4 +74,11 @@ public:
     int GetFenceCount(int rows);
     /// Once: hides every child of the environment.
     void DisableEnv();
+
+private:
+    /// Moves the machines that `carriers` do not carry along z by `dz`, in world space.
+    void MoveLooseMachines(const std::vector<Ref<engine::Object>>& carriers, float dz);
+
+    /// Where the background row starts, in its parent's x, measured from the plot; kept as the plot moves on.
+    float rowLead_ = -64;
 };

@@ -1,9 +1,20 @@
 #include "Main/game/GameController.h"
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
+#include "Main/game/EndOfLevel.h"
+#include "Main/game/LevelSpawner.h"
+#include "Main/game/Player.h"
+#include "Main/screens/CanvasController.h"
+#include "Main/services/ABTestManager.h"
+#include "Main/services/IAReviewManager.h"
 #include "Other/Extentions/ExtensionData.h"
+#include "Sdk/Publisher.h"
 
 namespace {
 
@@ -19,6 +30,14 @@ int ReadEntry(std::string_view text, int index) {
     const auto digit = [](char c) { return c >= '0' && c <= '9'; };
     if (!digit(text[at]) || !digit(text[at + 1])) return 0;
     return (text[at] - '0') * 10 + (text[at + 1] - '0');
+}
+
+/// An A/B value; 0 before the record exists.
+int AB(int ABTestManager::*value) { return ABTestManager::Instance ? (*ABTestManager::Instance).*value : 0; }
+
+/// Counters stop at the largest int.
+int AddCapped(int value, int amount) {
+    return value > std::numeric_limits<int>::max() - amount ? std::numeric_limits<int>::max() : value + amount;
 }
 
 }  // namespace
@@ -108,10 +127,187 @@ int GameController::GetMetaCount() const {
     return bought;
 }
 
-// The steps and flows below are placeholders that let the access point link; their rules come with the game flow.
-void GameController::OnCreate() {}
-void GameController::OnStart() {}
-void GameController::OnFrame() {}
-void GameController::OnQuit() {}
-void GameController::GameOver(bool /*isComplete*/) {}
-void GameController::LevelCompleted() {}
+void GameController::OnCreate() {
+    engine::Application& application = engine::Application::Current();
+    application.targetFrameRate = 60;
+    application.verticalSyncCount = 0;
+    if (engine::Application::IsEditor()) {
+        A::SetGameViewScale();
+        application.editorStartUp.Send();
+    }
+}
+
+void GameController::OnStart() {
+    State = GameState::Starting;
+    GameTime = gameTime;
+
+    Score = F(Data::Score);
+    Coin = I(Data::Coin);
+    Diamond = I(Data::Diamond);
+    Level = I(Data::Level);
+    IsVibration = B(Data::IsVibration);
+    PlayerSkinIdx = I(Data::PlayerSkinIdx);
+    PlayerRank = I(Data::PlayerRank);
+    PlayerName = Str(Data::PlayerName);
+    Kills = 0;
+    Life = 1;
+    MachineLevel = I(Data::MachineLevel);
+    MachineSpeed = I(Data::MachineSpeed);
+    GameProgress = I(Data::GameProgress);
+    GameProgress2 = I(Data::GameProgress2);
+    MachineCap = I(Data::MachineCap);
+    PlayerSpeedLvl = I(Data::PlayerSpeedLvl);
+    PlayerCap = I(Data::PlayerCap);
+    AssetType = I(Data::AssetType);
+    FloorIdx = I(Data::FloorIdx);
+    IsBonusLevel = B(Data::IsBonusLevel);
+    BonusLevel = I(Data::BonusLevel);
+    HouseValue = I(Data::HouseValue);
+    BotValue1 = I(Data::BotValue1);
+    BotValue2 = I(Data::BotValue2);
+    BotValue3 = I(Data::BotValue3);
+    BotMaxValue = I(Data::BotMaxValue);
+    GotFreeRVTruck = I(Data::GotFreeRVTruck);
+    CarrierNumber = I(Data::CarrierNumber);
+    MaxEverything = B(Data::MaxEverything);
+    NewMetaData = Str(Data::NewMetaData);
+    Hammer = I(Data::Hammer);
+    MetaHouseLevel = I(Data::MetaHouseLevel);
+    HammerPoint = I(Data::HammerPoint);
+
+    const Ref<CanvasController> cc = A::CC();
+    cc->HudScore(Score);
+    cc->HudBest(F(Data::Best));
+    cc->HudCoin(Coin);
+    cc->HudDiamond(Diamond);
+    cc->HudKills(Kills);
+    cc->HudLife(Life);
+    cc->HudLevelBar(Level, 0, 0, "", 1);
+    cc->HudHammer();
+
+    A::LS()->Init();
+}
+
+void GameController::OnFrame() {
+    if (IsStarting() && !isStartButton && IsDown()) Play();
+    if (IsPause() && !isPauseButton && IsDown()) A::CC()->Resume(0);
+    A::CC()->HudLevelBar(Level, 0, 0, "", 1);
+}
+
+void GameController::OnQuit() {
+    engine::Time::SetScale(1);
+    Set(Data::Score, 0.0f);
+}
+
+void GameController::Play() {
+    State = GameState::Playing;
+    if (const Ref<::Player> player = A::Player()) player->MouseButtonDown();
+    A::CC()->ShowHud();
+    OnPlayStarted();
+}
+
+void GameController::OnPlayStarted() {
+    if (onPlayStartedCalled) return;
+    onPlayStartedCalled = true;
+    const std::int64_t level = B(Data::IsBonusLevel) ? std::int64_t{BonusLevel} + 1000 : Level;
+    if (sdk::Publisher::Exists()) sdk::Publisher::Current().LevelStarted(level);
+}
+
+void GameController::GameOver(bool isComplete) {
+    if (!IsPlaying()) return;
+    State = GameState::GameOver;
+    Set(Data::IsWin, false);
+    Set(Data::Score, 0.0f);
+    const Ref<CanvasController> cc = A::CC();
+    if (F(Data::Best) < Score) {
+        Set(Data::Best, Score);
+        if (isNewBest) {
+            cc->NewBest(gameOverWaitTime, Score, Level);
+            return;
+        }
+    }
+    cc->GameOver(gameOverWaitTime, Score, F(Data::Best), Level, isComplete);
+}
+
+void GameController::LevelCompleted() {
+    if (isCompleting_) return;
+    isCompleting_ = true;
+    StartRoutine(LevelCompletedCor());
+}
+
+engine::Routine GameController::LevelCompletedCor() {
+    // A completion that comes while paused keeps the plot as it is until play goes on; resetting the machine records
+    // before that would lose the plot's progress if the game were left there.
+    while (!IsPlaying()) co_await engine::kNextFrame;
+    A::Vibrate(Vib::Medium);
+    A::LS()->ResetAllData();
+
+    onPlayStartedCalled = false;
+    State = GameState::LevelCompleted;
+    Set(Data::IsWin, true);
+    Set(Data::Score, Score);
+
+    const Ref<EndOfLevel> endOfLevel = A::CC()->endOfLevel;
+    const bool finishedBonus = IsBonusLevel;
+    if (finishedBonus) {
+        IsBonusLevel = false;
+        Set(Data::IsBonusLevel, false);
+        const int next = I(Data::BonusLevelIdx) + 1;
+        Set(Data::BonusLevelIdx, next < A::LS()->CountBonusLevelTypes() ? next : 0);
+        if (endOfLevel) endOfLevel->justFinishedBonus = true;
+        BonusLevel = AddCapped(BonusLevel, 1);
+        Set(Data::BonusLevel, BonusLevel);
+    } else {
+        if (Level % 5 == 0) {
+            IsBonusLevel = true;
+            Set(Data::IsBonusLevel, true);
+        }
+        if (Level == 3 || Level == 20) IAReviewManager::Instance()->RequestReview();
+        Level = AddCapped(Level, 1);
+        if (endOfLevel) endOfLevel->justFinishedBonus = false;
+    }
+
+    Set(Data::Level, Level);
+    Set(Data::LevelIdx, -1);
+    Set(Data::PlayerSpeedRVLevel, Level);
+    Set(Data::PlayerCapRVLevel, Level);
+    Set(Data::GameProgress, 0);
+    Set(Data::GameProgress2, 0);
+    Set(Data::UnlockedGridSlots, 1);
+    Set(Data::DemolishedOldBuilding, false);
+    // The plot's purchases end with it, also when the game is left on the level-completed screen.
+    Set(Data::NumberOfMachines, 0);
+    Set(Data::CarrierNumber, 0);
+    Set(Data::Sell, 50);
+
+    A::CC()->LevelCompleted(levelCompletedWaitTime, Level - 1);
+
+    // The bonus counter has already moved on, so the finished bonus level is the counter's previous value + 1000.
+    const std::int64_t finished = finishedBonus ? std::int64_t{BonusLevel} + 999 : Level - 1;
+    if (sdk::Publisher::Exists()) co_await sdk::Publisher::Current().LevelCompleted(finished);
+
+    if (AB(&ABTestManager::NewMeta) == 2) {
+        Set(Data::Hammer, AddCapped(I(Data::Hammer), 1));
+        Set(Data::HammerPoint, AddCapped(I(Data::HammerPoint), 1));
+        engine::Log::Info(I(Data::HammerPoint));
+        A::CC()->HudHammer();
+    }
+    if (AB(&ABTestManager::NewMeta) == 1) {
+        const int points = AddCapped(I(Data::HammerPoint), 1);
+        Set(Data::HammerPoint, points);
+        engine::Log::Info(points);
+        if (points == 3) Set(Data::MetaHouseLevel, 1);
+        if (points == 6) Set(Data::MetaHouseLevel, 2);
+        if (points == 9) Set(Data::MetaHouseLevel, 3);
+    }
+    isCompleting_ = false;
+}
+
+void GameController::EnterPause() {
+    if (State != GameState::Pause) StateBeforePause = State;
+    State = GameState::Pause;
+}
+
+void GameController::LeavePause() {
+    if (State == GameState::Pause) State = StateBeforePause;
+}

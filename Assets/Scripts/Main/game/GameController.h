@@ -1,14 +1,20 @@
 #pragma once
 
+#include <any>
 #include <map>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Color.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Graphics/Texture.h"
+#include "Engine/Scene/Field.h"
 #include "Main/Enum.h"
 #include "Other/Extentions/SavedValue.h"
 #include "Other/Tools/Singleton.h"
+#include "Other/Tools/VarTime.h"
 
 class AudioManager;
 
@@ -20,6 +26,8 @@ public:
 
     /// The one state of the game, kept across scene loads and never saved; `Starting` until something sets it.
     static inline GameState State = GameState::Starting;
+    /// The state that the pause replaced; what `LeavePause` restores.
+    static inline GameState StateBeforePause = GameState::Starting;
     static inline bool EnabledAllABTest = false;
 
     // Mirrors of the saved keys of the same names, read when a controller starts. Those that nothing changes while the
@@ -134,10 +142,15 @@ public:
     void OnPlayStarted();
     /// The game-over flow; nothing unless playing. `isComplete` picks the completed game-over screen.
     void GameOver(bool isComplete);
-    /// Vibrates, resets the machine records and starts `LevelCompletedCor`; through `A::LevelCompleted()`.
+    /// Starts `LevelCompletedCor`, unless a completion is already waiting or running; through `A::LevelCompleted()`.
     void LevelCompleted();
-    /// The level-completed flow, not started; it ends at once unless playing.
+    /// The level-completed flow, not started. It waits while the game is not playing (paused, say): the level is
+    /// completed, and the plot's records reset, only once play goes on.
     engine::Routine LevelCompletedCor();
+    /// Pauses, remembering the state that the pause replaces; pausing again keeps the first state remembered.
+    static void EnterPause();
+    /// Back to the state before the pause; nothing unless paused.
+    static void LeavePause();
     /// Sets the `VarTime` field `name` of `obj` to `value` `time` seconds from now, unless a later request comes first.
     template <class T, class V>
     void VarTimeSet(Ref<T> obj, std::string name, V value, float time);
@@ -156,4 +169,28 @@ public:
     void SaveMetaData(int index, int value);
     /// How many of the first ten city-map houses are bought: entries 0, 2, ..., 18 that hold 1.
     int GetMetaCount() const;
+
+private:
+    /// A completion waits for play or runs; another is not started.
+    bool isCompleting_ = false;
 };
+
+template <class T, class V>
+void GameController::VarTimeSet(Ref<T> obj, std::string name, V value, float time) {
+    StartRoutine(VarTimeSetCor(obj, std::move(name), std::move(value), time));
+}
+
+template <class T, class V>
+engine::Routine GameController::VarTimeSetCor(Ref<T> obj, std::string name, V value, float time) {
+    const auto field = [&]() -> const engine::Field& {
+        const engine::Field* found = A::Field(*obj, name);
+        if (!found) throw std::invalid_argument("there is no field " + name + " to set later");
+        return *found;
+    };
+    const auto now = [] { return static_cast<float>(engine::Time::Now()); };
+    // The stamp marks the latest request; an earlier request's wait ends before the stamp's time has passed.
+    field().set(*obj, VarTime<V>(std::any_cast<VarTime<V>>(field().get(*obj)).value, now()));
+    co_await engine::Seconds{time + 0.001f};
+    const VarTime<V> stamped = std::any_cast<VarTime<V>>(field().get(*obj));
+    if (now() >= stamped.time + time) field().set(*obj, VarTime<V>(std::move(value), now()));
+}

@@ -4,6 +4,9 @@
 
 #include "Engine/Core/Quaternion.h"
 #include "Engine/Scene/Object.h"
+#include "Main/Enum.h"
+
+using engine::Ref;
 
 class House;
 struct Level;
@@ -35,4 +38,6 @@ public:
     std::vector<HouseSlot> CrtCenteredRow(int count, float startZ, float y);
     /// The rows that `count` houses take; read by the environment.
     int GetRowCount(int count);
+    /// Half the width that a house of `type` takes in a row.
+    static float GetHalfsizeByType(HouseType type);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "Main/Enum.h"
@@ -28,7 +29,23 @@ struct Level {
         : houseDatas(houseDatas.begin(), houseDatas.end()), isDemolish(isDemolish) {}
 };
 
-/// An authored list of levels.
+/// An authored list of levels, in play order.
+///
+/// As JSON: `{"data": [{"isDemolish": false, "houseDatas": [{"type": "Brick", "floors": 2, "paintable": false}]}]}`.
+/// A house type is the name of one of the plot types `Wood` to `EuropeanHouse` (landmarks and city-map houses are
+/// never listed); `floors` is 1 to `kMostFloors`; `isDemolish` and `paintable` may be left out (false).
 struct LevelDataScriptableObject {
+    /// A shorter list would leave no level to draw once the list is played through.
+    static constexpr int kFewestLevels = 3;
+    /// The slots of one plot.
+    static constexpr int kMostHouses = 6;
+    static constexpr int kMostFloors = 10;
+
     std::vector<Level> data;
+
+    /// Throws `std::runtime_error` saying which level and house are wrong and why, for a malformed list or one of
+    /// fewer than `kFewestLevels` levels.
+    static LevelDataScriptableObject FromJson(std::string_view text);
+    /// The list shipped beside the program as `name`; throws as `FromJson`, and when the file cannot be read.
+    static LevelDataScriptableObject Load(std::string_view name);
 };

@@ -2,6 +2,8 @@
 
 #include "Engine/Scene/Object.h"
 
+using engine::Ref;
+
 /// Marks a plot's ground and names its three parts. The copy of an old plot drops it.
 class LevelSettings : public engine::Component {
 public:

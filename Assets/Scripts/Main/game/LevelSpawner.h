@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Core/Color.h"
@@ -29,6 +30,16 @@ public:
     static constexpr int kSellShopPoint[] = {1, 2};
     /// From the carrier shop's object: what the camera flies to.
     static constexpr int kShopFocus[] = {1};
+    /// From the ground: what every house set-up hides.
+    static constexpr int kGroundCover[] = {0};
+    /// From the ground: what the arrival at a new plot shows.
+    static constexpr int kGroundArrival[] = {0, 1};
+    /// From the ground: the holder whose last child the copy of an old plot moves aside.
+    static constexpr int kGroundPieces[] = {0, 0};
+    /// From the ground: a part that the copy of an old plot hides, beside every child but the first.
+    static constexpr int kGroundOldHidden[] = {2, 1};
+    /// The level list shipped beside the program, used when the scene sets none.
+    static constexpr std::string_view kLevelList = "Levels.json";
 
     std::shared_ptr<const LevelDataScriptableObject> defaultLevelData;
     std::shared_ptr<const LevelDataScriptableObject> alwaysLongLevelData;
@@ -128,6 +139,10 @@ public:
     Ref<engine::Object> RVCarrier;
     /// The colours of the material types `Brick1_1` to `Brick3_2`, in order.
     std::vector<engine::Color> MetaLevelColor;
+    /// A house is on sale: its buyers are out and the player waits by it. One sale runs at a time.
+    bool isSaleRunning = false;
+    /// Where the walk to the next plot ends: off every house and machine pad of the new plot.
+    engine::Vector3 walkGoal;
 
     /// Walks the player to the next plot while `isNext`.
     void OnLateFrame() override;
@@ -159,14 +174,22 @@ public:
     /// The A/B value `RV7Min` is 0, 3 or 4.
     static bool IsRVCarrierOn();
 
-    /// Marks finished houses and, when all are, starts the sale of the pending one; `onStart` while the plot is
-    /// restored.
+    /// Marks finished houses and offers the next unsold one when no sale runs; `onStart` while the plot is restored,
+    /// which also completes a level whose houses were all paid for before.
     void CheckLevelCompletion(bool onStart);
-    /// Houses whose every part group is full; newly finished ones become won (and, unless `onStart`, pending sale).
+    /// Houses whose every part group is full; a house whose model is not built is not finished. Newly finished ones
+    /// become won; unless `onStart` or a sale runs, the first becomes the saved house on sale. On start, the finished
+    /// houses other than the saved one on sale were paid for before and count as sold.
     int CountCompletedBuildings(bool onStart);
-    /// Starts the sale of house `index`.
+    /// Starts the sale of house `index` and saves it as the house on sale; throws `std::out_of_range` for an index
+    /// outside `houses`.
     void SellAction(int index);
+    /// Unless a sale runs, starts the sale of a finished unsold house: the saved one on sale first, else the first
+    /// in house order. False when no house waits for a buyer.
+    bool OfferPendingSale();
     void DisablePlayerControl();
+    /// Ends the sale; unless the player is on the way to the next plot, the next house waiting for a buyer goes on
+    /// sale.
     void EnablePlayerControl();
     /// Clears the finished plot and lays out the next one; by the level-completed screen and the level-end widget.
     void NextLevel();
@@ -175,4 +198,10 @@ public:
     void ResetAllData();
     void ShowAfterDemolish();
     void InsBorder(bool isLeft, float xPos);
+
+private:
+    engine::Routine MetaHouseCompletion(float time);
+    Ref<engine::Object> PlayerObject();
+    /// The nearest point to `goal`, along z, that stands clear of the new plot's houses and machine pads.
+    engine::Vector3 ClearOfPlot(engine::Vector3 goal);
 };

@@ -8,6 +8,8 @@ class Animator;
 class Rigidbody;
 }  // namespace engine
 
+using engine::Ref;
+
 /// Walks the player to the sale spot once a house is on sale; added to the player's object by the level spawner and
 /// destroyed when control goes back to the player.
 class PlayerWinMovement : public engine::Component {
@@ -18,6 +20,7 @@ public:
     Ref<engine::Rigidbody> rb;
     /// The walk is still under way.
     bool isLerping = false;
+    /// Seconds walked; a walk that takes half as long again as it should ends at the spot.
     float currentLerpTime = 0;
     Ref<engine::Animator> anim;
     engine::Vector3 startpos;
@@ -31,6 +34,8 @@ public:
     bool start = false;
 
     void OnStart() override;
+    /// Walks, then faces along +x: the buyers come from that side.
+    void OnFrame() override;
 
     /// The walk; started by the component's own start.
     engine::Routine Move();

@@ -7,6 +7,8 @@
 /// Called once when a boost's countdown ends.
 using OnStopInfiniteStack = std::function<void()>;
 
+using engine::Ref;
+
 /// A countdown in scaled seconds that calls its stop callback once. Added on demand to the object of its user (the
 /// carried stack's infinite stack, the machine manager's production boost) and kept there for the next boost.
 class TimedBooster : public engine::Component {

@@ -6,6 +6,8 @@ namespace engine {
 class Renderer;
 }
 
+using engine::Ref;
+
 /// Scrolls its material's main texture, per physics step.
 class Water : public engine::Component {
 public:

@@ -1,0 +1,181 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Graphics/MeshRenderer.h"
+#include "Engine/Scene/Scene.h"
+#include "Main/game/EnvSpawner.h"
+#include "Main/game/GameController.h"
+#include "Main/game/House.h"
+#include "Main/game/HouseManager.h"
+#include "Main/game/LevelSettings.h"
+#include "Main/game/LevelSpawner.h"
+#include "Main/game/Player.h"
+#include "Main/production/BotBuy.h"
+#include "Main/production/MachineManager.h"
+#include "Main/production/Sell.h"
+#include "Main/services/ABTestManager.h"
+#include "Other/Extentions/ExtensionGameObject.h"
+#include "Sdk/Publisher.h"
+#include "StandIns.h"
+#include "Tests/Support/EngineTest.h"
+
+namespace tests {
+
+/// Notes the level notices; a completion notice takes `framesToTake` frames.
+class FakePublisher : public sdk::Publisher {
+public:
+    std::vector<std::int64_t> started;
+    std::vector<std::int64_t> completed;
+    int framesToTake = 0;
+
+    void Initialise() override {}
+    int RemoteValue(std::string_view, int fallback) const override { return fallback; }
+    void LevelStarted(std::int64_t level) override { started.push_back(level); }
+    engine::Routine LevelCompleted(std::int64_t level) override {
+        completed.push_back(level);
+        for (int frame = 0; frame < framesToTake; ++frame) co_await engine::kNextFrame;
+    }
+    bool IsInterstitialAllowed() const override { return true; }
+    void OpenPrivacyPage(std::function<void()>) override {}
+};
+
+/// A plot of the smallest trees that the level flow walks: ground, house manager, sale markers, player and the
+/// environment's parts, with the houses of a level list given by the test.
+class FlowTest : public EngineTest {
+protected:
+    FlowTest() {
+        standins::Reset();
+        GameController::State = GameState::Starting;
+        GameController::IsBonusLevel = false;
+        GameController::IsVibration = false;
+        GameController::Level = 1;
+        ab = engine::NewObject("A/B")->Add<ABTestManager>();
+        ABTestManager::Instance = ab;
+    }
+    ~FlowTest() override {
+        standins::Reset();
+        GameController::State = GameState::Starting;
+        GameController::IsBonusLevel = false;
+        ABTestManager::Instance = nullptr;
+    }
+
+    static std::shared_ptr<const LevelDataScriptableObject> List(std::vector<std::vector<HouseType>> levels) {
+        auto list = std::make_shared<LevelDataScriptableObject>();
+        for (const auto& types : levels) {
+            Level level;
+            for (HouseType type : types) level.houseDatas.emplace_back(type, 1, false);
+            list->data.push_back(level);
+        }
+        return list;
+    }
+
+    /// The plot, laid out but not initialised: `ls->Init()` is the test's to call.
+    void BuildPlot(std::shared_ptr<const LevelDataScriptableObject> levels) {
+        using engine::Object;
+        engine::Templates::Register("flow/House", [](Ref<Object> root) {
+            root->Add<House>();
+            root->AddChild("Model");
+            root->AddChild("Zone");
+        });
+        engine::Templates::Register("flow/Bots", [](Ref<Object> root) {
+            root->Add<BotBuy>();
+            for (int i = 0; i < BotBuy::kBuyers; ++i) root->AddChild("Buyer")->SetActive(false);
+        });
+        engine::Templates::Register("flow/Part", [](Ref<Object> root) { root->AddChild("Part"); });
+
+        const Ref<Object> spawner = engine::NewObject("Level spawner");
+        ls = spawner->Add<LevelSpawner>();
+        ls->fiveBuildingLevelData = std::move(levels);
+
+        ground = engine::NewObject("Ground");
+        ground->Add<LevelSettings>();
+        const Ref<Object> cover = ground->AddChild("Cover");
+        cover->AddChild("Pieces")->AddChild("Piece", {3, 0, 0});
+        cover->AddChild("Arrival");
+        ground->AddChild("One");
+        ground->AddChild("Two")->AddChild("Zero");
+        Child(ground, 2)->AddChild("One");
+        ls->mainGround = ground;
+        const Ref<Object> houseHolder = ground->AddChild("Houses");
+        ls->houseManager = houseHolder->Add<HouseManager>();
+        ls->houseManager->housePf = engine::Templates::Load("flow/House");
+
+        ls->MachineParent = engine::NewObject("Machines");
+        ls->machineManager = engine::NewObject("Pads")->Add<MachineManager>();
+        ls->Sell = engine::NewObject("Sell point");
+        ls->Sell->Add<Sell>();
+        ls->Shop = engine::NewObject("Shop");
+        ls->RVCarrier = engine::NewObject("Carrier station");
+        ls->RVTruckMaker = engine::NewObject("Truck spot");
+        ls->Cube = engine::NewObject("Sale spot");
+        ls->BotFollowCube = engine::NewObject("Buyers' spot");
+        ls->BotTarget = engine::NewObject("Buyers' goal");
+        ls->Bots = engine::Templates::Load("flow/Bots");
+
+        const Ref<Object> body = engine::NewObject("Player");
+        player = body->Add<Player>();
+
+        BuildEnvironment();
+    }
+
+    void BuildEnvironment() {
+        using engine::Object;
+        const Ref<Object> root = engine::NewObject("Environment");
+        es = root->Add<EnvSpawner>();
+        root->AddChild("Zero");
+        root->AddChild("One")->AddChild("Shifted");
+        es->movableParentTf = root->AddChild("Movable");
+        es->groundTf = es->movableParentTf->AddChild("Ground");
+        es->groundTf->AddChild("Model")->Add<engine::MeshRenderer>();
+        es->bgGroundTf = root->AddChild("Backdrop");
+        es->bgGroundTf->AddChild("Model");
+        es->bgBuildingParentTf = root->AddChild("Backdrop buildings");
+        es->collidersTf = es->movableParentTf->AddChild("Boundary");
+        for (int i = 0; i < 4; ++i) es->collidersTf->AddChild("Side");
+        const auto road = [&](const char* name) {
+            const Ref<Object> r = es->movableParentTf->AddChild(name);
+            r->AddChild("Piece");
+            r->AddChild("Segments");
+            return r;
+        };
+        es->frontRoadTf = road("Front road");
+        es->rearRoadTf = road("Rear road");
+        es->leftRoadTf = road("Left road");
+        es->rightRoadTf = road("Right road");
+        es->leftFenceTf = es->movableParentTf->AddChild("Left fence");
+        es->rightFenceTf = es->movableParentTf->AddChild("Right fence");
+        es->rearFenceTf = road("Rear fence");
+        es->fenceSegmentPf = engine::Templates::Load("flow/Part");
+        es->roadSegmentPf = engine::Templates::Load("flow/Part");
+        es->roadTurnPf = engine::Templates::Load("flow/Part");
+        es->bgBuildingPfs = {engine::Templates::Load("flow/Part")};
+        es->GroundCol = {engine::Color{1, 1, 1, 1}, engine::Color{1, 0, 0, 1}, engine::Color{0, 1, 0, 1},
+                         engine::Color{0, 0, 1, 1}};
+    }
+
+    /// Fills every part group of house `index` but leaves the model `missing` parts short.
+    void Build(int index, int missing = 0) {
+        const Ref<House> house = ls->houses.at(index);
+        const Ref<engine::Object> model = Child(house->Owner(), 0);
+        while (model->ChildCount() < 2) model->AddChild("Part group");
+        house->point = model->ChildCount() - missing;
+    }
+
+    /// The buyer groups out on the plot.
+    static int BuyerGroups() { return static_cast<int>(engine::FindAll<BotBuy>().size()); }
+
+    FakePublisher publisher;
+    Ref<ABTestManager> ab;
+    Ref<LevelSpawner> ls;
+    Ref<EnvSpawner> es;
+    Ref<Player> player;
+    Ref<engine::Object> ground;
+};
+
+}  // namespace tests
