@@ -57,7 +57,7 @@ HudScreen HudScreen::Build(Ref<Object> parent, bool stageMode) {
     hud.coins =
         Theme::Counter(hud.root, "Coins", {1, 1}, {-36, -214}, {440, 110}, Glyphs::kDollar, Theme::Tone::Coin, "0");
     hud.hammers =
-        Theme::Counter(hud.root, "Hammers", {1, 1}, {-36, -350}, {300, 100}, Glyphs::kHammer, Theme::Tone::Orange, "0");
+        Theme::Counter(hud.root, "Hammers", {1, 1}, {-36, -350}, {400, 100}, Glyphs::kHammer, Theme::Tone::Orange, "0");
     hud.cityMap =
         Theme::Button(hud.root, "CityMap", {1, 1}, {-36, -480}, {150, 150}, Theme::Tone::Green, "", Glyphs::kMap);
 

@@ -25,7 +25,9 @@ constexpr float kEnds[] = {0, 40, 125, 210, 280};
 constexpr Color kZoneColors[] = {Palette::kRed, Palette::kOrange, Palette::kBlue, Palette::kGreyShade};
 
 void BuildMultiplier(LevelCompletedScreen& screen, Ref<Object> panel) {
-    screen.multiplier = Theme::Pin(panel, "Multiplier", {0.5f, 0.5f}, {0, -90}, {2 * kEnds[4], 92})->Owner();
+    screen.multiplier = Theme::Pin(panel, "Multiplier", {0.5f, 0.5f}, {0, -80}, {2 * kEnds[4], 92})->Owner();
+    // Drawn half as large again as the pointer's reach, which the bar's script measures in its own units.
+    screen.multiplier->SetLocalScale({1.5f, 1.5f, 1});
     const Ref<Object> zones = Theme::Fill(screen.multiplier, "Zones")->Owner();
     const Ref<Object> labels = Theme::Fill(screen.multiplier, "Labels")->Owner();
     const auto zone = [&](int ring, float side) {
@@ -42,11 +44,10 @@ void BuildMultiplier(LevelCompletedScreen& screen, Ref<Object> panel) {
     for (int ring = 1; ring <= 3; ++ring) zone(ring, 1);
     for (int ring = 1; ring <= 3; ++ring) zone(ring, -1);
 
-    screen.pointer = Theme::Pin(screen.multiplier, "Pointer", {0.5f, 0.5f}, {0, 0}, {60, 150});
+    screen.pointer = Theme::Pin(screen.multiplier, "Pointer", {0.5f, 0.5f}, {0, 0}, {60, 130});
     const Ref<Object> caret = Theme::Pin(screen.pointer->Owner(), "Caret", {0.5f, 1}, {0, 14}, {60, 60})->Owner();
     Theme::Icon(caret, 0xf0d7, 76);
-    const Ref<Object> needle =
-        Theme::Pin(screen.pointer->Owner(), "Needle", {0.5f, 0.5f}, {0, -10}, {10, 110})->Owner();
+    const Ref<Object> needle = Theme::Pin(screen.pointer->Owner(), "Needle", {0.5f, 0.5f}, {0, -4}, {10, 96})->Owner();
     Theme::Rounded(needle, kWhite, 5)->raycastTarget = false;
 }
 
@@ -58,8 +59,8 @@ LevelCompletedScreen LevelCompletedScreen::Build(Ref<Object> parent) {
     Theme::Blocker(screen.root, Palette::kDim);
 
     screen.level =
-        Theme::Label(Theme::Pin(screen.root, "Level", {0.5f, 0.5f}, {0, 600}, {800, 100})->Owner(), "LEVEL 1", 80);
-    const Ref<Text> cheer = Theme::Label(Theme::Pin(screen.root, "Cheer", {0.5f, 0.5f}, {0, 480}, {960, 150})->Owner(),
+        Theme::Label(Theme::Pin(screen.root, "Level", {0.5f, 0.5f}, {0, 620}, {800, 90})->Owner(), "LEVEL 1", 80);
+    const Ref<Text> cheer = Theme::Label(Theme::Pin(screen.root, "Cheer", {0.5f, 0.5f}, {0, 510}, {960, 130})->Owner(),
                                          "COMPLETED!", 130, TextAnchor::MiddleCenter, Palette::kCoin);
     cheer->outlineWidth = 12;
 
@@ -67,7 +68,7 @@ LevelCompletedScreen LevelCompletedScreen::Build(Ref<Object> parent) {
     const Ref<Object> panel = screen.panel;
 
     // One picture a landmark; the level-end widget shows one and fills it (child 0) as the bonus level nears.
-    screen.landmarks = Theme::Pin(panel, "Landmarks", {0.5f, 0.5f}, {0, 270}, {220, 220})->Owner();
+    screen.landmarks = Theme::Pin(panel, "Landmarks", {0.5f, 0.5f}, {0, 330}, {190, 190})->Owner();
     constexpr char32_t kLandmarkGlyphs[kLandmarks] = {Glyphs::kHome, Glyphs::kUniversity, Glyphs::kBuilding,
                                                       Glyphs::kFlag};
     for (int i = 0; i < kLandmarks; ++i) {
@@ -86,13 +87,13 @@ LevelCompletedScreen LevelCompletedScreen::Build(Ref<Object> parent) {
     }
 
     const Theme::CounterParts money =
-        Theme::Counter(panel, "Money", {0.5f, 0.5f}, {0, 80}, {520, 130}, Glyphs::kDollar, Theme::Tone::Coin, "$0");
+        Theme::Counter(panel, "Money", {0.5f, 0.5f}, {0, 150}, {520, 120}, Glyphs::kDollar, Theme::Tone::Coin, "$0");
     money.root->Get<RectTransform>()->SetPivot({0.5f, 0.5f});
-    money.root->Get<RectTransform>()->SetAnchoredPosition({0, 80});
+    money.root->Get<RectTransform>()->SetAnchoredPosition({0, 150});
     screen.money = money.value;
     screen.money->alignment = TextAnchor::MiddleCenter;
 
-    screen.hammerLine = Theme::Pin(panel, "Hammers", {0.5f, 0.5f}, {0, -60}, {500, 90})->Owner();
+    screen.hammerLine = Theme::Pin(panel, "Hammers", {0.5f, 0.5f}, {0, 20}, {500, 80})->Owner();
     Theme::Icon(Theme::Pin(screen.hammerLine, "Glyph", {0, 0.5f}, {60, 0}, {90, 90})->Owner(), Glyphs::kHammer, 64,
                 Palette::kOrange);
     const Ref<RectTransform> hammerText = Theme::Fill(screen.hammerLine, "Text");
@@ -102,20 +103,20 @@ LevelCompletedScreen LevelCompletedScreen::Build(Ref<Object> parent) {
 
     BuildMultiplier(screen, panel);
 
-    screen.video = Theme::Button(panel, "Video", {0.5f, 0.5f}, {0, -300}, {580, 170}, Theme::Tone::Green, "GET 5X",
+    screen.video = Theme::Button(panel, "Video", {0.5f, 0.5f}, {0, -260}, {580, 160}, Theme::Tone::Green, "GET 5X",
                                  Glyphs::kVideo);
     screen.video.label->fontSize = screen.video.label->maxSize = 76;
-    screen.multiplierMoney = Theme::Label(Theme::Pin(screen.video.root, "Sum", {0.5f, 0}, {0, -72}, {400, 60})->Owner(),
-                                          "$0", 48, TextAnchor::MiddleCenter, Palette::kCoin);
+    screen.multiplierMoney = Theme::Label(Theme::Pin(screen.video.root, "Sum", {0.5f, 0}, {0, -62}, {420, 50})->Owner(),
+                                          "$0", 44, TextAnchor::MiddleCenter, Palette::kCoin);
     screen.noThanks =
-        Theme::Button(panel, "NoThanks", {0.5f, 0.5f}, {0, -480}, {400, 100}, Theme::Tone::Grey, "No, thanks");
+        Theme::Button(panel, "NoThanks", {0.5f, 0.5f}, {0, -460}, {400, 96}, Theme::Tone::Grey, "No, thanks");
 
-    screen.next = Theme::Button(panel, "Next", {0.5f, 0.5f}, {0, -300}, {580, 170}, Theme::Tone::Green, "NEXT",
+    screen.next = Theme::Button(panel, "Next", {0.5f, 0.5f}, {0, -260}, {580, 160}, Theme::Tone::Green, "NEXT",
                                 Glyphs::kArrowRight);
     screen.next.label->fontSize = screen.next.label->maxSize = 84;
     screen.next.root->SetActive(false);
 
-    screen.result = Theme::Pin(panel, "Result", {0.5f, 0.5f}, {0, -90}, {760, 120})->Owner();
+    screen.result = Theme::Pin(panel, "Result", {0.5f, 0.5f}, {0, -80}, {760, 120})->Owner();
     const Ref<Object> line = Theme::Fill(screen.result, "Line")->Owner();
     Theme::Rounded(line, Palette::kGlass, 60)->raycastTarget = false;
     screen.resultMoney =

@@ -16,8 +16,10 @@ MenuScreen MenuScreen::Build(Ref<Object> parent) {
     MenuScreen menu;
     menu.root = Theme::ScreenCanvas(parent, "Menu", 10);
 
-    // First, so that it lies under every other control of the menu.
-    const Ref<Object> tap = Theme::Fill(menu.root, "TapToPlay")->Owner();
+    // First, so that it lies under every other control of the menu; it stops above the advert banner.
+    const Ref<RectTransform> tapRect = Theme::Fill(menu.root, "TapToPlay");
+    tapRect->SetOffsetMin({0, Theme::kBannerClearance});
+    const Ref<Object> tap = tapRect->Owner();
     tap->Add<Image>()->color = {0, 0, 0, 0};
     menu.tapToPlay = tap->Add<Button>();
 
