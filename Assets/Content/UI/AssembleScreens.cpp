@@ -1,0 +1,144 @@
+#include "Content/UI/AssembleScreens.h"
+
+// The game's headers take their link type from the toolkit's access point.
+#include "Other/Tools/A.h"
+
+#include "Content/UI/Palette.h"
+#include "Content/UI/ScreenSet.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+#include "Main/game/EndOfLevel.h"
+#include "Main/game/MiniGame.h"
+#include "Main/game/Stage.h"
+#include "Main/screens/CanvasController.h"
+#include "Main/screens/FormatTxt.h"
+#include "Main/screens/LevelBar.h"
+#include "Main/screens/LevelCompleted.h"
+#include "Main/screens/LoadingScreen.h"
+#include "Main/screens/PlayerSettingsUI.h"
+#include "Main/screens/UIButton.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+void Bind(const Theme::ButtonParts& parts, UIButtonType type) {
+    const Ref<UIButton> script = parts.root->Add<UIButton>();
+    script->type = type;
+    parts.button->onClick.Add(script, &UIButton::Click);
+}
+
+Ref<FormatTxt> Number(Ref<Text> text, std::string format) {
+    const Ref<FormatTxt> widget = text->Owner()->Add<FormatTxt>();
+    widget->txt = text;
+    widget->format = std::move(format);
+    return widget;
+}
+
+Ref<LevelBar> AssembleLevelBar(const LevelBarWidget& widget, bool stageMode) {
+    const Ref<LevelBar> bar = widget.root->Add<LevelBar>();
+    bar->bgImg = widget.track;
+    bar->bstImg = widget.bestFill;
+    bar->scrImg = widget.scoreFill;
+    bar->scrPtrImg = widget.scorePointer;
+    bar->bstPtrImg = widget.bestPointer;
+    bar->nxtLvlImg = widget.nextBadge;
+    bar->curLvlTxt = widget.current;
+    bar->nxtLvlTxt = widget.next;
+    bar->lvlTxt = widget.title;
+    bar->dataTxt = widget.data;
+    bar->isStage = stageMode;
+    bar->stgLvlPf = Templates::Load(LevelBarWidget::kLevelMarker)->Get<Stage>();
+    bar->stgPf = Templates::Load(LevelBarWidget::kStageMarker)->Get<Stage>();
+    return bar;
+}
+
+Ref<LevelCompleted> AssembleLevelCompleted(const LevelCompletedScreen& screen) {
+    const Ref<EndOfLevel> widget = screen.panel->Add<EndOfLevel>();
+    widget->NoThanks = screen.noThanks.root;
+    widget->BonusImages = screen.landmarks;
+    screen.noThanks.button->onClick.Add(widget, &EndOfLevel::NextLevelAction);
+    Bind(screen.next, UIButtonType::Next);
+
+    const Ref<MiniGame> game = screen.multiplier->Add<MiniGame>();
+    game->multiplierTxt = screen.video.label;
+    game->moneyTxt = screen.multiplierMoney;
+    game->pointer = screen.pointer;
+    game->pointerRange = LevelCompletedScreen::kSwing;
+    game->x5color = Palette::kCoin;
+    game->x4color = Palette::kCoin;
+    game->x3color = Palette::kCoin;
+    game->x2color = Palette::kCoin;
+
+    const Ref<LevelCompleted> completed = screen.root->Add<LevelCompleted>();
+    completed->level = Number(screen.level, "LEVEL (data)");
+    // The screen offers the multiplier game and the next button, so it must not replay the level by itself.
+    completed->time = 0;
+    completed->nextBtn = screen.next.root;
+    completed->moneyResult = screen.result;
+    completed->noThanksBtn = screen.noThanks.root;
+    completed->moneyText = screen.money;
+    completed->moneyResultTxt = screen.resultMoney;
+    completed->endOfLevel = widget;
+    completed->hammerTxtGo = screen.hammerLine;
+    completed->miniGame = game;
+    screen.video.button->onClick.Add(completed, &LevelCompleted::MoneyMultiplierRV);
+    return completed;
+}
+
+void AssembleSettings(const MenuScreen& menu) {
+    const SettingsPanel& panel = menu.settingsPanel;
+    const Ref<PlayerSettingsUI> settings = menu.root->Add<PlayerSettingsUI>();
+    settings->panel = panel.root;
+    settings->hapticBtn = panel.haptic.root;
+    settings->soundBtnTxt = panel.sound.label;
+    settings->hapticBtnTxt = panel.haptic.label;
+    menu.settings.button->onClick.Add(settings, &PlayerSettingsUI::ShowPanel);
+    panel.close.button->onClick.Add(settings, &PlayerSettingsUI::HidePanel);
+    panel.sound.button->onClick.Add(settings, &PlayerSettingsUI::ToggleSound);
+    panel.haptic.button->onClick.Add(settings, &PlayerSettingsUI::ToggleHaptic);
+    panel.privacy.button->onClick.Add(settings, &PlayerSettingsUI::OpenPrivacy);
+}
+
+}  // namespace
+
+void AssembleScreens(ScreenSet& screens) {
+    constexpr bool kStageMode = true;
+    const Ref<CanvasController> controller = screens.root->Add<CanvasController>();
+    controller->menu = screens.menu.root;
+    controller->hud = screens.hud.root;
+    controller->pause = screens.pause.root;
+    controller->loadingScreen = screens.loading.root;
+    screens.loading.root->Add<LoadingScreen>()->loadingText = screens.loading.text;
+
+    const HudScreen& hud = screens.hud;
+    controller->hudCoin = Number(hud.coins.value, "(data)");
+    controller->Hammer = hud.hammers.value;
+    controller->hammerCounterGo = hud.hammers.root;
+    controller->metaBtnGo = hud.cityMap.root;
+    controller->RVButtons = hud.offerColumn;
+    controller->hudLevelBar = AssembleLevelBar(hud.levelBar, kStageMode);
+    Bind(hud.pause, UIButtonType::Pause);
+
+    Bind(screens.menu.play, UIButtonType::Play);
+    const Ref<UIButton> tap = screens.menu.tapToPlay->Owner()->Add<UIButton>();
+    tap->type = UIButtonType::Play;
+    screens.menu.tapToPlay->onClick.Add(tap, &UIButton::Click);
+    AssembleSettings(screens.menu);
+
+    Bind(screens.pause.resume, UIButtonType::Resume);
+    Bind(screens.pause.replay, UIButtonType::Replay);
+
+    controller->levelCompleted = AssembleLevelCompleted(screens.levelCompleted);
+    controller->endOfLevel = controller->levelCompleted->endOfLevel;
+}
+
+void AddScreens(SceneBuilder& scene) {
+    ScreenSet screens = ScreenSet::Build(scene);
+    AssembleScreens(screens);
+}
+
+}  // namespace content

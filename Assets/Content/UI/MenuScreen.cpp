@@ -1,0 +1,69 @@
+#include "Content/UI/MenuScreen.h"
+
+#include "Content/UI/Glyphs.h"
+#include "Content/UI/Palette.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/InputField.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
+
+namespace content {
+
+using namespace engine;
+
+MenuScreen MenuScreen::Build(Ref<Object> parent) {
+    MenuScreen menu;
+    menu.root = Theme::ScreenCanvas(parent, "Menu", 10);
+
+    // First, so that it lies under every other control of the menu; it stops above the advert banner.
+    const Ref<RectTransform> tapRect = Theme::Fill(menu.root, "TapToPlay");
+    tapRect->SetOffsetMin({0, Theme::kBannerClearance});
+    const Ref<Object> tap = tapRect->Owner();
+    tap->Add<Image>()->color = {0, 0, 0, 0};
+    menu.tapToPlay = tap->Add<Button>();
+
+    const Ref<Object> title = Theme::Pin(menu.root, "Title", {0.5f, 1}, {0, -170}, {960, 190})->Owner();
+    const Ref<Text> name = Theme::Label(title, "BRICKSTEAD", 150, TextAnchor::MiddleCenter, Palette::kCoin);
+    name->outlineWidth = 14;
+    const Ref<Object> motto = Theme::Pin(menu.root, "Motto", {0.5f, 1}, {0, -360}, {900, 80})->Owner();
+    Theme::Label(motto, "build  \xc2\xb7  sell  \xc2\xb7  grow", 58);
+
+    menu.settings =
+        Theme::Button(menu.root, "SettingsButton", {1, 1}, {-36, -40}, {120, 120}, Theme::Tone::Blue, "", Glyphs::kCog);
+
+    const Ref<Object> hint = Theme::Pin(menu.root, "Hint", {0.5f, 0}, {0, 620}, {700, 90})->Owner();
+    const Ref<Object> hand = Theme::Pin(hint, "Hand", {0, 0.5f}, {40, 0}, {90, 90})->Owner();
+    Theme::Icon(hand, Glyphs::kHand, 70);
+    const Ref<RectTransform> hintText = Theme::Fill(hint, "Text");
+    hintText->SetOffsetMin({150, 0});
+    Theme::Label(hintText->Owner(), "TAP TO PLAY", 64, TextAnchor::MiddleLeft);
+
+    const Ref<Object> field = Theme::Pin(menu.root, kPlayerName, {0.5f, 0}, {0, 430}, {640, 124})->Owner();
+    Theme::Raised(field, Palette::kCream, Palette::kCreamShade, 8, 40);
+    const Ref<Object> user = Theme::Pin(field, "Icon", {0, 0.5f}, {30, 0}, {70, 70})->Owner();
+    Theme::Icon(user, Glyphs::kUser, 54, Palette::kHeader)->outlineWidth = 0;
+    const Ref<RectTransform> typed = Theme::Fill(field, "Text");
+    typed->SetOffsetMin({120, 0});
+    typed->SetOffsetMax({-36, 0});
+    const Ref<Text> text = Theme::Label(typed->Owner(), "", 58, TextAnchor::MiddleLeft, Palette::kInk);
+    text->outlineWidth = 0;
+    const Ref<RectTransform> hintRect = Theme::Fill(field, "Placeholder");
+    hintRect->SetOffsetMin({120, 0});
+    const Ref<Text> placeholder =
+        Theme::Label(hintRect->Owner(), "Your name", 58, TextAnchor::MiddleLeft, Palette::kGreyShade);
+    placeholder->outlineWidth = 0;
+    menu.playerName = field->Add<InputField>();
+    menu.playerName->textComponent = text;
+    menu.playerName->placeholder = placeholder;
+    menu.playerName->characterLimit = 14;
+
+    menu.play =
+        Theme::Button(menu.root, "Play", {0.5f, 0}, {0, 200}, {560, 170}, Theme::Tone::Green, "PLAY", Glyphs::kPlay);
+    menu.play.label->fontSize = menu.play.label->maxSize = 84;
+
+    menu.settingsPanel = SettingsPanel::Build(menu.root);
+    return menu;
+}
+
+}  // namespace content

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Content/UI/SettingsPanel.h"
+
+namespace engine {
+class InputField;
+}
+
+namespace content {
+
+/// The start menu: the game's name, the player's name field, the play button and the settings. A tap anywhere
+/// else lands on a full-picture button behind them, which also starts play.
+struct MenuScreen {
+    /// The name field's object, which the screen controller finds by this name.
+    static constexpr const char* kPlayerName = "PlayerName";
+
+    engine::Ref<engine::Object> root;
+    engine::Ref<engine::Button> tapToPlay;
+    engine::Ref<engine::InputField> playerName;
+    Theme::ButtonParts play;
+    Theme::ButtonParts settings;
+    SettingsPanel settingsPanel;
+
+    static MenuScreen Build(engine::Ref<engine::Object> parent);
+};
+
+}  // namespace content

@@ -1,0 +1,295 @@
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Content/UI/MaterialCounterRow.h"
+#include "Content/UI/MaterialIcons.h"
+#include "Content/UI/ScreenSet.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/DrawList.h"
+#include "Engine/Graphics/FontLayout.h"
+#include "Engine/Graphics/Light.h"
+#include "Engine/Graphics/MeshRenderer.h"
+#include "Engine/Graphics/Primitives.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
+#include "Host/GlContext.h"
+#include "Host/Renderer.h"
+#include "Tests/Support/EngineTest.h"
+
+namespace tests {
+namespace {
+
+using namespace engine;
+using content::ScreenSet;
+
+struct Window {
+    const char* name;
+    Vector2Int screen;
+};
+
+/// The default window, the tallest and the widest that the game fills.
+const Window kWindows[] = {{"540x960", {540, 960}}, {"9x21", {1080, 2520}}, {"3x4", {810, 1080}}};
+
+/// What the advert banner covers at the bottom of the default window, in its pixels.
+constexpr float kBanner = 50;
+constexpr float kMinTap = 44;
+const std::string kBalance = "9999999999";
+
+/// One state of the screens, as the screens' scripts would leave it. Only the front screen's controls may take
+/// taps; a modal screen covers the rest.
+struct Scene {
+    const char* name;
+    std::function<Ref<Object>(ScreenSet&)> show;
+};
+
+class ScreensTest : public EngineTest, public testing::WithParamInterface<Window> {
+protected:
+    ScreensTest() : EngineTest({.screen = GetParam().screen}) {
+        host.input.screen = GetParam().screen;
+        ScreenSet::RegisterTemplates();
+        BuildBackdrop();
+        screens = ScreenSet::Build(NewObject("Screens"));
+    }
+
+    /// A plot of ground with a few blocks and a material row, so the screens are judged over a game.
+    void BuildBackdrop() {
+        const Ref<Object> camera = NewObject("Camera");
+        camera->tag = "MainCamera";
+        camera->SetPosition({0, 14, -12});
+        camera->SetEulerAngles({48, 0, 0});
+        camera->Add<Camera>()->backgroundColor = Color::FromHex(0x9fd8f5);
+        NewObject("Sun")->Add<Light>();
+        FindObject("Sun")->SetEulerAngles({50, 30, 0});
+        const auto box = [](std::string name, Vector3 at, Vector3 size, int hex) {
+            const Ref<Object> object = NewObject(std::move(name));
+            object->SetPosition(at);
+            object->SetLocalScale(size);
+            const auto material = std::make_shared<Material>();
+            material->SetColor(Color::FromHex(hex));
+            object->Add<MeshRenderer>(PrimitiveMesh(PrimitiveType::Cube), material);
+            return object;
+        };
+        box("Ground", {0, -0.5f, 4}, {30, 1, 40}, 0x8cc56a);
+        box("House", {0, 1.5f, 2}, {4, 3, 4}, 0xd8704a);
+        box("Machine", {-4.5f, 0.75f, -3}, {2, 1.5f, 2}, 0x5a82c8);
+        box("Machine", {4.5f, 0.75f, -3}, {2, 1.5f, 2}, 0xe0b040);
+
+        content::MaterialCounterRow row = content::MaterialCounterRow::Build(FindObject("House"), 0);
+        row.root->SetParent({});
+        row.root->SetPosition({0, 4.6f, 2});
+        row.root->SetRotation(camera->Rotation());
+        row.root->SetLocalScale({0.012f, 0.012f, 0.012f});
+        row.backing->SetActive(true);
+        const Ref<Object> counter = Templates::Load(content::MaterialCounterRow::kCounter);
+        const std::pair<MachineType, int> materials[] = {
+            {MachineType::Wood, 0xb07a48}, {MachineType::Brick, 0xd0583c}, {MachineType::Glass, 0x8ad4f0}};
+        for (const auto& [type, hex] : materials) {
+            const Ref<Object> copy = Copy(counter, row.root);
+            const Ref<Object> icon = copy->ChildAt(1)->ChildAt(0);
+            icon->Get<Image>()->sprite = content::MaterialIcons::For(type);
+            icon->Get<Image>()->color = Color::FromHex(hex);
+            icon->ChildAt(0)->SetActive(type == MachineType::Glass);
+            content::MaterialCounterRow::Count(*copy)->text = std::to_string(4 + static_cast<int>(type));
+        }
+        // The last counter has no separator.
+        row.root->ChildAt(1)->ChildAt(0)->SetActive(false);
+    }
+
+    /// Rectangles on the picture, in pixels from the bottom left, read back through the canvas's own mapping.
+    static Rect ScreenRect(const RectTransform& rect) {
+        const Vector2 origin = *rect.ScreenToLocal({0, 0});
+        const Vector2 step = *rect.ScreenToLocal({1, 1}) - origin;
+        const Rect local = rect.GetRect();
+        const float left = (local.x - origin.x) / step.x, bottom = (local.y - origin.y) / step.y;
+        return {left, bottom, local.width / step.x, local.height / step.y};
+    }
+
+    /// Buttons that a player could tap now, were nothing over them.
+    static std::vector<Ref<Selectable>> Tappable(Ref<Object> root) {
+        std::vector<Ref<Selectable>> found;
+        for (const Ref<Selectable>& control : root->GetAllInChildren<Selectable>())
+            if (control->IsInteractable()) found.push_back(control);
+        return found;
+    }
+
+    /// Every check that holds for any state of the screens; failures name the state.
+    void Check(const std::string& state, Ref<Object> front) {
+        const Vector2 window{static_cast<float>(GetParam().screen.x), static_cast<float>(GetParam().screen.y)};
+        const float toDefault = 540 / window.x;
+        const Ref<Button> tapToPlay = screens.menu.tapToPlay;
+        const std::vector<Ref<Selectable>> tappable = Tappable(front);
+        for (const Ref<Selectable>& control : Tappable(screens.root)) {
+            if (control->Owner()->IsWithin(front)) continue;
+            const Ref<Graphic> hit = EventSystem::HitAt(ScreenRect(*control->Owner()->Get<RectTransform>()).Center());
+            EXPECT_FALSE(hit && hit->Owner()->GetInParents<Selectable>() == control)
+                << state << "/" << control->Owner()->name << " takes taps through the screen in front";
+        }
+        for (const Ref<Selectable>& control : tappable) {
+            const Ref<RectTransform> rect = control->Owner()->Get<RectTransform>();
+            const Rect box = ScreenRect(*rect);
+            const std::string name = state + "/" + control->Owner()->name;
+            EXPECT_GE(std::min(box.width, box.height) * toDefault, kMinTap) << name << " is too small to tap";
+            EXPECT_GE(box.y * toDefault, kBanner - 0.5f) << name << " reaches under the banner";
+            const Ref<Graphic> hit = EventSystem::HitAt(box.Center());
+            EXPECT_TRUE(hit && hit->Owner()->GetInParents<Selectable>() == control)
+                << name << " is covered at its centre by " << (hit ? hit->Owner()->name : "nothing");
+            for (const Ref<Selectable>& other : tappable) {
+                if (other == control || control == Ref<Selectable>(tapToPlay) || other == Ref<Selectable>(tapToPlay))
+                    continue;
+                const Rect next = ScreenRect(*other->Owner()->Get<RectTransform>());
+                const bool apart = box.x + box.width <= next.x + 1 || next.x + next.width <= box.x + 1 ||
+                                   box.y + box.height <= next.y + 1 || next.y + next.height <= box.y + 1;
+                EXPECT_TRUE(apart) << name << " overlaps " << other->Owner()->name;
+            }
+        }
+        // The banner strip takes no taps of ours, wherever they land in it.
+        for (float x = 2; x < window.x; x += 16) {
+            const Ref<Graphic> hit = EventSystem::HitAt({x, kBanner / toDefault - 1});
+            EXPECT_FALSE(hit && hit->Owner()->GetInParents<Selectable>() &&
+                         hit->Owner()->GetInParents<Selectable>()->IsInteractable())
+                << state << ": " << hit->Owner()->name << " takes taps under the banner at x " << x;
+        }
+        for (const Ref<Text>& text : screens.root->GetAllInChildren<Text>()) {
+            if (!text->Owner()->IsActive() || text->text.empty()) continue;
+            const std::string name = state + "/" + text->Owner()->Parent()->name + "/" + text->Owner()->name;
+            TextSettings settings;
+            settings.font = text->font;
+            settings.size = text->ShownSize();
+            const Vector2 used = FontLayout::Measure(text->text, settings);
+            const Vector2 room = text->Rectangle()->Size();
+            EXPECT_LE(used.x, room.x + 0.5f) << name << " \"" << text->text << "\" overflows its width";
+            EXPECT_LE(used.y, room.y + 0.5f) << name << " \"" << text->text << "\" overflows its height";
+            const Rect box = ScreenRect(*text->Rectangle());
+            EXPECT_TRUE(box.x >= -1 && box.y >= -1 && box.x + box.width <= window.x + 1 &&
+                        box.y + box.height <= window.y + 1)
+                << name << " leaves the picture";
+        }
+    }
+
+    ScreenSet screens;
+};
+
+void ShowOnly(ScreenSet& set, std::initializer_list<Ref<Object>> shown) {
+    for (const Ref<Object>& screen : {set.menu.root, set.hud.root, set.pause.root, set.levelCompleted.root,
+                                      set.loading.root, set.menu.settingsPanel.root})
+        screen->SetActive(std::find(shown.begin(), shown.end(), screen) != shown.end());
+}
+
+/// The markers that the level bar lays out in stage mode for level 7 at stage 1, in their states.
+void PreviewMarkers(const content::LevelBarWidget& bar) {
+    const auto marker = [&](const char* path, float x, const char* state, const char* level) {
+        const Ref<Object> copy = Copy(Templates::Load(path), bar.root);
+        copy->SetLocalPosition({x, 0, 0});
+        copy->Get<Animator>()->Play(state);
+        if (const Ref<Object> text = copy->FindChild("Level")) text->Get<Text>()->text = level;
+    };
+    marker(content::LevelBarWidget::kLevelMarker, -95, "StageDone", "7");
+    marker(content::LevelBarWidget::kStageMarker, 0, "StageSelected", "");
+    marker(content::LevelBarWidget::kLevelMarker, 95, "StageNone", "8");
+}
+
+const std::vector<Scene>& Scenes() {
+    static const std::vector<Scene> scenes = {
+        {"menu",
+         [](ScreenSet& s) {
+             ShowOnly(s, {s.menu.root});
+             return s.menu.root;
+         }},
+        {"settings",
+         [](ScreenSet& s) {
+             ShowOnly(s, {s.menu.root, s.menu.settingsPanel.root});
+             return s.menu.settingsPanel.root;
+         }},
+        {"hud",
+         [](ScreenSet& s) {
+             ShowOnly(s, {s.hud.root});
+             s.hud.coins.value->text = kBalance;
+             s.hud.hammers.value->text = kBalance;
+             PreviewMarkers(s.hud.levelBar);
+             // A boost that is running: counting down and not tappable.
+             s.hud.offers[2].timer->text = "04:59";
+             s.hud.offers[2].button.button->interactable = false;
+             return s.hud.root;
+         }},
+        {"pause",
+         [](ScreenSet& s) {
+             ShowOnly(s, {s.hud.root, s.pause.root});
+             return s.pause.root;
+         }},
+        {"offer",
+         [](ScreenSet& s) {
+             ShowOnly(s, {s.levelCompleted.root});
+             s.levelCompleted.level->text = "LEVEL 128";
+             s.levelCompleted.money->text = "$" + kBalance;
+             s.levelCompleted.video.label->text = "GET 3X";
+             s.levelCompleted.multiplierMoney->text = "$" + kBalance;
+             s.levelCompleted.pointer->SetAnchoredPosition({150, 0});
+             return s.levelCompleted.root;
+         }},
+        {"result",
+         [](ScreenSet& s) {
+             ShowOnly(s, {s.levelCompleted.root});
+             content::LevelCompletedScreen& screen = s.levelCompleted;
+             for (const Ref<Object>& offer : {screen.video.root, screen.noThanks.root, screen.multiplier})
+                 offer->SetActive(false);
+             for (const Ref<Object>& result : {screen.next.root, screen.result, screen.hammerLine})
+                 result->SetActive(true);
+             // The hammer variant's layout, with everything under the hammer line moved down to make room.
+             const Ref<Object> line = screen.result->ChildAt(0);
+             line->SetLocalPosition(line->LocalPosition() + Vector3{0, -100, 0});
+             for (const Ref<Object>& moved : {screen.video.root, screen.next.root, screen.noThanks.root}) {
+                 const Ref<RectTransform> rect = moved->Get<RectTransform>();
+                 rect->SetAnchoredPosition(rect->AnchoredPosition() + Vector2{0, -100});
+             }
+             screen.resultMoney->text = "$" + kBalance;
+             return screen.root;
+         }},
+        {"loading",
+         [](ScreenSet& s) {
+             ShowOnly(s, {s.loading.root});
+             return s.loading.root;
+         }},
+    };
+    return scenes;
+}
+
+TEST_P(ScreensTest, EveryScreenFitsTapsAndReadsInEveryWindow) {
+    const Vector2Int size = GetParam().screen;
+    host::GlContext context{size.x, size.y};
+    host::Renderer renderer;
+    const int columns = 4, rows = static_cast<int>(Scenes().size() + columns - 1) / columns;
+    host::Capture sheet{size.x * columns, size.y * rows, {}};
+    sheet.rgba.assign(static_cast<std::size_t>(sheet.width) * sheet.height * 4, 255);
+
+    for (std::size_t i = 0; i < Scenes().size(); ++i) {
+        const Scene& scene = Scenes()[i];
+        const Ref<Object> front = scene.show(screens);
+        DrawList picture;
+        // The second frame shows what the first one laid out and the animators posed.
+        host.Draw(picture);
+        host.Draw(picture);
+        Check(scene.name, front);
+
+        renderer.Draw(picture, {0, 0, size.x, size.y});
+        const host::Capture shot = renderer.Read({0, 0, size.x, size.y});
+        const int left = static_cast<int>(i % columns) * size.x, top = static_cast<int>(i / columns) * size.y;
+        for (int y = 0; y < size.y; ++y)
+            std::copy_n(shot.rgba.begin() + static_cast<std::ptrdiff_t>(y) * size.x * 4, size.x * 4,
+                        sheet.rgba.begin() + (static_cast<std::ptrdiff_t>(top + y) * sheet.width + left) * 4);
+    }
+    sheet.WritePng(testing::TempDir() + "brickstead-screens-" + GetParam().name + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ScreensTest, testing::ValuesIn(kWindows),
+                         [](const testing::TestParamInfo<Window>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tests
