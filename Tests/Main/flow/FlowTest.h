@@ -22,7 +22,7 @@
 #include "Main/services/ABTestManager.h"
 #include "Other/Extentions/ExtensionGameObject.h"
 #include "Sdk/Publisher.h"
-#include "StandIns.h"
+#include "Sdk/StoreReview.h"
 #include "Tests/Support/EngineTest.h"
 
 namespace tests {
@@ -45,12 +45,34 @@ public:
     void OpenPrivacyPage(std::function<void()>) override {}
 };
 
+/// Counts review requests; each flow is refused at once, so nothing waits on it.
+class FakeStoreReview : public sdk::StoreReview {
+public:
+    int requests = 0;
+
+    std::shared_ptr<sdk::ReviewClient> NewClient() override {
+        ++requests;
+        return std::make_shared<Client>();
+    }
+
+private:
+    struct Client : sdk::ReviewClient {
+        std::shared_ptr<sdk::ReviewFlowRequest> RequestReviewFlow() override {
+            auto request = std::make_shared<sdk::ReviewFlowRequest>();
+            request->Complete(1);
+            return request;
+        }
+        std::shared_ptr<sdk::AsyncOperation> LaunchReviewFlow(const sdk::ReviewInfo&) override {
+            return std::make_shared<sdk::AsyncOperation>();
+        }
+    };
+};
+
 /// A plot of the smallest trees that the level flow walks: ground, house manager, sale markers, player and the
 /// environment's parts, with the houses of a level list given by the test.
 class FlowTest : public EngineTest {
 protected:
     FlowTest() {
-        standins::Reset();
         GameController::State = GameState::Starting;
         GameController::IsBonusLevel = false;
         GameController::IsVibration = false;
@@ -59,7 +81,6 @@ protected:
         ABTestManager::Instance = ab;
     }
     ~FlowTest() override {
-        standins::Reset();
         GameController::State = GameState::Starting;
         GameController::IsBonusLevel = false;
         ABTestManager::Instance = nullptr;
@@ -171,6 +192,7 @@ protected:
     static int BuyerGroups() { return static_cast<int>(engine::FindAll<BotBuy>().size()); }
 
     FakePublisher publisher;
+    FakeStoreReview store;
     Ref<ABTestManager> ab;
     Ref<LevelSpawner> ls;
     Ref<EnvSpawner> es;

@@ -95,7 +95,7 @@ TEST_F(GameControllerFlowTest, CompletionRaisesTheLevelOrTheBonusCountersAndRepo
     };
     const Ref<GameController> gc = Start();
     for (const Case& c : cases) {
-        standins::Calls().clear();
+        store.requests = 0;
         publisher.completed.clear();
         MarkRecords();
         GameController::Level = c.level;
@@ -114,7 +114,7 @@ TEST_F(GameControllerFlowTest, CompletionRaisesTheLevelOrTheBonusCountersAndRepo
         EXPECT_EQ(I(Data::BonusLevelIdx), c.nextBonusIdx) << c.level;
         EXPECT_EQ(I(Data::BonusLevel), c.bonusLevel + (c.bonus ? 1 : 0)) << c.level;
         EXPECT_THAT(publisher.completed, ElementsAre(c.reported)) << c.level;
-        EXPECT_EQ(standins::Count("RequestReview"), c.review ? 1 : 0) << c.level;
+        EXPECT_EQ(store.requests, c.review ? 1 : 0) << c.level;
         EXPECT_TRUE(RecordsWereReset()) << c.level;
         EXPECT_EQ(I(Data::LevelIdx), -1);
         EXPECT_EQ(I(Data::NumberOfMachines), 0) << "the plot's purchases are cleared with the completion";

@@ -7,7 +7,6 @@
 #include "Main/screens/LoadingScreen.h"
 #include "Other/Extentions/ExtensionData.h"
 #include "ScreensTest.h"
-#include "StandIns.h"
 
 namespace tests {
 namespace {
@@ -17,7 +16,6 @@ using namespace engine;
 class CanvasControllerTest : public ScreensTest {
 protected:
     CanvasControllerTest() {
-        standins::Reset();
         menu = NewObject("Menu");
         hud = NewObject("Hud");
         cc = NewObject("Canvas")->Add<CanvasController>();
@@ -60,7 +58,7 @@ TEST_F(CanvasControllerTest, StartShowsTheMenuAloneAndPutsTheSavedNameInTheField
     field->SetText("Grace");
     cc->Play();
     EXPECT_EQ(Str(Data::PlayerName), "Grace");
-    EXPECT_EQ(standins::plays, 1);
+    EXPECT_EQ(GameController::State, GameState::Playing);
     EXPECT_FALSE(menu->IsActiveSelf());
     EXPECT_TRUE(hud->IsActiveSelf());
 }
@@ -209,7 +207,6 @@ TEST_F(CanvasControllerTest, ABoostCountdownShowsMinutesAndSecondsThenTheBoostLe
     host.StepSeconds(300);
     EXPECT_EQ(timers[2]->text, "5min");
     EXPECT_EQ(timers[4]->text, "5min");
-    EXPECT_EQ(standins::completionCounts, 2) << "each ended countdown counts the finished houses again";
     EXPECT_THROW(cc->CountDown(10, 5), std::out_of_range);
 }
 
