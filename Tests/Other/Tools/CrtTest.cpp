@@ -92,6 +92,7 @@ TEST_F(CrtTest, ShowsATintedEffectUnderTheGameControllerForASecond) {
     EXPECT_EQ(effect->Get<MeshRenderer>()->Material()->GetColor(), (Color{1, 0, 0, 1}));
     host.StepSeconds(1.1f);
     EXPECT_FALSE(effect);
+    EXPECT_THAT(host.TakeErrors(), testing::SizeIs(1)) << "the controller made here finds no plot to lay out";
 }
 
 TEST_F(CrtTest, ScattersCopiesInABoxTurnedAsAsked) {
