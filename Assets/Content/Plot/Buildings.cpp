@@ -24,8 +24,8 @@ void Windows(Ref<Object> root, const Buildings::Design& design) {
     const float front = -design.depth / 2 - 0.02f;
     for (int level = design.awning ? 1 : 0; level < design.storeys; ++level)
         for (int i = 0; i < across; ++i) {
-            const float x = (static_cast<float>(i) + 0.5f) * design.width / static_cast<float>(across) -
-                            design.width / 2;
+            const float x =
+                (static_cast<float>(i) + 0.5f) * design.width / static_cast<float>(across) - design.width / 2;
             const float y = storey * (static_cast<float>(level) + 0.55f);
             Shapes::Add(root, "Frame", Shapes::Cube(), palette::kWhiteTrim, {x, y, front + 0.01f},
                         {kWindow + 0.16f, kWindow * 1.2f + 0.16f, 0.03f});

@@ -46,7 +46,8 @@ void Environment::Build(Ref<Object> root) {
     Shapes::Add(ground, "Grass", Shapes::Tile(), palette::kGrass, {}, {2 * kHalfWidth, 1, kRear - kFront});
 
     Strip(movable->AddChild("FrontRoad", {0, 0, kFront - kRoadWidth / 2})->AddChild("Strip"), 2 * kSideRoadX);
-    Strip(movable->AddChild("RearRoad", {0, 0, kRear + kRoadWidth / 2})->AddChild("Strip"), 2 * kSideRoadX + kRoadWidth);
+    Strip(movable->AddChild("RearRoad", {0, 0, kRear + kRoadWidth / 2})->AddChild("Strip"),
+          2 * kSideRoadX + kRoadWidth);
     for (const auto& [name, side] : {std::pair{"LeftRoad", -1.0f}, std::pair{"RightRoad", 1.0f}}) {
         const Ref<Object> road = movable->AddChild(name, {side * kSideRoadX, 0, kRear});
         road->AddChild("Start");
@@ -89,7 +90,8 @@ void Environment::Fence(Ref<Object> root) {
     for (const float z : {0.0f, -kFenceSegment + 0.15f})
         Shapes::Stand(root, "Post", palette::kFence, {0, 0, z - 0.075f}, {0.16f, 0.95f, 0.16f});
     for (const float y : {0.4f, 0.75f})
-        Shapes::Add(root, "Rail", Shapes::Cube(), palette::kFence, {0, y, -kFenceSegment / 2}, {0.08f, 0.12f, kFenceSegment});
+        Shapes::Add(root, "Rail", Shapes::Cube(), palette::kFence, {0, y, -kFenceSegment / 2},
+                    {0.08f, 0.12f, kFenceSegment});
 }
 
 void Environment::Road(Ref<Object> root) {

@@ -63,7 +63,8 @@ std::shared_ptr<const AnimatorController> KilnController() {
     static const auto controller = [] {
         auto clip = std::make_shared<AnimationClip>("Kiln", 1.2f, true);
         clip->Rotate("Flywheel", Spin(1.2f))
-            .Scale("Chimney/Smoke", {{0, {0.8f, 0.8f, 0.8f}}, {0.6f, {1.15f, 1.15f, 1.15f}}, {1.2f, {0.8f, 0.8f, 0.8f}}})
+            .Scale("Chimney/Smoke",
+                   {{0, {0.8f, 0.8f, 0.8f}}, {0.6f, {1.15f, 1.15f, 1.15f}}, {1.2f, {0.8f, 0.8f, 0.8f}}})
             .Move("Chimney/Smoke", {{0, {0, 1.0f, 0}}, {0.6f, {0, 1.2f, 0}}, {1.2f, {0, 1.0f, 0}}});
         return Looping(clip);
     }();
@@ -136,7 +137,9 @@ const Kind& WoodKind() {
         .piece = Pieces::Kind::Wood,
         .label = "WOOD",
         .lanes = {{-0.9f, 1.15f, 0}},
-        .crew = {{{-2.9f, kSlab, -1.05f}, 0}, {{-2.0f, kSlab, -1.05f}, 0}, {{-2.9f, kSlab, 1.05f}, 180},
+        .crew = {{{-2.9f, kSlab, -1.05f}, 0},
+                 {{-2.0f, kSlab, -1.05f}, 0},
+                 {{-2.9f, kSlab, 1.05f}, 180},
                  {{-2.0f, kSlab, 1.05f}, 180}},
         .body = SawBench,
         .controller = SawController,
@@ -149,7 +152,9 @@ const Kind& BrickKind() {
         .piece = Pieces::Kind::Brick,
         .label = "BRICK",
         .lanes = {{-0.75f, kBeltTop + Pieces::kHeight / 2, -0.3f}, {-0.75f, kBeltTop + Pieces::kHeight / 2, 0.3f}},
-        .crew = {{{-1.4f, kSlab, -1.25f}, 20}, {{-0.1f, kSlab, -1.1f}, -20}, {{-1.4f, kSlab, 1.25f}, 160},
+        .crew = {{{-1.4f, kSlab, -1.25f}, 20},
+                 {{-0.1f, kSlab, -1.1f}, -20},
+                 {{-1.4f, kSlab, 1.25f}, 160},
                  {{-0.1f, kSlab, 1.1f}, 200}},
         .body = Kiln,
         .controller = KilnController,

@@ -17,8 +17,7 @@ public:
                                             engine::Vector3 centre, engine::Vector2 size, engine::Color fill,
                                             engine::Color border, float edge = 0.12f);
     /// A trigger box tagged `tag`, standing on the ground over an area `size` (x, z).
-    static void Trigger(engine::Ref<engine::Object> object, std::string tag, engine::Vector2 size,
-                        float height = 2);
+    static void Trigger(engine::Ref<engine::Object> object, std::string tag, engine::Vector2 size, float height = 2);
 };
 
 }  // namespace content

@@ -1,5 +1,8 @@
 #include "Content/Production/Pieces.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "Content/Parts/Shapes.h"
 #include "Content/Theme/Materials.h"
 #include "Content/Theme/Palette.h"
@@ -28,12 +31,13 @@ void AppendLying(Mesh& mesh, const Mesh& column, float sign, float length, float
     for (const int index : column.triangles) mesh.triangles.push_back(first + index);
 }
 
-/// A log closed at both ends: two half columns, back to back.
+/// A log closed at both ends: two half columns, back to back, as thick across their flats as a brick.
 const MeshPtr& Log() {
     static const MeshPtr mesh = [] {
         auto log = std::make_shared<Mesh>();
-        AppendLying(*log, *Shapes::Column(), 1, kLength / 2, kThickness);
-        AppendLying(*log, *Shapes::Column(), -1, kLength / 2, kThickness);
+        const float across = kThickness / std::cos(std::numbers::pi_v<float> / 8);
+        AppendLying(*log, *Shapes::Column(), 1, kLength / 2, across);
+        AppendLying(*log, *Shapes::Column(), -1, kLength / 2, across);
         return log;
     }();
     return mesh;
@@ -64,8 +68,8 @@ void Pieces::Build(Ref<Object> root, Kind kind) {
 Ref<Object> Pieces::Icon(Ref<Object> parent, Kind kind, Vector3 base, float size) {
     const Ref<Object> icon = parent->AddChild(std::string(TagOf(kind)) + "Icon", base);
     Shapes::Add(icon, "Badge", Shapes::Column(), palette::kWhiteTrim, {0, 0.03f, 0}, {size, 0.06f, size});
-    Shapes::Add(icon, "Ring", Shapes::Column(), kind == Kind::Wood ? palette::kWood : palette::kBrick,
-                {0, 0.065f, 0}, {size * 0.86f, 0.01f, size * 0.86f});
+    Shapes::Add(icon, "Ring", Shapes::Column(), kind == Kind::Wood ? palette::kWood : palette::kBrick, {0, 0.065f, 0},
+                {size * 0.86f, 0.01f, size * 0.86f});
     const Ref<Object> piece = icon->AddChild("Piece", {0, 0.07f + kThickness * size * 0.45f, 0});
     piece->SetLocalScale(Vector3{1, 1, 1} * (size * 0.9f));
     piece->SetLocalEulerAngles({0, 30, 0});

@@ -25,8 +25,7 @@ constexpr float kPadSize = 3.0f;
 constexpr float kWheel = 0.7f;
 
 /// 3D text lying on the ground, read from the camera's side.
-Ref<TextMesh> GroundText(Ref<Object> parent, std::string name, Vector3 at, std::string text, float size,
-                         Color color) {
+Ref<TextMesh> GroundText(Ref<Object> parent, std::string name, Vector3 at, std::string text, float size, Color color) {
     const Ref<Object> object = parent->AddChild(std::move(name), at);
     object->SetLocalEulerAngles({90, 0, 0});
     const Ref<TextMesh> label = object->Add<TextMesh>();
@@ -141,8 +140,8 @@ Ref<Object> SalePoints::Truck(Ref<Object> parent, std::string name, Color paint,
 void SalePoints::Sell(Ref<Object> root) {
     Truck(root, "Truck", palette::kTruck, palette::kBrickLight)->SetLocalPosition({0, 0, 1.6f});
     const Ref<Object> zone = root->AddChild("SellZone", {0, 0, -1.2f});
-    const Ref<Object> marking = Marks::Area(zone, "Marking", {}, {4.4f, 2.6f}, palette::kPad, palette::kSellGreen,
-                                            0.2f);
+    const Ref<Object> marking =
+        Marks::Area(zone, "Marking", {}, {4.4f, 2.6f}, palette::kPad, palette::kSellGreen, 0.2f);
     const Ref<Object> open = marking->AddChild("Open");
     Coin(open, {-1.2f, Marks::kLift, 0});
     GroundText(open, "Sell", {0.5f, 0.03f, 0.25f}, "SELL", 0.6f, palette::kSellGreen);

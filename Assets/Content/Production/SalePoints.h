@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Content/Production/Pieces.h"
+#include "Engine/Core/Color.h"
 #include "Engine/Scene/Object.h"
 
 namespace content {
@@ -28,8 +29,8 @@ public:
     /// child 1 the pallet that holds the pieces on offer.
     static void MaterialZone(engine::Ref<engine::Object> root, Pieces::Kind kind);
     /// A truck, parked along x with its cab at +x, its wheels on the ground.
-    static engine::Ref<engine::Object> Truck(engine::Ref<engine::Object> parent, std::string name,
-                                             engine::Color paint, engine::Color load);
+    static engine::Ref<engine::Object> Truck(engine::Ref<engine::Object> parent, std::string name, engine::Color paint,
+                                             engine::Color load);
 
     static void Register();
 };
