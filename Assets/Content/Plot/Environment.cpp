@@ -17,14 +17,17 @@ constexpr float kHalfWidth = 13;
 constexpr float kRear = 22;
 constexpr float kFront = -14;
 constexpr float kKerb = 0.12f;
+/// The plot's grass and the roads lie in thin layers over the town's ground, each clear of the one below.
+constexpr float kPlotLift = 0.004f;
+constexpr float kRoadLift = 0.008f;
 
 /// A straight stretch of road along x, `length` long, with a dashed middle line and kerbs.
 void Strip(Ref<Object> strip, float length) {
-    Shapes::Add(strip, "Asphalt", Shapes::Tile(), palette::kRoad, {0, Marks::kLift / 2, 0},
+    Shapes::Add(strip, "Asphalt", Shapes::Tile(), palette::kRoad, {0, kRoadLift, 0},
                 {length, 1, Environment::kRoadWidth});
     for (int i = 0; i < static_cast<int>(length / 4); ++i)
         Shapes::Add(strip, "Dash", Shapes::Tile(), palette::kRoadLine,
-                    {(static_cast<float>(i) + 0.5f) * 4 - length / 2, Marks::kLift, 0}, {2, 1, 0.18f});
+                    {(static_cast<float>(i) + 0.5f) * 4 - length / 2, kRoadLift + 0.004f, 0}, {2, 1, 0.18f});
     for (const float side : {-1.0f, 1.0f})
         Shapes::Stand(strip, "Kerb", palette::kKerb, {0, 0, side * (Environment::kRoadWidth / 2 + 0.12f)},
                       {length, kKerb, 0.24f});
@@ -38,12 +41,14 @@ void Wall(Ref<Object> holder, std::string name, Vector3 centre, Vector3 size) {
 }  // namespace
 
 void Environment::Build(Ref<Object> root) {
-    const Ref<Object> background = root->AddChild("BackgroundGround", {0, 0, 45});
-    Shapes::Add(background, "Grass", Shapes::Tile(), palette::kGrassDark, {}, {100, 1, 40});
+    // The town's ground reaches under the whole plot and well past it on every side.
+    const Ref<Object> background = root->AddChild("BackgroundGround", {0, 0, 10});
+    Shapes::Add(background, "Grass", Shapes::Tile(), palette::kGrassDark, {}, {140, 1, 140});
 
     const Ref<Object> movable = root->AddChild("Movable");
     const Ref<Object> ground = movable->AddChild("Ground", {0, 0, (kRear + kFront) / 2});
-    Shapes::Add(ground, "Grass", Shapes::Tile(), palette::kGrass, {}, {2 * kHalfWidth, 1, kRear - kFront});
+    Shapes::Add(ground, "Grass", Shapes::Tile(), palette::kGrass, {0, kPlotLift, 0},
+                {2 * kHalfWidth, 1, kRear - kFront});
 
     Strip(movable->AddChild("FrontRoad", {0, 0, kFront - kRoadWidth / 2})->AddChild("Strip"), 2 * kSideRoadX);
     Strip(movable->AddChild("RearRoad", {0, 0, kRear + kRoadWidth / 2})->AddChild("Strip"),
@@ -102,7 +107,7 @@ void Environment::Road(Ref<Object> root) {
 
 void Environment::RoadTurn(Ref<Object> root) {
     const Ref<Object> corner = root->AddChild("Corner");
-    Shapes::Add(corner, "Asphalt", Shapes::Tile(), palette::kRoad, {0, Marks::kLift / 2, -kRoadWidth / 2},
+    Shapes::Add(corner, "Asphalt", Shapes::Tile(), palette::kRoad, {0, kRoadLift, -kRoadWidth / 2},
                 {kRoadWidth + 0.48f, 1, kRoadWidth});
     Shapes::Stand(corner, "Kerb", palette::kKerb, {0, 0, -kRoadWidth - 0.12f}, {kRoadWidth + 0.48f, kKerb, 0.24f});
 }
@@ -116,7 +121,7 @@ void Environment::Tree(Ref<Object> root) {
 void Environment::Border(Ref<Object> root) {
     for (const auto& [name, side] : {std::pair{"Left", -1.0f}, std::pair{"Right", 1.0f}}) {
         const Ref<Object> border = root->AddChild(name, {side * (kHalfWidth + 3), 0, 0});
-        Shapes::Add(border, "Grass", Shapes::Tile(), palette::kGrassDark, {}, {6, 1, 50});
+        Shapes::Add(border, "Grass", Shapes::Tile(), palette::kGrass, {0, kPlotLift, 0}, {6, 1, 50});
         Shapes::Stand(border, "Hedge", palette::kLeaf, {-side * 2.2f, 0, 0}, {0.8f, 0.9f, 48});
     }
 }

@@ -84,10 +84,16 @@ void SawBench(Ref<Object> body) {
     const Ref<Object> saw = body->AddChild("Saw", {-1.5f, top, 0});
     Shapes::Add(saw, "Blade", Shapes::Column(), palette::kMetal, {}, {1.0f, 0.05f, 1.0f}, {90, 0, 0});
     Shapes::Add(saw, "Hub", Shapes::Column(), palette::kMachineDark, {}, {0.22f, 0.09f, 0.22f}, {90, 0, 0});
-    Shapes::Stand(body, "Hood", palette::kMachineBody, {-1.5f, top + 0.25f, 0}, {0.9f, 0.55f, 0.5f});
-    Shapes::Add(body, "HoodTop", Shapes::Gable(), palette::kWarning, {-1.5f, top + 0.95f, 0}, {0.95f, 0.3f, 0.56f});
-    Shapes::Stand(body, "Motor", palette::kMachineBody, {-3.3f, top, 0}, {0.7f, 0.6f, 0.8f});
-    Shapes::Stand(body, "MotorCap", palette::kMachineDark, {-3.3f, top + 0.6f, 0}, {0.5f, 0.08f, 0.6f});
+    Shapes::Stand(body, "Hood", palette::kMachineBody, {-1.5f, top + 0.25f, 0}, {1.0f, 0.75f, 0.7f});
+    Shapes::Add(body, "HoodTop", Shapes::Gable(), palette::kWarning, {-1.5f, top + 1.15f, 0}, {1.1f, 0.3f, 0.8f});
+    Shapes::Stand(body, "Motor", palette::kMachineDark, {-3.1f, top, 0}, {0.7f, 0.5f, 0.8f});
+    // A sawdust silo behind the bench gives the mill its outline from afar.
+    const Ref<Object> silo = body->AddChild("Silo", {-3.2f, kSlab, 1.35f});
+    Shapes::Add(silo, "Drum", Shapes::Column(), palette::kMachineBody, {0, 1.2f, 0}, {1.0f, 2.4f, 1.0f});
+    Shapes::Add(silo, "Band", Shapes::Column(), palette::kMachineDark, {0, 1.8f, 0}, {1.04f, 0.12f, 1.04f});
+    Shapes::Add(silo, "Cap", Shapes::Cone(), palette::kWarning, {0, 2.65f, 0}, {1.15f, 0.5f, 1.15f});
+    Shapes::Add(silo, "Chute", Shapes::Cube(), palette::kMetal, {0.75f, 1.9f, -0.6f}, {0.18f, 0.18f, 1.3f},
+                {0, -35, 25});
     // The day's logs, waiting at the far end of the bench.
     const Ref<Object> logs = body->AddChild("Logs", {-4.35f, kSlab, 0});
     for (int i = 0; i < 3; ++i) {

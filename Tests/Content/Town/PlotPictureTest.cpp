@@ -169,14 +169,14 @@ TEST_F(PlotTest, PictureOfAWholePlot) {
     host::GlContext context{kWidth, kHeight};
     host::Renderer renderer;
 
-    // The game's camera pose over the plot's start.
+    // The game's camera angle and height, moved to look at the middle of the plot and drawn back to take it all in.
     const Ref<Object> camera = NewObject("Camera");
     camera->tag = "MainCamera";
-    camera->SetPosition({-10.134f, 23.82f, -15.425f});
+    camera->SetPosition({-11.9f, 23.82f, -18.6f});
     camera->SetEulerAngles({45, 30, 0});
     const Ref<Camera> view = camera->Add<Camera>();
     view->orthographic = true;
-    view->orthographicSize = 14;
+    view->orthographicSize = 19;
     content::Lighting::Apply(*view);
     content::Lighting::Apply(Graphics::Current().settings);
     content::Lighting::AddSun();
@@ -186,6 +186,13 @@ TEST_F(PlotTest, PictureOfAWholePlot) {
     const Ref<Object> stack = At(player, {0, 1});
     for (int i = 0; i < 6; ++i)
         Copy(Templates::Load(content::Pieces::kBrickPath), stack)->SetLocalPosition({0, 0.42f * i, 0});
+    const Ref<Object> pallet = At(plot.root, {plot.root->ChildCount() - 2, 1});
+    for (int i = 0; i < 9; ++i) {
+        const Ref<Object> piece = Copy(Templates::Load(content::Pieces::kBrickPath), pallet);
+        piece->SetLocalPosition(
+            {0.42f * static_cast<float>(i % 3) - 0.42f, 0.4f + 0.41f * static_cast<float>(i / 3), 0});
+        piece->SetLocalEulerAngles({0, 90, 0});
+    }
     host.Step(20);
 
     DrawList picture;
