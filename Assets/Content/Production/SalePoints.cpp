@@ -70,29 +70,32 @@ Ref<Text> Label(Ref<Object> parent, std::string name, Vector2 size, Vector2 at, 
 }
 
 Ref<Object> PanelButton(Ref<Object> parent, std::string name, Vector2 at, Color color, std::string text) {
-    const Ref<Object> button = Panel(parent, std::move(name), {0.9f, 0.38f}, at, color);
+    const Ref<Object> button = Panel(parent, std::move(name), {90, 38}, at, color);
     button->Add<Button>();
-    Label(button, "Text", {0.9f, 0.38f}, {}, std::move(text), 0.2f, palette::kWhiteTrim);
+    Label(button, "Text", {90, 38}, {}, std::move(text), 22, palette::kWhiteTrim);
     return button;
 }
 
-/// The speech bubble over a buyer's head: the offer, and what the player can answer.
+/// The speech bubble over a buyer's head: the offer, and what the player can answer. Laid out in hundredths of a
+/// unit, which keeps the letters crisp.
 void OfferPanel(Ref<Object> panel) {
-    Rect(panel, {2.2f, 1.3f});
+    panel->SetLocalScale({0.01f, 0.01f, 0.01f});
+    // The bubble rises from the panel's place over the head.
+    Rect(panel, {220, 130})->SetPivot({0.5f, 0});
     panel->Add<Canvas>()->mode = Canvas::Mode::World;
-    Panel(panel, "Bubble", {2.2f, 1.3f}, {}, palette::kWhiteTrim);
+    Panel(panel, "Bubble", {220, 130}, {}, palette::kWhiteTrim);
     const Ref<Object> card = panel->AddChild("Card");
-    Rect(card, {2.2f, 1.3f});
-    Label(card, "Offer", {2.0f, 0.5f}, {0, 0.3f}, "$0", 0.38f, palette::kSellGreen);
-    PanelButton(card, "Decline", {-0.52f, -0.3f}, palette::kWarning, "NO");
-    PanelButton(card, "Accept", {0.52f, -0.3f}, palette::kSellGreen, "SELL");
-    const Ref<Object> best = Panel(card, "BestOffer", {2.0f, 0.42f}, {0, -0.95f}, palette::kMachineBody);
+    Rect(card, {220, 130});
+    Label(card, "Offer", {200, 50}, {0, 30}, "$0", 40, palette::kSellGreen);
+    PanelButton(card, "Decline", {-52, -30}, palette::kWarning, "NO");
+    PanelButton(card, "Accept", {52, -30}, palette::kSellGreen, "SELL");
+    const Ref<Object> best = Panel(card, "BestOffer", {200, 42}, {0, -95}, palette::kMachineBody);
     best->Add<Button>();
-    Panel(best, "Shine", {1.9f, 0.08f}, {0, 0.14f}, palette::kHelmet);
-    Panel(best, "Video", {0.3f, 0.26f}, {-0.75f, 0}, palette::kWarning);
-    Label(best, "Caption", {1.0f, 0.4f}, {-0.2f, 0}, "BEST", 0.18f, palette::kInk);
-    Panel(best, "Edge", {2.0f, 0.04f}, {0, -0.19f}, palette::kWoodDark);
-    Label(best, "Text", {0.9f, 0.4f}, {0.45f, 0}, "$0", 0.22f, palette::kInk);
+    Panel(best, "Shine", {190, 8}, {0, 14}, palette::kHelmet);
+    Panel(best, "Video", {30, 26}, {-75, 0}, palette::kWarning);
+    Label(best, "Caption", {100, 40}, {-20, 0}, "BEST", 20, palette::kInk);
+    Panel(best, "Edge", {200, 4}, {0, -19}, palette::kWoodDark);
+    Label(best, "Text", {90, 40}, {45, 0}, "$0", 24, palette::kInk);
     best->SetActive(false);
     panel->SetActive(false);
 }
@@ -161,8 +164,11 @@ void SalePoints::Buyers(Ref<Object> root) {
     const Ref<Object> buyer = Templates::Load("Main/Bot");
     for (int i = 0; i < 3; ++i) {
         const Ref<Object> copy = Copy(buyer, root);
-        copy->SetLocalPosition({0, 0, -1.4f * static_cast<float>(i)});
-        OfferPanel(copy->ChildAt(1));
+        copy->SetLocalPosition({0, 0, -1.7f * static_cast<float>(i)});
+        // Clear of the head of the buyer queued behind, seen from the camera's side.
+        const Ref<Object> panel = copy->ChildAt(1);
+        panel->SetLocalPosition(panel->LocalPosition() + Vector3{0, 0.5f, 0});
+        OfferPanel(panel);
     }
 }
 

@@ -4,18 +4,21 @@
 #include <string>
 
 #include "Content/Houses/HouseModels.h"
+#include "Content/Parts/Shapes.h"
 #include "Content/Plot/Environment.h"
 #include "Content/Production/Machines.h"
 #include "Content/Production/Pieces.h"
 #include "Content/Production/SalePoints.h"
 #include "Content/Templates.h"
 #include "Content/Theme/Lighting.h"
+#include "Content/Theme/Palette.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/DrawList.h"
 #include "Engine/Graphics/Graphics.h"
 #include "Engine/Graphics/MeshRenderer.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/UI/Text.h"
 #include "Host/GlContext.h"
 #include "Host/Renderer.h"
 #include "Main/game/EnvSpawner.h"
@@ -202,6 +205,43 @@ TEST_F(PlotTest, PictureOfAWholePlot) {
     RecordProperty("triangles", plot.triangles);
     std::printf("plot: %d triangles\n", plot.triangles);
     EXPECT_LT(plot.triangles, 40000);
+}
+
+TEST_F(PlotTest, PictureOfMachinesAndSalePoints) {
+    constexpr int width = 1400, height = 900;
+    host.input.screen = {width, height};
+    host::GlContext context{width, height};
+    host::Renderer renderer;
+
+    const Ref<Object> camera = NewObject("Camera");
+    camera->tag = "MainCamera";
+    camera->SetPosition({0, 9, -13});
+    camera->SetEulerAngles({32, 0, 0});
+    const Ref<Camera> view = camera->Add<Camera>();
+    view->fieldOfView = 50;
+    content::Lighting::Apply(*view);
+    content::Lighting::Apply(Graphics::Current().settings);
+    content::Lighting::AddSun();
+    content::Shapes::Add(NewObject("Ground"), "Grass", content::Shapes::Tile(), palette::kGrass, {}, {60, 1, 60});
+
+    Copy(Templates::Load(Machines::kWoodPath), {-4.5f, 0, 3}, {});
+    Copy(Templates::Load(Machines::kBrickPath), {5.5f, 0, 3}, Quaternion::Euler({0, 180, 0}));
+    Copy(Templates::Load(SalePoints::kSellPath), {-5, 0, -4}, {});
+    Copy(Templates::Load(SalePoints::kPadPath), {1, 0, -4}, {});
+    const Ref<Object> buyers = Copy(Templates::Load(SalePoints::kBuyersPath), {5, 0, -3}, {});
+    At(buyers->ChildAt(0), BotBuy::kOfferPanel)->SetActive(true);
+    At(buyers->ChildAt(0), BotBuy::kOfferText)->Get<Text>()->text = "$1250";
+    At(buyers->ChildAt(0), {1, 1, 3})->SetActive(true);
+    for (int i = 0; i < 4; ++i)
+        for (const auto kind : {content::Pieces::Kind::Wood, content::Pieces::Kind::Brick})
+            Copy(Templates::Load(content::Pieces::PathOf(kind)),
+                 {kind == content::Pieces::Kind::Wood ? -1.2f : 0.2f, 0.2f + 0.41f * static_cast<float>(i), -7.5f}, {});
+    host.Step(20);
+
+    DrawList picture;
+    host.Draw(picture);
+    renderer.Draw(picture, {0, 0, width, height});
+    renderer.Read({0, 0, width, height}).WritePng(testing::TempDir() + "brickstead-production.png");
 }
 
 }  // namespace
