@@ -80,8 +80,10 @@ Ref<Object> PanelButton(Ref<Object> parent, std::string name, Vector2 at, Color 
 /// unit, which keeps the letters crisp.
 void OfferPanel(Ref<Object> panel) {
     panel->SetLocalScale({0.01f, 0.01f, 0.01f});
-    // The bubble rises from the panel's place over the head.
-    Rect(panel, {220, 130})->SetPivot({0.5f, 0});
+    // The bubble rises from the panel's place over the head; a canvas's own rectangle places it.
+    const Vector3 place = panel->LocalPosition();
+    const Ref<RectTransform> rect = Rect(panel, {220, 130}, {place.x, place.y});
+    rect->SetPivot({0.5f, 0});
     panel->Add<Canvas>()->mode = Canvas::Mode::World;
     Panel(panel, "Bubble", {220, 130}, {}, palette::kWhiteTrim);
     const Ref<Object> card = panel->AddChild("Card");
@@ -165,10 +167,7 @@ void SalePoints::Buyers(Ref<Object> root) {
     for (int i = 0; i < 3; ++i) {
         const Ref<Object> copy = Copy(buyer, root);
         copy->SetLocalPosition({0, 0, -1.7f * static_cast<float>(i)});
-        // Clear of the head of the buyer queued behind, seen from the camera's side.
-        const Ref<Object> panel = copy->ChildAt(1);
-        panel->SetLocalPosition(panel->LocalPosition() + Vector3{0, 0.5f, 0});
-        OfferPanel(panel);
+        OfferPanel(copy->ChildAt(1));
     }
 }
 
