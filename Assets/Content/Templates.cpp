@@ -3,6 +3,11 @@
 #include "Content/Figures/Characters.h"
 #include "Content/Houses/HouseModels.h"
 #include "Content/Houses/HouseSite.h"
+#include "Content/Plot/Buildings.h"
+#include "Content/Plot/Environment.h"
+#include "Content/Production/Machines.h"
+#include "Content/Production/Pieces.h"
+#include "Content/Production/SalePoints.h"
 #include "Engine/Scene/Scene.h"
 
 namespace content {
@@ -11,6 +16,11 @@ void RegisterTemplates() {
     Characters::Register();
     HouseModels::Register();
     engine::Templates::Register("Main/House", HouseSite::Build);
+    Pieces::Register();
+    Machines::Register();
+    SalePoints::Register();
+    Environment::Register();
+    Buildings::Register();
 }
 
 }  // namespace content

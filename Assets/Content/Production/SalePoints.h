@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Content/Production/Pieces.h"
+#include "Engine/Core/Color.h"
+#include "Engine/Scene/Object.h"
+
+namespace content {
+
+/// Where pieces turn into machines and coins: the machine pads, the sell point with its truck, and the buyers who
+/// bid for a finished house.
+class SalePoints {
+public:
+    static constexpr const char* kPadPath = "Machine/Pad";
+    static constexpr const char* kSellPath = "Main/Sell";
+    static constexpr const char* kBuyersPath = "Bots";
+
+    /// A pad: a trigger over a marked square, child 0 the marking, 1 the price (3D text), 2 the machine's name
+    /// (3D text), 3 the payment icons (wood, brick), one shown at a time.
+    static void Pad(engine::Ref<engine::Object> root);
+    /// The sell point: child 0 the truck, child 1 the zone, child 2 the recycle truck (hidden). The zone's child 0 is
+    /// its marking (0 frame, 1 the open sign, 2 the counter, 3 the closed sign), child 1 the trigger tagged "Sell"
+    /// and child 2 the point in the truck's bed where sold pieces fly.
+    static void Sell(engine::Ref<engine::Object> root);
+    /// Three buyers queued one behind the other, front first, each with its offer panel at child 1 (hidden until it
+    /// comes to the front): child 0 the bubble, child 1 the card with the offer text, the decline and accept buttons
+    /// and the best-offer button (hidden; its text at child 4).
+    static void Buyers(engine::Ref<engine::Object> root);
+    /// A supply of pieces of one kind: child 0 the zone (a trigger tagged "MaterialZone" over its marking and icon),
+    /// child 1 the pallet that holds the pieces on offer.
+    static void MaterialZone(engine::Ref<engine::Object> root, Pieces::Kind kind);
+    /// A truck, parked along x with its cab at +x, its wheels on the ground.
+    static engine::Ref<engine::Object> Truck(engine::Ref<engine::Object> parent, std::string name, engine::Color paint,
+                                             engine::Color load);
+
+    static void Register();
+};
+
+}  // namespace content
