@@ -14,7 +14,12 @@ namespace tests {
 /// A runtime whose process-wide game state starts from scratch, with small widget builders.
 class ScreensTest : public EngineTest {
 protected:
-    ScreensTest() { Reset(); }
+    ScreensTest() {
+        Reset();
+        // The screens reach the game controller, whose start lays out a whole plot; these scenes have none, so the
+        // controller is there without starting.
+        engine::NewObject("GameController")->Add<GameController>()->SetEnabled(false);
+    }
     ~ScreensTest() override { Reset(); }
 
     /// A/B values as the boot scene would have read them.
