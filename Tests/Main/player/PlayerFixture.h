@@ -78,7 +78,6 @@ protected:
         player->inventory3 = behind;
         player->sell = sell;
         player->FadeText = fadeText;
-        A::GC();
         host.Step();
         GameController::State = GameState::Playing;
     }
