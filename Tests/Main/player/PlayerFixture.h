@@ -9,12 +9,16 @@
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Main/game/GameController.h"
+#include "Main/game/House.h"
+#include "Main/game/HouseManager.h"
 #include "Main/game/LevelSpawner.h"
 #include "Main/game/Player.h"
 #include "Main/production/Inventory.h"
 #include "Main/production/Sell.h"
+#include "Main/services/ABTestManager.h"
 #include "Tests/Support/EngineTest.h"
 
 namespace tests {
@@ -29,11 +33,12 @@ inline std::shared_ptr<engine::AnimatorController> CharacterController() {
 
 /// The player as the play scene lays it out: a rig at the origin holding the character, whose child (0, 0) carries
 /// the animator and the body, with the two boost effects beside the body; a carried stack; a sell point; a money
-/// text template.
+/// text template. The game controller that the player's sounds reach starts on the first step and lays out a plot of
+/// one wood house around that sell point.
 class PlayerTest : public EngineTest {
 protected:
     PlayerTest() {
-        GameController::State = GameState::Playing;
+        ABTestManager::Instance = engine::NewObject("A/B")->Add<ABTestManager>();
         rig = engine::NewObject("Player Rig");
         character = rig->AddChild("Player");
         character->tag = "Player";
@@ -51,12 +56,18 @@ protected:
         behind = character->AddChild("Behind", {0, 1, -2});
 
         const Ref<engine::Object> sellPoint = engine::NewObject("Sell");
-        sellPoint->AddChild("Zone")->AddChild("Mark");
-        sellPoint->AddChild("Truck bed")->AddChild("Cargo");
-        sellPoint->ChildAt(1)->AddChild("Shop point");
         sell = sellPoint->Add<Sell>();
-        sell->SellLimit = Sell::kQuota;
-        A::LS()->Sell = sellPoint;
+        sell->SellZone = sellPoint->AddChild("Zone");
+        const Ref<engine::Object> marks = sell->SellZone->AddChild("Marks");
+        for (int i = 0; i < 4; ++i) marks->AddChild("Mark");
+        sell->SellZone->AddChild("Entry");
+        sell->Truck = sellPoint->AddChild("Truck");
+        sell->Truck->AddChild("Bed");
+        sell->Truck->AddChild("Cargo");
+        sell->Truck->AddChild("Shop point");
+        sell->RecycleTruck = sellPoint->AddChild("Recycle truck");
+        sell->SellLimitUI = sellPoint->AddChild("Counter")->Add<engine::Text>();
+        Plot(sellPoint);
 
         fadeText = engine::NewObject("Money text");
         fadeText->AddChild("Canvas")->AddChild("Label")->Add<engine::Text>();
@@ -68,8 +79,46 @@ protected:
         player->sell = sell;
         player->FadeText = fadeText;
         host.Step();
+        GameController::State = GameState::Playing;
     }
-    ~PlayerTest() override { GameController::State = GameState::Starting; }
+    ~PlayerTest() override {
+        GameController::State = GameState::Starting;
+        ABTestManager::Instance = {};
+    }
+
+    /// The level spawner's plot: a ground with its cover, one wood house of a single piece and the sell point.
+    static void Plot(Ref<engine::Object> sellPoint) {
+        engine::Templates::Register("player/House", [](Ref<engine::Object> root) {
+            const Ref<House> house = root->Add<House>();
+            root->AddChild("Model");
+            house->buildZoneTf = root->AddChild("Build zone");
+            house->buildZoneTf->Add<engine::BoxCollider>()->SetTrigger(true);
+            const Ref<engine::Object> look = house->buildZoneTf->AddChild("Look");
+            engine::RectTransform::Require(*look->AddChild("Rect"));
+            look->AddChild("Arrow");
+            look->AddChild("Strip");
+            house->buildZoneTf->AddChild("Counters");
+        });
+        engine::Templates::Register("House/WoodHouse/1", [](Ref<engine::Object> root) {
+            const Ref<engine::Object> group = root->AddChild("Wood");
+            group->tag = "Wood";
+            group->AddChild("Slot")->SetActive(false);
+        });
+        engine::Templates::Register("House/WoodHouse/2", [](Ref<engine::Object>) {});
+        engine::Templates::Register("House/WoodHouse/3",
+                                    [](Ref<engine::Object> root) { root->AddChild("Roof group")->AddChild("Roof"); });
+        engine::Templates::Register("House/WoodHouse/SUURI", [](Ref<engine::Object> root) { root->AddChild("Floor"); });
+        const Ref<LevelSpawner> ls = A::LS();
+        auto levels = std::make_shared<LevelDataScriptableObject>();
+        levels->data.emplace_back().houseDatas.emplace_back(HouseType::Wood, 1, false);
+        ls->fiveBuildingLevelData = std::move(levels);
+        ls->mainGround = engine::NewObject("Ground");
+        ls->mainGround->AddChild("Cover");
+        ls->houseManager = ls->mainGround->AddChild("Houses")->Add<HouseManager>();
+        ls->houseManager->housePf = engine::Templates::Load("player/House");
+        ls->MachineParent = engine::NewObject("Machines");
+        ls->Sell = sellPoint;
+    }
 
     /// A piece tagged with a material, carried on the stack.
     Ref<engine::Object> Carry(std::string tag) {

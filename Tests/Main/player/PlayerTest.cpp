@@ -58,7 +58,13 @@ TEST_F(PlayerTest, CoinsAndIncomeStopAtTheLargestIntAndEachChangeFloatsItsAmount
     player->SpendMoney(7);
     EXPECT_EQ(I(Data::Coin), INT_MAX - 7);
 
-    const std::vector<Ref<Text>> labels = FindAll<Text>();
+    // The money texts: every label but the sell point's counter.
+    const auto moneyLabels = [&] {
+        std::vector<Ref<Text>> labels = FindAll<Text>();
+        std::erase_if(labels, [&](const Ref<Text>& label) { return label->Owner()->IsWithin(sell->Owner()); });
+        return labels;
+    };
+    const std::vector<Ref<Text>> labels = moneyLabels();
     ASSERT_EQ(labels.size(), 3u) << "the template and two copies";
     std::vector<std::string> texts;
     for (const Ref<Text>& label : labels)
@@ -73,7 +79,7 @@ TEST_F(PlayerTest, CoinsAndIncomeStopAtTheLargestIntAndEachChangeFloatsItsAmount
         }
     }
     host.StepSeconds(1.1f);
-    EXPECT_EQ(FindAll<Text>().size(), 1u) << "the copies are gone after a second";
+    EXPECT_EQ(moneyLabels().size(), 1u) << "the copies are gone after a second";
 }
 
 TEST_F(PlayerTest, EnteringAndLeavingZonesMarksThePlayerInside) {
