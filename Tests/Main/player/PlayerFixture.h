@@ -39,6 +39,9 @@ class PlayerTest : public EngineTest {
 protected:
     PlayerTest() {
         ABTestManager::Instance = engine::NewObject("A/B")->Add<ABTestManager>();
+        // The player's sounds reach the game controller, whose start would lay out a whole plot: here it is there
+        // without starting.
+        engine::NewObject("GameController")->Add<GameController>()->SetEnabled(false);
         rig = engine::NewObject("Player Rig");
         character = rig->AddChild("Player");
         character->tag = "Player";
