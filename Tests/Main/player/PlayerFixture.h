@@ -18,6 +18,7 @@
 #include "Main/game/Player.h"
 #include "Main/production/Inventory.h"
 #include "Main/production/Sell.h"
+#include "Main/screens/CanvasController.h"
 #include "Main/services/ABTestManager.h"
 #include "Tests/Support/EngineTest.h"
 
@@ -42,6 +43,10 @@ protected:
         // The player's sounds reach the game controller, whose start would lay out a whole plot: here it is there
         // without starting.
         engine::NewObject("GameController")->Add<GameController>()->SetEnabled(false);
+        // The boosts count down on the HUD's offer buttons, each with its timer text.
+        const Ref<CanvasController> canvas = engine::NewObject("Canvas")->Add<CanvasController>();
+        canvas->RVButtons = engine::NewObject("RVButtons");
+        for (int i = 0; i < 5; ++i) canvas->RVButtons->AddChild("Button")->AddChild("Timer")->Add<engine::Text>();
         rig = engine::NewObject("Player Rig");
         character = rig->AddChild("Player");
         character->tag = "Player";

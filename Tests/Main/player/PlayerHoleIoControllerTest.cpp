@@ -64,7 +64,7 @@ TEST_F(PlayerHoleIoControllerTest, TheAnchorTrailsTheFingerSoThatTheCharacterRun
 }
 
 TEST_F(PlayerHoleIoControllerTest, TheRotatedCameraTurnsAnUpwardDragByThirtyDegrees) {
-    NewObject("A/B")->Add<ABTestManager>()->NewAdditions = 2;
+    ABTestManager::Instance->NewAdditions = 2;
     const Ref<PlayerHoleIoController> rotated = character->Add<PlayerHoleIoController>();
     steering->SetEnabled(false);
     host.Step();

@@ -58,10 +58,12 @@ TEST_F(PlayerTest, CoinsAndIncomeStopAtTheLargestIntAndEachChangeFloatsItsAmount
     player->SpendMoney(7);
     EXPECT_EQ(I(Data::Coin), INT_MAX - 7);
 
-    // The money texts: every label but the sell point's counter.
+    // The money texts: every label but the sell point's counter and the boost timers.
     const auto moneyLabels = [&] {
         std::vector<Ref<Text>> labels = FindAll<Text>();
-        std::erase_if(labels, [&](const Ref<Text>& label) { return label->Owner()->IsWithin(sell->Owner()); });
+        std::erase_if(labels, [&](const Ref<Text>& label) {
+            return label->Owner()->IsWithin(sell->Owner()) || label->Owner()->IsWithin(FindObject("RVButtons"));
+        });
         return labels;
     };
     const std::vector<Ref<Text>> labels = moneyLabels();
