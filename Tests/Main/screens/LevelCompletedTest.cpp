@@ -1,5 +1,6 @@
 #include "Main/screens/LevelCompleted.h"
 
+#include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Main/game/EndOfLevel.h"
 #include "Main/game/MiniGame.h"
@@ -26,14 +27,23 @@ protected:
         screen->nextBtn = Button(root, "Next");
         screen->moneyResult = root->AddChild("Result");
         const Ref<Object> buttons = root->AddChild("Buttons");
-        buttons->Add<EndOfLevel>();
+        const Ref<EndOfLevel> bonus = buttons->Add<EndOfLevel>();
         screen->noThanksBtn = Button(buttons, "NoThanks");
+        bonus->NoThanks = screen->noThanksBtn;
+        bonus->BonusImages = root->AddChild("BonusPictures");
+        for (int k = 0; k < 3; ++k) bonus->BonusImages->AddChild("Picture")->AddChild("Fill")->Add<Image>();
         screen->moneyText = NewText("Money", root);
         screen->moneyResultTxt = NewText("MoneyResult", root->AddChild("ResultLine"));
         screen->endOfLevel = buttons->Get<EndOfLevel>();
         screen->hammerTxtGo = root->AddChild("Hammers");
         screen->hammerTxtGo->SetActive(false);
-        screen->miniGame = root->AddChild("MiniGame")->Add<MiniGame>();
+        const Ref<Object> bar = root->AddChild("MiniGame");
+        screen->miniGame = bar->Add<MiniGame>();
+        screen->miniGame->pointer = bar->AddChild("Pointer")->Add<RectTransform>();
+        const Ref<Object> labels = bar->AddChild("Labels");
+        for (int i = 0; i < 7; ++i) NewText("Label", labels);
+        screen->miniGame->multiplierTxt = NewText("Multiplier", root);
+        screen->miniGame->moneyTxt = NewText("MultipliedMoney", root);
         return screen;
     }
 
