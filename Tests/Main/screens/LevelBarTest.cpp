@@ -1,5 +1,8 @@
 #include "Main/screens/LevelBar.h"
 
+#include "Engine/Animation/AnimationClip.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/AnimatorController.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Main/game/Stage.h"
@@ -32,6 +35,12 @@ protected:
     Ref<Stage> NewMarkerTemplate(std::string name) {
         const Ref<Object> marker = NewObject(std::move(name));
         marker->SetActive(false);
+        // A marker shows its state by playing the animator state of that name.
+        auto states = std::make_shared<engine::AnimatorController>();
+        for (const char* state : {"StageNone", "StageSelected", "StageDone"}) {
+            states->AddState(state, std::make_shared<engine::AnimationClip>(state));
+        }
+        marker->Add<engine::Animator>(states);
         const Ref<Stage> stage = marker->Add<Stage>();
         stage->levelTxt = NewText("Level", marker);
         return stage;
