@@ -36,14 +36,26 @@ protected:
         root->SetActive(true);
     }
 
+    /// A part group of `maxsize` slots stacked 0.4 apart. One that cannot be built yet waits for an empty group
+    /// before it whose slots lie below its own.
     Ref<MaterialStatus> NewGroup(std::string tag, int size, int maxsize, bool buildable = true) {
-        const Ref<MaterialStatus> group = NewObject("Group")->Add<MaterialStatus>();
+        if (!model) model = NewObject("Model");
+        if (!buildable) NewSlots(model->AddChild("Blocker"), 4, -10)->Owner()->tag = "Glass";
+        const Ref<MaterialStatus> group = NewSlots(model->AddChild("Group"), maxsize, 0);
         group->Owner()->tag = std::move(tag);
         group->size = size;
-        group->maxsize = maxsize;
-        group->Buildable = buildable;
+        if (!buildable) group->BuildOrder = group->Owner()->SiblingIndex();
         return group;
     }
+
+    static Ref<MaterialStatus> NewSlots(Ref<Object> object, int count, float base) {
+        const Ref<MaterialStatus> group = object->Add<MaterialStatus>();
+        group->maxsize = count;
+        for (int i = 0; i < count; ++i) object->AddChild("Slot", {0, base + 0.4f * static_cast<float>(i), 0});
+        return group;
+    }
+
+    Ref<Object> model;
 
     Ref<ResourceCounterItemUI> AddCounter(const Ref<MaterialStatus>& group, MachineType type = MachineType::Brick) {
         row->Add(type, group, {}, kWhite);
