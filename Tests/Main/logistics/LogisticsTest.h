@@ -55,9 +55,9 @@ protected:
     }
 
     /// A running game controller, for the pieces and buyers that reach the sound player through it. Its start lays out
-    /// a plot, so it gets the smallest one: a single wood house, a sell point and no machine pads. The house is taken
-    /// away again once laid out, leaving the level spawner's houses for the test to fill, and the game's state and
-    /// flags go back to the test's.
+    /// a plot, so it gets the smallest one: a single wood house, a sell point, one machine pad and the surroundings.
+    /// The house is taken away again once laid out, leaving the level spawner's houses for the test to fill, and the
+    /// game's state and flags go back to the test's.
     void StartGameController() {
         using engine::Object;
         ABTestManager::Instance = engine::NewObject("A/B")->Add<ABTestManager>();
