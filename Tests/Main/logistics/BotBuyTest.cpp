@@ -26,6 +26,7 @@ struct PopupProbe : Component {
 class BotBuyTest : public LogisticsTest {
 protected:
     BotBuyTest() {
+        StartGameController();
         PopupProbe::texts.clear();
         Templates::Register("Tests/Popup", [](Ref<Object> root) {
             root->AddChild("Canvas")->AddChild("Label")->Add<Text>();

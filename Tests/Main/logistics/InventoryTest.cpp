@@ -10,6 +10,7 @@ using namespace engine;
 class InventoryTest : public LogisticsTest {
 protected:
     InventoryTest() {
+        StartGameController();
         GameController::IsAutoCollect = false;
         stack = NewObject("Stack")->Add<Inventory>();
         host.Step();
