@@ -75,6 +75,7 @@ protected:
         const Ref<engine::Object> gridObject = rig.group->AddChild("Grid", {5, 0, 0});
         for (int cell = 0; cell < 60; ++cell) gridObject->AddChild("Cell");
         rig.grid = gridObject->Add<BrickLocationData>();
+        rig.grid->WarningTf = rig.group->AddChild("Full warning");
         rig.machine = body->Add<T>();
         rig.machine->type = type;
         rig.machine->MaxCapacity = maxCapacity;
