@@ -5,6 +5,7 @@
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/UI/Text.h"
 #include "Main/game/EnvSpawner.h"
+#include "Main/game/GameController.h"
 #include "Main/game/Player.h"
 #include "Main/production/Inventory.h"
 #include "Main/production/MachineSlot.h"
@@ -205,6 +206,11 @@ TEST_F(MachineManagerTest, ASecondBoostWhileOneRunsChangesNothing) {
 }
 
 TEST_F(MachineManagerTest, PayingTheLastPiecePlacesTheMachineAndTurnsTheCameraToTheShop) {
+    // The pad reaches the sound player through the game controller; this one is held back from its start, which
+    // would lay out a whole plot of its own over the pads.
+    const Ref<GameController> controller = NewObject("Game")->Add<GameController>();
+    controller->SetEnabled(false);
+    ASSERT_EQ(A::GC(), controller);
     manager->Init(LevelOf({{HouseType::Brick, 2, false}}));
     const Ref<Player> body = AddPlayer();
     const Ref<Object> player = body->Owner();
