@@ -1,11 +1,16 @@
 #include "Main/production/MachineManager.h"
 
+#include "Engine/Graphics/Material.h"
+#include "Engine/Graphics/MeshRenderer.h"
 #include "Engine/Physics/BoxCollider.h"
+#include "Engine/UI/Text.h"
 #include "Main/game/EnvSpawner.h"
+#include "Main/game/GameController.h"
 #include "Main/game/Player.h"
 #include "Main/production/Inventory.h"
 #include "Main/production/MachineSlot.h"
 #include "Main/production/WoodMachine.h"
+#include "Main/screens/CanvasController.h"
 #include "ProductionTest.h"
 
 namespace tests {
@@ -35,12 +40,52 @@ protected:
             }
             Hide(padObject);
         }
-        A::ES()->movableParentTf = NewObject("Movable");
+        BuildSurroundings();
         A::LS()->Shop = NewObject("Shop");
         A::LS()->Shop->AddChild("Sign");
         A::LS()->Shop->AddChild("Focus");
         Hide(A::LS()->Shop);
         Set(Data::Level, 2);
+    }
+
+    /// The plot's surroundings as the play scene lays them out, which the manager widens to the grid of pads.
+    static void BuildSurroundings() {
+        const Ref<Object> root = NewObject("Environment");
+        const Ref<EnvSpawner> es = root->Add<EnvSpawner>();
+        root->AddChild("Plot");
+        root->AddChild("Grid side")->AddChild("Shifted");
+        es->movableParentTf = root->AddChild("Movable");
+        es->groundTf = es->movableParentTf->AddChild("Ground");
+        es->groundTf->AddChild("Model")->Add<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>());
+        es->bgGroundTf = root->AddChild("Backdrop");
+        es->bgGroundTf->AddChild("Model");
+        es->bgBuildingParentTf = root->AddChild("Backdrop buildings");
+        es->collidersTf = es->movableParentTf->AddChild("Boundary");
+        for (const char* side : {"Rear", "Front", "Left", "Right"}) es->collidersTf->AddChild(side);
+        const auto road = [&](const char* name) {
+            const Ref<Object> r = es->movableParentTf->AddChild(name);
+            r->AddChild("Widening");
+            r->AddChild("Segments");
+            return r;
+        };
+        es->frontRoadTf = road("Front road");
+        es->rearRoadTf = road("Rear road");
+        es->leftRoadTf = road("Left road");
+        es->rightRoadTf = road("Right road");
+        es->rearFenceTf = road("Rear fence");
+        es->leftFenceTf = es->movableParentTf->AddChild("Left fence");
+        es->rightFenceTf = es->movableParentTf->AddChild("Right fence");
+        const Ref<Object> segment = NewObject("Segment");
+        segment->AddChild("Turn");
+        Hide(segment);
+        es->fenceSegmentPf = es->roadSegmentPf = es->roadTurnPf = segment;
+        es->bgBuildingPfs = {segment};
+        es->GroundCol = {Color{1, 1, 1, 1}, Color{1, 0, 0, 1}};
+        const Ref<LevelSpawner> ls = A::LS();
+        ls->mainGround = es->groundTf;
+        ls->Sell = NewObject("Sell");
+        ls->RVTruckMaker = NewObject("Truck spot");
+        ls->RVCarrier = NewObject("Carrier station");
     }
 
     Ref<MachineSlot> Pad(int i) { return manager->Owner()->ChildAt(i)->Get<MachineSlot>(); }
@@ -149,6 +194,8 @@ TEST_F(MachineManagerTest, ACityMapHouseNamesItsBricksByTheirMaterial) {
 }
 
 TEST_F(MachineManagerTest, ASecondBoostWhileOneRunsChangesNothing) {
+    A::CC()->RVButtons = NewObject("Boost buttons");
+    for (int i = 0; i < 5; ++i) A::CC()->RVButtons->AddChild("Button")->AddChild("Timer")->Add<Text>();
     manager->Init(LevelOf({{HouseType::Brick, 2, false}}));
     manager->BoostProduction(2);
     ASSERT_TRUE(manager->isBoosted);
@@ -159,11 +206,14 @@ TEST_F(MachineManagerTest, ASecondBoostWhileOneRunsChangesNothing) {
 }
 
 TEST_F(MachineManagerTest, PayingTheLastPiecePlacesTheMachineAndTurnsTheCameraToTheShop) {
+    // The pad reaches the sound player through the game controller; this one is held back from its start, which
+    // would lay out a whole plot of its own over the pads.
+    const Ref<GameController> controller = NewObject("Game")->Add<GameController>();
+    controller->SetEnabled(false);
+    ASSERT_EQ(A::GC(), controller);
     manager->Init(LevelOf({{HouseType::Brick, 2, false}}));
-    const Ref<Object> player = NewObject("Player");
-    player->tag = "Player";
-    const Ref<Player> body = player->Add<Player>();
-    body->inventory = player->AddChild("Stack")->Add<Inventory>();
+    const Ref<Player> body = AddPlayer();
+    const Ref<Object> player = body->Owner();
     for (int i = 0; i < 25; ++i) body->inventory->Owner()->AddChild("Wood")->tag = "Wood";
     const Ref<Collider> collider = player->Add<BoxCollider>();
     host.Step();

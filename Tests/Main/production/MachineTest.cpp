@@ -23,7 +23,7 @@ public:
 class MachineTest : public ProductionTest {
 protected:
     MachineTest() {
-        NewObject("Player")->Add<Player>();
+        AddPlayer();
         Set(Data::Coin, 1000);
     }
 };

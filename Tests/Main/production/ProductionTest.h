@@ -8,9 +8,12 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
 #include "Engine/UI/TextMesh.h"
 #include "Main/game/LevelSpawner.h"
+#include "Main/game/Player.h"
 #include "Main/production/BrickLocationData.h"
+#include "Main/production/Inventory.h"
 #include "Main/production/Machine.h"
 #include "Main/production/MachineManager.h"
 #include "Main/production/SerializedDataManager.h"
@@ -72,6 +75,7 @@ protected:
         const Ref<engine::Object> gridObject = rig.group->AddChild("Grid", {5, 0, 0});
         for (int cell = 0; cell < 60; ++cell) gridObject->AddChild("Cell");
         rig.grid = gridObject->Add<BrickLocationData>();
+        rig.grid->WarningTf = rig.group->AddChild("Full warning");
         rig.machine = body->Add<T>();
         rig.machine->type = type;
         rig.machine->MaxCapacity = maxCapacity;
@@ -83,6 +87,21 @@ protected:
         rig.machine->movingPart1 = body->AddChild("Press 1");
         rig.machine->movingPart2 = body->AddChild("Press 2");
         return rig;
+    }
+
+    /// The player with what its start and its payments look for: the animator at child path (0, 0), its carried
+    /// stack, the stack it hides and the money text it copies.
+    static Ref<Player> AddPlayer() {
+        const Ref<engine::Object> body = engine::NewObject("Player");
+        body->tag = "Player";
+        AddWorkerAnimator(body->AddChild("Model")->AddChild("Figure"));
+        const Ref<Player> player = body->Add<Player>();
+        player->inventory = body->AddChild("Stack")->Add<Inventory>();
+        player->inventory2 = body->AddChild("Hidden stack");
+        player->FadeText = engine::NewObject("Money text");
+        player->FadeText->AddChild("Canvas")->AddChild("Label")->Add<engine::Text>();
+        Hide(player->FadeText);
+        return player;
     }
 
     /// A record's live values.

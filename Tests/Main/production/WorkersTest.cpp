@@ -14,7 +14,7 @@ using namespace engine;
 class WorkersTest : public ProductionTest {
 protected:
     WorkersTest() {
-        NewObject("Player")->Add<Player>();
+        AddPlayer();
         Set(Data::Coin, 1000);
     }
 
