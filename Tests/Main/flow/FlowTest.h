@@ -140,7 +140,9 @@ protected:
         ls->Bots = engine::Templates::Load("flow/Bots");
 
         const Ref<Object> body = engine::NewObject("Player");
+        body->AddChild("Figure")->AddChild("Rig");
         player = body->Add<Player>();
+        player->inventory2 = body->AddChild("Hidden stack");
 
         BuildEnvironment();
     }
