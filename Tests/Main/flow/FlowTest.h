@@ -10,6 +10,7 @@
 #include "Engine/Graphics/MeshRenderer.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
@@ -21,6 +22,7 @@
 #include "Main/game/LevelSettings.h"
 #include "Main/game/LevelSpawner.h"
 #include "Main/game/Player.h"
+#include "Main/production/Bot.h"
 #include "Main/production/BotBuy.h"
 #include "Main/production/MachineManager.h"
 #include "Main/production/MachineSlot.h"
@@ -118,20 +120,37 @@ protected:
             zone->AddChild("Counters");
             root->Add<House>()->buildZoneTf = zone;
         });
-        // Models without part groups: the tests fill them, so that a house is finished when they say.
+        // Models of one bare part group: the tests add the rest and finish a house when they say.
         for (const char* folder : {"House/WoodHouse", "House/BrickHouse", "House/BlockHouse", "House/Brick2House",
                                    "House/EuropeanHouse", "House/Bonus/BigBen"}) {
             const std::string path(folder);
-            engine::Templates::Register(path + "/1", [](Ref<Object>) {});
+            engine::Templates::Register(path + "/1", [](Ref<Object> root) { root->AddChild("Walls")->tag = "Wood"; });
             engine::Templates::Register(path + "/2", [](Ref<Object>) {});
             engine::Templates::Register(path + "/3",
                                         [](Ref<Object> root) { root->AddChild("Roof group")->AddChild("Roof"); });
             engine::Templates::Register(path + "/SUURI",
                                         [](Ref<Object> root) { root->AddChild("Floor")->Add<engine::BoxCollider>(); });
         }
+        // Buyers that show their offers and stand still: the offer text at (1, 1, 0), the best-offer button at (1, 1,
+        // 3) with its text as child 4.
         engine::Templates::Register("flow/Bots", [](Ref<Object> root) {
             root->Add<BotBuy>();
-            for (int i = 0; i < BotBuy::kBuyers; ++i) root->AddChild("Buyer")->SetActive(false);
+            for (int i = 0; i < BotBuy::kBuyers; ++i) {
+                const Ref<Object> buyer = root->AddChild("Buyer");
+                buyer->SetActive(false);
+                buyer->AddChild("Figure");
+                const Ref<Object> panel = buyer->AddChild("Panel");
+                panel->AddChild("Back");
+                const Ref<Object> card = panel->AddChild("Card");
+                card->AddChild("Offer")->Add<engine::Text>();
+                card->AddChild("Buttons");
+                card->AddChild("Decline");
+                const Ref<Object> best = card->AddChild("Best");
+                best->Add<engine::Button>();
+                for (int part = 0; part < 4; ++part) best->AddChild("Part");
+                best->AddChild("Label")->Add<engine::Text>();
+                buyer->Add<Bot>();
+            }
         });
         engine::Templates::Register("flow/Part", [](Ref<Object> root) { root->AddChild("Part"); });
 

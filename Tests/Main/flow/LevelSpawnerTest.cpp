@@ -20,11 +20,13 @@ protected:
         host.Step();
     }
 
-    /// What the buyers do on an accepted offer, then their payout's end.
+    /// What the buyers save on an accepted offer; once they have gone, the end of their payout.
     void Accept(int index) {
         ls->houses.at(index)->sold = true;
+        Set(Data::PaidHouses, I(Data::PaidHouses) | 1 << index);
         Set(Data::CurrentlySellingHouseIdx, static_cast<int>(ls->houses.size()));
         for (const Ref<BotBuy>& buy : engine::FindAll<BotBuy>()) engine::Destroy(buy->Owner());
+        host.Step();
         ls->EnablePlayerControl();
         host.Step();
     }
