@@ -8,7 +8,13 @@
 #include <vector>
 
 #include "Engine/Graphics/MeshRenderer.h"
+#include "Engine/Physics/BoxCollider.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
+#include "Engine/UI/TextMesh.h"
 #include "Main/game/EnvSpawner.h"
 #include "Main/game/GameController.h"
 #include "Main/game/House.h"
@@ -16,11 +22,14 @@
 #include "Main/game/LevelSettings.h"
 #include "Main/game/LevelSpawner.h"
 #include "Main/game/Player.h"
+#include "Main/production/Bot.h"
 #include "Main/production/BotBuy.h"
 #include "Main/production/MachineManager.h"
+#include "Main/production/MachineSlot.h"
 #include "Main/production/Sell.h"
 #include "Main/services/ABTestManager.h"
 #include "Other/Extentions/ExtensionGameObject.h"
+#include "Other/Tools/Enums.h"
 #include "Sdk/Publisher.h"
 #include "Sdk/StoreReview.h"
 #include "Tests/Support/EngineTest.h"
@@ -100,13 +109,48 @@ protected:
     void BuildPlot(std::shared_ptr<const LevelDataScriptableObject> levels) {
         using engine::Object;
         engine::Templates::Register("flow/House", [](Ref<Object> root) {
-            root->Add<House>();
             root->AddChild("Model");
-            root->AddChild("Zone");
+            const Ref<Object> zone = root->AddChild("Build zone");
+            zone->tag = "House";
+            zone->Add<engine::BoxCollider>()->SetTrigger(true);
+            const Ref<Object> look = zone->AddChild("Look");
+            engine::RectTransform::Require(*look->AddChild("Rect"));
+            look->AddChild("Arrow");
+            look->AddChild("Strip");
+            zone->AddChild("Counters");
+            root->Add<House>()->buildZoneTf = zone;
         });
+        // Models of one bare part group: the tests add the rest and finish a house when they say.
+        for (const char* folder : {"House/WoodHouse", "House/BrickHouse", "House/BlockHouse", "House/Brick2House",
+                                   "House/EuropeanHouse", "House/Bonus/BigBen"}) {
+            const std::string path(folder);
+            engine::Templates::Register(path + "/1", [](Ref<Object> root) { root->AddChild("Walls")->tag = "Wood"; });
+            engine::Templates::Register(path + "/2", [](Ref<Object>) {});
+            engine::Templates::Register(path + "/3",
+                                        [](Ref<Object> root) { root->AddChild("Roof group")->AddChild("Roof"); });
+            engine::Templates::Register(path + "/SUURI",
+                                        [](Ref<Object> root) { root->AddChild("Floor")->Add<engine::BoxCollider>(); });
+        }
+        // Buyers that show their offers and stand still: the offer text at (1, 1, 0), the best-offer button at (1, 1,
+        // 3) with its text as child 4.
         engine::Templates::Register("flow/Bots", [](Ref<Object> root) {
             root->Add<BotBuy>();
-            for (int i = 0; i < BotBuy::kBuyers; ++i) root->AddChild("Buyer")->SetActive(false);
+            for (int i = 0; i < BotBuy::kBuyers; ++i) {
+                const Ref<Object> buyer = root->AddChild("Buyer");
+                buyer->SetActive(false);
+                buyer->AddChild("Figure");
+                const Ref<Object> panel = buyer->AddChild("Panel");
+                panel->AddChild("Back");
+                const Ref<Object> card = panel->AddChild("Card");
+                card->AddChild("Offer")->Add<engine::Text>();
+                card->AddChild("Buttons");
+                card->AddChild("Decline");
+                const Ref<Object> best = card->AddChild("Best");
+                best->Add<engine::Button>();
+                for (int part = 0; part < 4; ++part) best->AddChild("Part");
+                best->AddChild("Label")->Add<engine::Text>();
+                buyer->Add<Bot>();
+            }
         });
         engine::Templates::Register("flow/Part", [](Ref<Object> root) { root->AddChild("Part"); });
 
@@ -129,8 +173,16 @@ protected:
 
         ls->MachineParent = engine::NewObject("Machines");
         ls->machineManager = engine::NewObject("Pads")->Add<MachineManager>();
+        BuildPads();
         ls->Sell = engine::NewObject("Sell point");
-        ls->Sell->Add<Sell>();
+        const Ref<Sell> sell = ls->Sell->Add<Sell>();
+        sell->Truck = ls->Sell->AddChild("Truck");
+        sell->RecycleTruck = ls->Sell->AddChild("Recycle truck");
+        sell->SellZone = ls->Sell->AddChild("Sell zone");
+        const Ref<Object> marks = sell->SellZone->AddChild("Marks");
+        for (int i = 0; i < 4; ++i) marks->AddChild("Mark");
+        sell->SellZone->AddChild("Trigger");
+        sell->SellLimitUI = ls->Sell->AddChild("Counter")->Add<engine::Text>();
         ls->Shop = engine::NewObject("Shop");
         ls->RVCarrier = engine::NewObject("Carrier station");
         ls->RVTruckMaker = engine::NewObject("Truck spot");
@@ -140,9 +192,33 @@ protected:
         ls->Bots = engine::Templates::Load("flow/Bots");
 
         const Ref<Object> body = engine::NewObject("Player");
+        body->AddChild("Figure")->AddChild("Rig");
         player = body->Add<Player>();
+        player->inventory2 = body->AddChild("Hidden stack");
 
         BuildEnvironment();
+    }
+
+    /// The machine pads, whose only machine is a wood machine without working parts: the first pad places it.
+    void BuildPads() {
+        using engine::Object;
+        const Ref<Object> machine = engine::NewObject("Wood machine");
+        machine->SetActive(false);
+        machine->AddChild("Group");
+        for (int part = 1; part <= 4; ++part) machine->AddChild("Part");
+        machine->AddChild("Upgrade panel");
+        for (int i = 0; i < MachineManager::kPads; ++i) {
+            const Ref<Object> padObject = ls->machineManager->Owner()->AddChild("Pad");
+            const Ref<MachineSlot> pad = padObject->Add<MachineSlot>();
+            pad->machines = {machine};
+            pad->priceText = padObject->AddChild("Price")->Add<engine::TextMesh>();
+            pad->MachineText = padObject->AddChild("Name")->Add<engine::TextMesh>();
+            for (std::size_t icon = 0; icon < kMembers<MachineType>.size(); ++icon)
+                padObject->AddChild("Icon")->Add<engine::Image>();
+            pad->icons = padObject->Children();
+            pad->icons.erase(pad->icons.begin(), pad->icons.begin() + 2);
+            Hide(padObject);
+        }
     }
 
     void BuildEnvironment() {

@@ -20,11 +20,13 @@ protected:
         host.Step();
     }
 
-    /// What the buyers do on an accepted offer, then their payout's end.
+    /// What the buyers save on an accepted offer; once they have gone, the end of their payout.
     void Accept(int index) {
         ls->houses.at(index)->sold = true;
+        Set(Data::PaidHouses, I(Data::PaidHouses) | 1 << index);
         Set(Data::CurrentlySellingHouseIdx, static_cast<int>(ls->houses.size()));
         for (const Ref<BotBuy>& buy : engine::FindAll<BotBuy>()) engine::Destroy(buy->Owner());
+        host.Step();
         ls->EnablePlayerControl();
         host.Step();
     }
@@ -122,22 +124,30 @@ TEST_F(LevelSpawnerTest, OneSaleRunsAtATimeAndAHouseFinishedMeanwhileIsOfferedNe
     EXPECT_TRUE(ls->houses[0]->sold && ls->houses[1]->sold);
 }
 
-TEST_F(LevelSpawnerTest, ARestartDuringASaleOffersTheHouseAgain) {
+TEST_F(LevelSpawnerTest, ARestartDuringASaleOffersTheHouseAgainAndThenEveryFinishedHouseNotPaidFor) {
     // The machine records keep build progress over a restart; here the parts are built before the start-up check.
     Set(Data::CurrentlySellingHouseIdx, 1);
+    Set(Data::PaidHouses, 0b1);
     Init({{HouseType::Wood, HouseType::Wood, HouseType::Wood}, {HouseType::Wood}, {HouseType::Wood}});
     Build(0);
     Build(1);
+    Build(2);
     ls->CheckLevelCompletion(true);
     EXPECT_EQ(BuyerGroups(), 1);
     EXPECT_EQ(engine::FindFirst<BotBuy>()->houseIdx, 1);
-    EXPECT_TRUE(ls->houses[0]->sold) << "a house finished before and not on sale was paid for";
+    EXPECT_TRUE(ls->houses[0]->sold) << "marked as paid before the restart";
     EXPECT_FALSE(ls->houses[1]->sold);
+    EXPECT_FALSE(ls->houses[2]->sold) << "finished, but the game ended before its sale was paid";
     EXPECT_EQ(I(Data::CurrentlySellingHouseIdx), 1) << "the start-up check leaves the saved sale alone";
+
+    Accept(1);
+    EXPECT_EQ(BuyerGroups(), 1);
+    EXPECT_EQ(engine::FindFirst<BotBuy>()->houseIdx, 2);
 }
 
 TEST_F(LevelSpawnerTest, ARestartOnAPlotWhoseHousesWereAllPaidForCompletesItOncePlayGoesOn) {
     Set(Data::CurrentlySellingHouseIdx, 2);
+    Set(Data::PaidHouses, 0b11);
     Init({{HouseType::Wood, HouseType::Wood}, {HouseType::Wood}, {HouseType::Wood}});
     Build(0);
     Build(1);
@@ -145,10 +155,12 @@ TEST_F(LevelSpawnerTest, ARestartOnAPlotWhoseHousesWereAllPaidForCompletesItOnce
     host.Step(3);
     EXPECT_EQ(BuyerGroups(), 0);
     EXPECT_EQ(GameController::State, GameState::Starting) << "the completion waits for play";
+    EXPECT_EQ(I(Data::PaidHouses), 0b11) << "kept while the level is not raised";
     GameController::State = GameState::Playing;
     host.Step(2);
     EXPECT_EQ(GameController::State, GameState::LevelCompleted);
     EXPECT_EQ(I(Data::Level), 2);
+    EXPECT_EQ(I(Data::PaidHouses), 0) << "the next plot starts with no house paid";
 }
 
 TEST_F(LevelSpawnerTest, TheNextPlotMovesWithItsSurroundingsAndTheWalkEndsClearOfTheHouses) {

@@ -241,6 +241,8 @@ engine::Routine GameController::LevelCompletedCor() {
     while (!IsPlaying()) co_await engine::kNextFrame;
     A::Vibrate(Vib::Medium);
     A::LS()->ResetAllData();
+    // Cleared in the frame that raises the level, so that a restart before it still knows which houses were paid.
+    Set(Data::PaidHouses, 0);
 
     onPlayStartedCalled = false;
     State = GameState::LevelCompleted;

@@ -248,14 +248,14 @@ bool LevelSpawner::IsRVCarrierOn() {
 
 int LevelSpawner::CountCompletedBuildings(bool onStart) {
     int completed = 0;
-    const int onSale = I(Data::CurrentlySellingHouseIdx);
+    const int paid = I(Data::PaidHouses);
     for (const Ref<House>& house : houses) {
         const int parts = house->GetHouseModel()->ChildCount();
         if (parts == 0 || parts != house->point) continue;
         if (!house->won) {
             if (onStart) {
-                // Houses finished in an earlier run were paid for, all but the one that was on sale.
-                house->sold = house->idx != onSale;
+                // A house finished in an earlier run was paid for only if its sale saved its mark; else it is offered.
+                house->sold = house->idx >= 0 && house->idx < 31 && (paid & 1 << house->idx) != 0;
             } else if (!isSaleRunning) {
                 Set(Data::CurrentlySellingHouseIdx, house->idx);
             }

@@ -178,8 +178,8 @@ public:
     /// which also completes a level whose houses were all paid for before.
     void CheckLevelCompletion(bool onStart);
     /// Houses whose every part group is full; a house whose model is not built is not finished. Newly finished ones
-    /// become won; unless `onStart` or a sale runs, the first becomes the saved house on sale. On start, the finished
-    /// houses other than the saved one on sale were paid for before and count as sold.
+    /// become won; unless `onStart` or a sale runs, the first becomes the saved house on sale. On start, a finished
+    /// house counts as sold only when the saved `PaidHouses` mark says it was paid for.
     int CountCompletedBuildings(bool onStart);
     /// Starts the sale of house `index` and saves it as the house on sale; throws `std::out_of_range` for an index
     /// outside `houses`.

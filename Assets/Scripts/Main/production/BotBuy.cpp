@@ -216,7 +216,7 @@ void BotBuy::FinishSale() {
     selling = false;
     const Ref<LevelSpawner> ls = A::LS();
     if (AllPaid(ls->houses)) {
-        Set(Data::PaidHouses, 0);
+        // The marks stay until the completion raises the level: a restart while it waits pays no house twice.
         A::LevelCompleted();
         return;
     }
