@@ -19,6 +19,9 @@ using engine::Vector3;
 
 namespace {
 
+/// The A/B layout in which a pressing machine may need input pieces.
+constexpr int kPressInputLayout = 888;
+
 /// The A/B layout in which every pad gets the one modular machine.
 constexpr int kModularLayout = 999;
 /// Seconds between two lanes of the modular resource machine.
@@ -212,4 +215,44 @@ engine::Routine Machine::FlyAndDestroy(Ref<engine::Object> piece, Vector3 target
 
 Vector3 Machine::LaneSpawnPoint(int lane) {
     return Child(Child(Owner(), Record().workers - 1), kLayoutSpawnPoints)->ChildAt(lane)->Position();
+}
+
+void Machine::StartPress(Ref<engine::Object> input, bool requiresInput) {
+    movingPart1StartPos = movingPart1->LocalPosition();
+    movingPart2StartPos = movingPart2->LocalPosition();
+    if (input && !(ABTestManager::Instance->NewContent2 == kPressInputLayout && requiresInput)) Hide(Parent(input));
+}
+
+void Machine::PressLanes(Ref<engine::Object> input, bool requiresInput, float speed, float reach) {
+    const Ref<BrickLocationData> grid = Grid();
+    if (!HasCapacity()) {
+        grid->MaxCapacity(true);
+        return;
+    }
+    const auto lane = [&](Ref<engine::Object> part, engine::Vector3 startPos, Ref<engine::Object> spawn, int n) {
+        PressLane(part, startPos, spawn->Position(), CountWorkerForPart(n), input, requiresInput, speed, reach);
+    };
+    if (ABTestManager::Instance->NewContent2 == kPressInputLayout && requiresInput && input) {
+        if (input->ChildCount() >= 1) {
+            grid->MaxCapacity(false);
+            lane(movingPart1, movingPart1StartPos, spawnPos1, 1);
+        }
+        // Lane 1 may just have taken the last input piece; then lane 2 waits for the next one.
+        if (input->ChildCount() == 0) {
+            grid->MaxCapacity(true);
+            return;
+        }
+        grid->MaxCapacity(false);
+    } else {
+        grid->MaxCapacity(false);
+        lane(movingPart1, movingPart1StartPos, spawnPos1, 1);
+    }
+    lane(movingPart2, movingPart2StartPos, spawnPos2, 2);
+}
+
+void Machine::PressLane(Ref<engine::Object> part, engine::Vector3 startPos, engine::Vector3 spawnPos, int workerCnt,
+                        Ref<engine::Object> input, bool requiresInput, float speed, float reach) {
+    if (!Stroke(part, startPos, workerCnt, speed, reach)) return;
+    if (ABTestManager::Instance->NewContent2 == kPressInputLayout && requiresInput && input) ConsumeInput(input);
+    CrtResource(spawnPos);
 }

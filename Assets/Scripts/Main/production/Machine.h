@@ -108,6 +108,13 @@ protected:
     bool Stroke(Ref<engine::Object> part, engine::Vector3 startPos, int workerCnt, float speed, float reach);
     /// Flies the top piece of the input container `input` to child 2 of the input area and destroys it there.
     void ConsumeInput(Ref<engine::Object> input);
+    /// The two pressing lanes of the brick and block machines. In the input layout, a machine that `requiresInput`
+    /// takes one piece of its container `input` for every stroke and stands still without one; elsewhere the input
+    /// area is hidden.
+    void StartPress(Ref<engine::Object> input, bool requiresInput);
+    void PressLanes(Ref<engine::Object> input, bool requiresInput, float speed, float reach);
+    void PressLane(Ref<engine::Object> part, engine::Vector3 startPos, engine::Vector3 spawnPos, int workerCnt,
+                   Ref<engine::Object> input, bool requiresInput, float speed, float reach);
     /// Scales the machine down, shifts it by `shift` (local) and marks its name.
     void Rescale(engine::Vector3 shift);
 
