@@ -12,6 +12,7 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Graphics.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Scene/Scene.h"
 #include "Main/game/CameraController.h"
 #include "Main/game/EnvSpawner.h"
@@ -21,6 +22,7 @@
 #include "Main/game/LevelSpawner.h"
 #include "Main/game/Player.h"
 #include "Main/game/PlayerHoleIoController.h"
+#include "Main/production/Bot.h"
 #include "Main/production/BotSpawner.h"
 #include "Main/production/Inventory.h"
 #include "Main/production/MachineManager.h"
@@ -74,6 +76,8 @@ Ref<CameraController> AddCamera(SceneBuilder& scene, Ref<Object> followed) {
 void MainScene::Build(SceneBuilder& scene) {
     Lighting::Apply(Graphics::Current().settings);
     Lighting::AddSun(scene.Add("Light"));
+    // Buyers walk through everything, one another included; only the queue's ray looks for them.
+    for (int layer = 0; layer < 32; ++layer) Physics::SetLayersCollide(Bot::kLayer, layer, false);
 
     const Ref<Object> game = scene.Add("Game");
     const Ref<GameController> controller = game->Add<GameController>();
