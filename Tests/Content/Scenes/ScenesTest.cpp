@@ -3,13 +3,13 @@
 // The game's headers take their link type from the toolkit's access point.
 #include "Other/Tools/A.h"
 
+#include "../../Sdk/SdkTest.h"
 #include "Content/Scenes/MainScene.h"
 #include "Engine/Scene/Scene.h"
 #include "Main/game/GameController.h"
 #include "Main/game/Player.h"
 #include "Main/services/ABTestManager.h"
 #include "Main/services/OrrinHelper.h"
-#include "../../Sdk/SdkTest.h"
 
 namespace tests {
 namespace {
