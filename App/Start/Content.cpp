@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "Content/Scenes/Scenes.h"
 #include "Engine/Scene/Scene.h"
 #include "Main/services/ABTestManager.h"
 #include "Sdk/OfflineSdk.h"
@@ -23,9 +24,8 @@ void StartContent(std::string_view ads, const std::map<std::string, int, std::le
     sdks.emplace(sdk::OfflineSettings{.ads = sdk::ParseAdsMode(ads).value_or(sdk::AdsMode::Watch),
                                       .remoteValues = remoteValues});
 
-    // The game opens on one empty scene until its content registers its own.
-    engine::Scenes::Register("Main", [](engine::SceneBuilder&) {});
-    engine::Scenes::Load("Main");
+    content::RegisterScenes();
+    engine::Scenes::Load(0);
 }
 
 }  // namespace app

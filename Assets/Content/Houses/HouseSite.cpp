@@ -2,6 +2,7 @@
 
 #include "Content/Parts/Shapes.h"
 #include "Content/Theme/Palette.h"
+#include "Content/UI/MaterialCounterRow.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
@@ -44,8 +45,7 @@ void HouseSite::Zone(Ref<Object> zone) {
     strip->SetLocalScale({10, 1, 1});
     Shapes::Add(strip, "Line", Shapes::Tile(), palette::kZoneMark, {0, 0, -0.01f}, {1, 1, 0.2f}, {-90, 0, 0});
 
-    const Ref<Object> counters = zone->AddChild("Counters", {0, 3.2f, -kZoneDepth / 2});
-    counters->AddChild("Background");
+    MaterialCounterRow::Build(zone, 3.2f).root->SetLocalPosition({0, 3.2f, -kZoneDepth / 2});
 }
 
 }  // namespace content

@@ -46,9 +46,9 @@ MaterialCounterRow MaterialCounterRow::Build(Ref<Object> parent, float height) {
     MaterialCounterRow row;
     row.root = parent->AddChild("MaterialCounters", {0, height, 0});
     row.root->SetLocalScale({kScale, kScale, kScale});
-    const Ref<Canvas> canvas = row.root->Add<Canvas>();
-    canvas->mode = Canvas::Mode::World;
-    row.root->Get<RectTransform>()->SetSizeDelta({1000, 180});
+    // Built in templates and scene builders too, where the canvas cannot add its rectangle yet.
+    row.root->Add<RectTransform>()->SetSizeDelta({1000, 180});
+    row.root->Add<Canvas>()->mode = Canvas::Mode::World;
     row.root->Add<CounterRowLayout>()->padding = {20, 20, 10, 10};
 
     row.backing = Theme::Pin(row.root, "Backing", {0.5f, 0.5f}, {0, 0}, {200, 170})->Owner();

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+class SceneBuilder;
+}
+
+namespace content {
+
+/// The play scene: the game's managers, the plot with its houses, the player under the camera rig, the sun, the
+/// screens and the sound player.
+class MainScene {
+public:
+    static constexpr std::string_view kName = "Main";
+    /// The rig's place from the player and its angles: the view the camera returns to on every new plot.
+    static constexpr float kCameraOffset[] = {0, 20.66f, -15.97f};
+    static constexpr float kCameraPitch = 45;
+
+    static void Build(engine::SceneBuilder& scene);
+};
+
+}  // namespace content

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace content {
+
+/// Registers the town's templates and the game's scenes: the boot scene first (index 0), then "Main" (index 1).
+void RegisterScenes();
+
+}  // namespace content

@@ -1,0 +1,72 @@
+#include "Content/Scenes/Scenes.h"
+
+// The game's headers take their link type from the toolkit's access point.
+#include "Other/Tools/A.h"
+
+#include "../../Sdk/SdkTest.h"
+#include "Content/Scenes/MainScene.h"
+#include "Engine/Scene/Scene.h"
+#include "Main/game/GameController.h"
+#include "Main/game/Player.h"
+#include "Main/services/ABTestManager.h"
+#include "Main/services/OrrinHelper.h"
+
+namespace tests {
+namespace {
+
+using namespace engine;
+
+/// The game as it starts: the boot scene, then the play scene that it opens once the publisher is ready.
+class ScenesTest : public SdkTest {
+protected:
+    ScenesTest() : SdkTest({.ads = sdk::AdsMode::Off}) {
+        GameController::State = GameState::Starting;
+        content::RegisterScenes();
+        Scenes::Load(0);
+    }
+    ~ScenesTest() override {
+        GameController::State = GameState::Starting;
+        ABTestManager::Instance = nullptr;
+        OrrinHelper::Instance = nullptr;
+    }
+
+    /// Boots to the menu of the play scene.
+    void Boot() {
+        ASSERT_TRUE(host.StepUntil([] { return Scenes::IsOpen(1) && GameController::Instance(); }));
+        host.Step(3);
+        ASSERT_EQ(GameController::State, GameState::Starting);
+    }
+};
+
+TEST_F(ScenesTest, BootsToTheMenuAndATapStartsPlay) {
+    Boot();
+    EXPECT_TRUE(ABTestManager::Instance);
+    const Ref<Player> player = A::Player();
+    ASSERT_TRUE(player);
+    const Vector3 offset{content::MainScene::kCameraOffset[0], content::MainScene::kCameraOffset[1],
+                         content::MainScene::kCameraOffset[2]};
+    EXPECT_THAT(FindObject("Camera rig")->Position(), Within(player->Owner()->Position() + offset, 0.01f));
+
+    host.Tap({540, 1100});
+    ASSERT_TRUE(host.StepUntil([] { return GameController::State == GameState::Playing; }, 30));
+}
+
+TEST_F(ScenesTest, ADragUpTheScreenWalksThePlayerAway) {
+    Boot();
+    host.Tap({540, 1100});
+    ASSERT_TRUE(host.StepUntil([] { return GameController::State == GameState::Playing; }, 30));
+    const Ref<Player> player = A::Player();
+    const Vector3 start = player->Owner()->Position();
+
+    host.Press({540, 700});
+    host.Step();
+    host.MoveTo({540, 900});
+    host.StepSeconds(0.5f);
+    host.Release();
+    host.Step();
+    // The camera looks along +z, so up the screen is forward: at 7 units a second, about 3.5 units.
+    EXPECT_GT(player->Owner()->Position().z - start.z, 2.0f);
+}
+
+}  // namespace
+}  // namespace tests
