@@ -5,7 +5,7 @@
 
 #include "Content/Scenes/BootScene.h"
 #include "Content/Scenes/MainScene.h"
-#include "Content/Scenes/PlotStandIns.h"
+#include "Content/Scenes/PlotAssembly.h"
 #include "Content/Templates.h"
 #include "Content/UI/AssembleMaterialCounters.h"
 #include "Content/UI/MaterialCounterRow.h"
@@ -34,7 +34,7 @@ void RegisterScenes() {
     RegisterTemplates();
     RegisterAssembledTemplates();
     AssembleHouse();
-    PlotStandIns::RegisterTemplates();
+    PlotAssembly::AssembleTemplates();
     engine::Scenes::Register(std::string(BootScene::kName), BootScene::Build);
     engine::Scenes::Register(std::string(MainScene::kName), MainScene::Build);
 }
