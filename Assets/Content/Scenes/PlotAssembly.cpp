@@ -9,6 +9,7 @@
 #include "Content/Production/SalePoints.h"
 #include "Content/Theme/Palette.h"
 #include "Engine/Animation/Animator.h"
+#include "Engine/Physics/BoxCollider.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
@@ -83,6 +84,14 @@ Ref<T> AssembleMachine(const MachineParts& parts, MachineType type) {
 
     const Ref<Zone> zone = parts.root->ChildAt(Machines::kOutputZone)->Add<Zone>();
     zone->materialZone = parts.pieces;
+
+    // A made piece slides off the belt until it finds ground under it, then flies to its cell. The floor's surface
+    // is that ground; a trigger, so that it stops no one walking over the low slab.
+    const Ref<Object> floor = parts.root->AddChild("FloorSurface");
+    const Ref<BoxCollider> surface = floor->Add<BoxCollider>();
+    surface->SetTrigger(true);
+    surface->SetCenter({-0.6f, 0.04f, 0});
+    surface->SetSize({8.6f, 0.08f, 4.6f});
     return machine;
 }
 

@@ -4,10 +4,14 @@
 #include "Other/Tools/A.h"
 
 #include "../../Sdk/SdkTest.h"
+#include "Content/Production/Machines.h"
 #include "Content/Scenes/MainScene.h"
 #include "Engine/Scene/Scene.h"
 #include "Main/game/GameController.h"
+#include "Main/game/LevelSpawner.h"
 #include "Main/game/Player.h"
+#include "Main/production/BrickMovement.h"
+#include "Main/production/Inventory.h"
 #include "Main/services/ABTestManager.h"
 #include "Main/services/OrrinHelper.h"
 
@@ -66,6 +70,31 @@ TEST_F(ScenesTest, ADragUpTheScreenWalksThePlayerAway) {
     host.Step();
     // The camera looks along +z, so up the screen is forward: at 7 units a second, about 3.5 units.
     EXPECT_GT(player->Owner()->Position().z - start.z, 2.0f);
+}
+
+TEST_F(ScenesTest, TheWoodMachineOfTheFirstPlotFillsItsGridAndThePlayerTakesFromIt) {
+    Boot();
+    host.Tap({540, 1100});
+    ASSERT_TRUE(host.StepUntil([] { return GameController::State == GameState::Playing; }, 30));
+    ASSERT_EQ(A::LS()->Machines.size(), 1u);
+    const Ref<Object> machine = A::LS()->Machines[0];
+    EXPECT_NE(machine->name.find("Wood"), std::string::npos);
+    // The crew cuts until the machine holds its capacity, every piece parked in a cell of the grid.
+    const Ref<Object> made = machine->ChildAt(0)->ChildAt(content::Machines::kPieces);
+    ASSERT_TRUE(host.StepUntil([&] { return made->ChildCount() >= 5; }, 1200));
+    ASSERT_TRUE(host.StepUntil(
+        [&] {
+            for (const Ref<Object>& piece : made->Children())
+                if (!piece->Get<BrickMovement>()->isInZone) return false;
+            return true;
+        },
+        600));
+
+    const Ref<Player> player = A::Player();
+    player->Owner()->SetPosition(machine->ChildAt(content::Machines::kOutputZone)->Position());
+    host.StepSeconds(2);
+    EXPECT_GE(player->inventory->size, 5);
+    for (const Ref<Object>& piece : player->inventory->Owner()->Children()) EXPECT_EQ(piece->tag, "Wood");
 }
 
 }  // namespace
