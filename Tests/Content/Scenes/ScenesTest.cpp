@@ -8,7 +8,9 @@
 #include "Content/Scenes/MainScene.h"
 #include "Engine/Scene/Scene.h"
 #include "Main/game/GameController.h"
+#include "Main/game/House.h"
 #include "Main/game/LevelSpawner.h"
+#include "Main/game/MaterialStatus.h"
 #include "Main/game/Player.h"
 #include "Main/production/BrickMovement.h"
 #include "Main/production/Inventory.h"
@@ -72,7 +74,7 @@ TEST_F(ScenesTest, ADragUpTheScreenWalksThePlayerAway) {
     EXPECT_GT(player->Owner()->Position().z - start.z, 2.0f);
 }
 
-TEST_F(ScenesTest, TheWoodMachineOfTheFirstPlotFillsItsGridAndThePlayerTakesFromIt) {
+TEST_F(ScenesTest, WoodFromTheFirstPlotsMachineRaisesItsHouse) {
     Boot();
     host.Tap({540, 1100});
     ASSERT_TRUE(host.StepUntil([] { return GameController::State == GameState::Playing; }, 30));
@@ -95,6 +97,21 @@ TEST_F(ScenesTest, TheWoodMachineOfTheFirstPlotFillsItsGridAndThePlayerTakesFrom
     host.StepSeconds(2);
     EXPECT_GE(player->inventory->size, 5);
     for (const Ref<Object>& piece : player->inventory->Owner()->Children()) EXPECT_EQ(piece->tag, "Wood");
+
+    // At the house site the carried wood goes into the walls, and they show slot by slot.
+    const Ref<House> house = A::LS()->houses.at(0);
+    const Ref<MaterialStatus> walls = house->GetHouseModel()->GetInChildren<MaterialStatus>();
+    ASSERT_TRUE(walls);
+    EXPECT_EQ(walls->size, 0);
+    const int carried = player->inventory->size;
+    player->Owner()->SetPosition(house->buildZoneTf->Position());
+    host.StepSeconds(4);
+    // A piece may fill more than one slot.
+    EXPECT_GE(walls->size, carried);
+    EXPECT_EQ(player->inventory->size, 0);
+    int shown = 0;
+    for (const Ref<Object>& slot : walls->Owner()->Children()) shown += slot->IsActiveSelf() ? 1 : 0;
+    EXPECT_EQ(shown, walls->size);
 }
 
 }  // namespace
