@@ -56,6 +56,7 @@ PlayerParts AddPlayer(SceneBuilder& scene, Ref<Sell> sell) {
     player->inventory2 = character->ChildAt(2);
     player->inventory3 = character->ChildAt(3);
     player->sell = sell;
+    player->FadeText = Templates::Load(PlotAssembly::kMoneyTextPath);
     character->Add<PlayerHoleIoController>();
     return {character, stack};
 }

@@ -118,7 +118,8 @@ void AssembleWoodMachine() {
 void AssembleBrickMachine() {
     const MachineParts parts(Templates::Load(Machines::kBrickPath), Pieces::Kind::Brick);
     const Ref<BrickMachine> machine = AssembleMachine<BrickMachine>(parts, MachineType::Brick);
-    machine->Inventory = parts.group->ChildAt(Machines::kInputContainer);
+    // The press keeps its feed inside the input area, which it hides while it needs no input.
+    machine->Inventory = parts.group->ChildAt(Machines::kInputArea)->AddChild("Feed");
     machine->movingPart1 = parts.body->FindChild(Machines::kMovingPart1);
     machine->movingPart2 = parts.body->FindChild(Machines::kMovingPart2);
     machine->movingPart1StartPos = machine->movingPart1->LocalPosition();
@@ -147,12 +148,29 @@ void AssembleBuyers() {
     }
 }
 
+void MoneyText(Ref<Object> root) {
+    // Tilted like the camera, so the amount reads square on.
+    const Ref<Object> canvas = root->AddChild("Canvas");
+    canvas->SetLocalEulerAngles({45, 0, 0});
+    canvas->SetLocalScale({0.01f, 0.01f, 0.01f});
+    canvas->Add<RectTransform>()->SetSizeDelta({300, 100});
+    canvas->Add<Canvas>()->mode = Canvas::Mode::World;
+    const Ref<Object> label = canvas->AddChild("Label");
+    label->Add<RectTransform>()->SetSizeDelta({300, 100});
+    const Ref<Text> text = label->Add<Text>();
+    text->fontSize = 60;
+    text->color = palette::kHelmet;
+    text->outlineColor = palette::kInk;
+    text->outlineWidth = 0.2f;
+}
+
 }  // namespace
 
 void PlotAssembly::AssembleTemplates() {
     AssembleWoodMachine();
     AssembleBrickMachine();
     AssembleBuyers();
+    Templates::Register(kMoneyTextPath, MoneyText);
 }
 
 Ref<Object> PlotAssembly::Ground(Ref<Object> parent) {

@@ -10,8 +10,11 @@ namespace content {
 /// their crews, output grids and zones, the machine pads, the sell point, the buyers and the environment.
 class PlotAssembly {
 public:
-    /// Adds the scripts to the machine and buyer templates, which every copy inherits; once, after the templates are
-    /// registered.
+    /// The floating amount shown over the player when coins come or go: child 0 the canvas, its child 0 the label.
+    static constexpr const char* kMoneyTextPath = "Main/MoneyText";
+
+    /// Adds the scripts to the machine and buyer templates, which every copy inherits, and registers the money text;
+    /// once, after the templates are registered.
     static void AssembleTemplates();
 
     /// The plot's ground with its cover, arrival marks and holders, laid under `parent`.

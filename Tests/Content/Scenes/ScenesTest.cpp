@@ -14,8 +14,11 @@
 #include "Main/game/Player.h"
 #include "Main/production/BrickMovement.h"
 #include "Main/production/Inventory.h"
+#include "Main/production/MachineSlot.h"
+#include "Main/production/Sell.h"
 #include "Main/services/ABTestManager.h"
 #include "Main/services/OrrinHelper.h"
+#include "Other/Extentions/ExtensionData.h"
 
 namespace tests {
 namespace {
@@ -112,6 +115,47 @@ TEST_F(ScenesTest, WoodFromTheFirstPlotsMachineRaisesItsHouse) {
     int shown = 0;
     for (const Ref<Object>& slot : walls->Owner()->Children()) shown += slot->IsActiveSelf() ? 1 : 0;
     EXPECT_EQ(shown, walls->size);
+}
+
+TEST_F(ScenesTest, WoodPaysForTheBrickMachineWhoseBricksRaiseTheBrickHouse) {
+    Set(Data::Level, 2);
+    Boot();
+    host.Tap({540, 1100});
+    ASSERT_TRUE(host.StepUntil([] { return GameController::State == GameState::Playing; }, 30));
+    ASSERT_EQ(A::LS()->Machines.size(), 1u);
+    const Ref<Object> woodMachine = A::LS()->Machines[0];
+    const Ref<Object> brickPad = FindObject("Machine pads")->ChildAt(1);
+    ASSERT_TRUE(brickPad->IsActiveSelf());
+    const Ref<MachineSlot> slot = brickPad->Get<MachineSlot>();
+    ASSERT_EQ(slot->priceType, MachineType::Wood);
+
+    // Wood from the wood machine's output, carried over to the pad, until the pad is paid off.
+    const Ref<Player> player = A::Player();
+    for (int trip = 0; trip < 20 && A::LS()->Machines.size() < 2; ++trip) {
+        player->Owner()->SetPosition(woodMachine->ChildAt(content::Machines::kOutputZone)->Position());
+        host.StepSeconds(4);
+        player->Owner()->SetPosition(brickPad->Position());
+        host.StepSeconds(3);
+    }
+    ASSERT_EQ(A::LS()->Machines.size(), 2u);
+    const Ref<Object> brickMachine = A::LS()->Machines[1];
+    EXPECT_NE(brickMachine->name.find("Brick"), std::string::npos);
+    EXPECT_EQ(slot->Price, 0);
+
+    // The wood left over goes to the sell point, which takes any material; the walls come before the wooden trim.
+    player->Owner()->SetPosition(A::LS()->Sell->ChildAt(1)->ChildAt(Sell::kTrigger[0])->Position());
+    ASSERT_TRUE(host.StepUntil([&] { return player->inventory->size == 0; }, 600));
+    player->Owner()->SetPosition(brickMachine->ChildAt(content::Machines::kOutputZone)->Position());
+    ASSERT_TRUE(host.StepUntil([&] { return player->inventory->size >= 3; }, 1500));
+    for (const Ref<Object>& piece : player->inventory->Owner()->Children()) EXPECT_EQ(piece->tag, "Brick");
+    const Ref<House> house = A::LS()->houses.at(0);
+    Ref<MaterialStatus> walls;
+    for (const Ref<MaterialStatus>& group : house->GetHouseModel()->GetAllInChildren<MaterialStatus>())
+        if (group->Owner()->HasTag("Brick")) walls = group;
+    ASSERT_TRUE(walls);
+    player->Owner()->SetPosition(house->buildZoneTf->Position());
+    host.StepSeconds(4);
+    EXPECT_GE(walls->size, 3);
 }
 
 }  // namespace
