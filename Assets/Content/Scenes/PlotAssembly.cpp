@@ -199,10 +199,17 @@ Ref<EnvSpawner> PlotAssembly::Environment(Ref<Object> environment) {
     es->rearRoadTf = movable->ChildAt(Environment::kRearRoad);
     es->leftRoadTf = movable->ChildAt(Environment::kLeftRoad);
     es->rightRoadTf = movable->ChildAt(Environment::kRightRoad);
-    es->leftFenceTf = movable->ChildAt(Environment::kLeftFence);
-    es->rightFenceTf = movable->ChildAt(Environment::kRightFence);
+    // The spawner widens the plot by moving its "left" fence and side wall towards +x and its "right" ones towards
+    // -x, so they are the fence and wall on the +x and -x sides: the side walls swap places to match.
+    es->leftFenceTf = movable->ChildAt(Environment::kRightFence);
+    es->rightFenceTf = movable->ChildAt(Environment::kLeftFence);
     es->rearFenceTf = movable->ChildAt(Environment::kRearFence);
     es->collidersTf = movable->ChildAt(Environment::kColliders);
+    const Ref<Object> plusSide = es->collidersTf->ChildAt(EnvSpawner::kLeftBoundary[0]);
+    const Ref<Object> minusSide = es->collidersTf->ChildAt(EnvSpawner::kRightBoundary[0]);
+    const Vector3 plusAt = plusSide->LocalPosition();
+    plusSide->SetLocalPosition(minusSide->LocalPosition());
+    minusSide->SetLocalPosition(plusAt);
     es->fenceSegmentPf = Templates::Load(Environment::kFencePath);
     es->roadSegmentPf = Templates::Load(Environment::kRoadPath);
     es->roadTurnPf = Templates::Load(Environment::kRoadTurnPath);
