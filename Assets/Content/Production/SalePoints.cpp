@@ -145,8 +145,9 @@ Ref<Object> SalePoints::Truck(Ref<Object> parent, std::string name, Color paint,
 void SalePoints::Sell(Ref<Object> root) {
     Truck(root, "Truck", palette::kTruck, palette::kBrickLight)->SetLocalPosition({0, 0, 1.6f});
     const Ref<Object> zone = root->AddChild("SellZone", {0, 0, -1.2f});
-    const Ref<Object> marking =
-        Marks::Area(zone, "Marking", {}, {4.4f, 2.6f}, palette::kPad, palette::kSellGreen, 0.2f);
+    // The frame sits beside the signs rather than over them, so the signs keep their places.
+    const Ref<Object> marking = zone->AddChild("Marking");
+    Marks::Area(marking, "Frame", {}, {4.4f, 2.6f}, palette::kPad, palette::kSellGreen, 0.2f);
     const Ref<Object> open = marking->AddChild("Open");
     Coin(open, {-1.2f, Marks::kLift, 0});
     GroundText(open, "Sell", {0.5f, 0.03f, 0.25f}, "SELL", 0.6f, palette::kSellGreen);

@@ -3,7 +3,8 @@
 // The game's headers take their link type from the toolkit's access point.
 #include "Other/Tools/A.h"
 
-#include "Content/Scenes/PlotStandIns.h"
+#include "Content/Production/SalePoints.h"
+#include "Content/Scenes/PlotAssembly.h"
 #include "Content/Sounds/SoundEffects.h"
 #include "Content/Theme/Lighting.h"
 #include "Content/Theme/Materials.h"
@@ -55,6 +56,7 @@ PlayerParts AddPlayer(SceneBuilder& scene, Ref<Sell> sell) {
     player->inventory2 = character->ChildAt(2);
     player->inventory3 = character->ChildAt(3);
     player->sell = sell;
+    player->FadeText = Templates::Load(PlotAssembly::kMoneyTextPath);
     character->Add<PlayerHoleIoController>();
     return {character, stack};
 }
@@ -95,35 +97,35 @@ void MainScene::Build(SceneBuilder& scene) {
     audio->mainSource = sound->Add<AudioSource>();
     LoadSoundEffects(*audio);
 
-    const Ref<Object> sellPoint = scene.Add("Sell point");
+    const Ref<Object> sellPoint = scene.Add(Templates::Load(SalePoints::kSellPath));
     const Ref<Sell> sell = sellPoint->Add<Sell>();
-    PlotStandIns::SellPoint(sellPoint);
+    PlotAssembly::SellPoint(sellPoint);
 
     const PlayerParts player = AddPlayer(scene, sell);
     const Ref<CameraController> camera = AddCamera(scene, player.character);
 
     const Ref<LevelSpawner> ls = scene.Add("Level spawner")->Add<LevelSpawner>();
-    ls->mainGround = PlotStandIns::Ground(scene.Add("Plot"));
+    ls->mainGround = PlotAssembly::Ground(scene.Add("Plot"));
     ls->houseManager = ls->mainGround->ChildAt(3)->Add<HouseManager>();
     ls->houseManager->housePf = Templates::Load("Main/House");
     ls->MachineParent = scene.Add("Machines");
     const Ref<Object> pads = scene.Add("Machine pads");
-    PlotStandIns::MachinePads(pads);
+    PlotAssembly::MachinePads(pads);
     ls->machineManager = pads->Add<MachineManager>();
     for (Color color : {palette::kBrick, palette::kBrickLight, palette::kRoofRed, palette::kWood, palette::kConcrete})
         ls->materials.push_back(Materials::Of(color));
     ls->Sell = sellPoint;
     ls->Shop = scene.Add("Carrier shop");
-    PlotStandIns::Shop(ls->Shop);
+    PlotAssembly::Shop(ls->Shop);
     ls->RVCarrier = scene.Add("Carrier station");
     ls->RVCarrier->AddChild("Carrier");
     ls->RVTruckMaker = scene.Add("Supply truck spot");
     ls->Cube = scene.Add("Sale spot");
     ls->BotFollowCube = scene.Add("Buyers' spot");
     ls->BotTarget = scene.Add("Buyers' goal");
-    ls->Bots = Templates::Load(PlotStandIns::kBuyerGroup);
+    ls->Bots = Templates::Load(SalePoints::kBuyersPath);
 
-    PlotStandIns::Environment(*scene.Add("Environment")->Add<EnvSpawner>());
+    PlotAssembly::Environment(scene.Add(Templates::Load("Main/Environment")));
 
     const Ref<BotSpawner> bots = scene.Add("Characters")->Add<BotSpawner>();
     bots->characters.push_back(player.character->Get<Player>());

@@ -3,14 +3,16 @@
 // The game's headers take their link type from the toolkit's access point.
 #include "Other/Tools/A.h"
 
+#include "Content/Houses/HouseModels.h"
 #include "Content/Scenes/BootScene.h"
 #include "Content/Scenes/MainScene.h"
-#include "Content/Scenes/PlotStandIns.h"
+#include "Content/Scenes/PlotAssembly.h"
 #include "Content/Templates.h"
 #include "Content/UI/AssembleMaterialCounters.h"
 #include "Content/UI/MaterialCounterRow.h"
 #include "Engine/Scene/Scene.h"
 #include "Main/game/House.h"
+#include "Main/game/MaterialStatus.h"
 
 namespace content {
 
@@ -28,13 +30,21 @@ void AssembleHouse() {
     AssembleMaterialCounters(row);
 }
 
+/// Every part group of a model's ground set counts its slots; a house copies the groups it builds from there.
+void AssembleHouseModels() {
+    for (const HouseModels::Design* design : {&HouseModels::Wood(), &HouseModels::Brick()})
+        for (const engine::Ref<engine::Object>& group : engine::Templates::Load(design->folder + "/1")->Children())
+            group->Add<MaterialStatus>();
+}
+
 }  // namespace
 
 void RegisterScenes() {
     RegisterTemplates();
     RegisterAssembledTemplates();
     AssembleHouse();
-    PlotStandIns::RegisterTemplates();
+    AssembleHouseModels();
+    PlotAssembly::AssembleTemplates();
     engine::Scenes::Register(std::string(BootScene::kName), BootScene::Build);
     engine::Scenes::Register(std::string(MainScene::kName), MainScene::Build);
 }

@@ -4,12 +4,21 @@
 #include "Other/Tools/A.h"
 
 #include "../../Sdk/SdkTest.h"
+#include "Content/Production/Machines.h"
 #include "Content/Scenes/MainScene.h"
 #include "Engine/Scene/Scene.h"
 #include "Main/game/GameController.h"
+#include "Main/game/House.h"
+#include "Main/game/LevelSpawner.h"
+#include "Main/game/MaterialStatus.h"
 #include "Main/game/Player.h"
+#include "Main/production/BrickMovement.h"
+#include "Main/production/Inventory.h"
+#include "Main/production/MachineSlot.h"
+#include "Main/production/Sell.h"
 #include "Main/services/ABTestManager.h"
 #include "Main/services/OrrinHelper.h"
+#include "Other/Extentions/ExtensionData.h"
 
 namespace tests {
 namespace {
@@ -66,6 +75,87 @@ TEST_F(ScenesTest, ADragUpTheScreenWalksThePlayerAway) {
     host.Step();
     // The camera looks along +z, so up the screen is forward: at 7 units a second, about 3.5 units.
     EXPECT_GT(player->Owner()->Position().z - start.z, 2.0f);
+}
+
+TEST_F(ScenesTest, WoodFromTheFirstPlotsMachineRaisesItsHouse) {
+    Boot();
+    host.Tap({540, 1100});
+    ASSERT_TRUE(host.StepUntil([] { return GameController::State == GameState::Playing; }, 30));
+    ASSERT_EQ(A::LS()->Machines.size(), 1u);
+    const Ref<Object> machine = A::LS()->Machines[0];
+    EXPECT_NE(machine->name.find("Wood"), std::string::npos);
+    // The crew cuts until the machine holds its capacity, every piece parked in a cell of the grid.
+    const Ref<Object> made = machine->ChildAt(0)->ChildAt(content::Machines::kPieces);
+    ASSERT_TRUE(host.StepUntil([&] { return made->ChildCount() >= 5; }, 1200));
+    ASSERT_TRUE(host.StepUntil(
+        [&] {
+            for (const Ref<Object>& piece : made->Children())
+                if (!piece->Get<BrickMovement>()->isInZone) return false;
+            return true;
+        },
+        600));
+
+    const Ref<Player> player = A::Player();
+    player->Owner()->SetPosition(machine->ChildAt(content::Machines::kOutputZone)->Position());
+    host.StepSeconds(2);
+    EXPECT_GE(player->inventory->size, 5);
+    for (const Ref<Object>& piece : player->inventory->Owner()->Children()) EXPECT_EQ(piece->tag, "Wood");
+
+    // At the house site the carried wood goes into the walls, and they show slot by slot.
+    const Ref<House> house = A::LS()->houses.at(0);
+    const Ref<MaterialStatus> walls = house->GetHouseModel()->GetInChildren<MaterialStatus>();
+    ASSERT_TRUE(walls);
+    EXPECT_EQ(walls->size, 0);
+    const int carried = player->inventory->size;
+    player->Owner()->SetPosition(house->buildZoneTf->Position());
+    host.StepSeconds(4);
+    // A piece may fill more than one slot.
+    EXPECT_GE(walls->size, carried);
+    EXPECT_EQ(player->inventory->size, 0);
+    int shown = 0;
+    for (const Ref<Object>& slot : walls->Owner()->Children()) shown += slot->IsActiveSelf() ? 1 : 0;
+    EXPECT_EQ(shown, walls->size);
+}
+
+TEST_F(ScenesTest, WoodPaysForTheBrickMachineWhoseBricksRaiseTheBrickHouse) {
+    Set(Data::Level, 2);
+    Boot();
+    host.Tap({540, 1100});
+    ASSERT_TRUE(host.StepUntil([] { return GameController::State == GameState::Playing; }, 30));
+    ASSERT_EQ(A::LS()->Machines.size(), 1u);
+    const Ref<Object> woodMachine = A::LS()->Machines[0];
+    const Ref<Object> brickPad = FindObject("Machine pads")->ChildAt(1);
+    ASSERT_TRUE(brickPad->IsActiveSelf());
+    const Ref<MachineSlot> slot = brickPad->Get<MachineSlot>();
+    ASSERT_EQ(slot->priceType, MachineType::Wood);
+
+    // Wood from the wood machine's output, carried over to the pad, until the pad is paid off.
+    const Ref<Player> player = A::Player();
+    for (int trip = 0; trip < 20 && A::LS()->Machines.size() < 2; ++trip) {
+        player->Owner()->SetPosition(woodMachine->ChildAt(content::Machines::kOutputZone)->Position());
+        host.StepSeconds(4);
+        player->Owner()->SetPosition(brickPad->Position());
+        host.StepSeconds(3);
+    }
+    ASSERT_EQ(A::LS()->Machines.size(), 2u);
+    const Ref<Object> brickMachine = A::LS()->Machines[1];
+    EXPECT_NE(brickMachine->name.find("Brick"), std::string::npos);
+    EXPECT_EQ(slot->Price, 0);
+
+    // The wood left over goes to the sell point, which takes any material; the walls come before the wooden trim.
+    player->Owner()->SetPosition(A::LS()->Sell->ChildAt(1)->ChildAt(Sell::kTrigger[0])->Position());
+    ASSERT_TRUE(host.StepUntil([&] { return player->inventory->size == 0; }, 600));
+    player->Owner()->SetPosition(brickMachine->ChildAt(content::Machines::kOutputZone)->Position());
+    ASSERT_TRUE(host.StepUntil([&] { return player->inventory->size >= 3; }, 1500));
+    for (const Ref<Object>& piece : player->inventory->Owner()->Children()) EXPECT_EQ(piece->tag, "Brick");
+    const Ref<House> house = A::LS()->houses.at(0);
+    Ref<MaterialStatus> walls;
+    for (const Ref<MaterialStatus>& group : house->GetHouseModel()->GetAllInChildren<MaterialStatus>())
+        if (group->Owner()->HasTag("Brick")) walls = group;
+    ASSERT_TRUE(walls);
+    player->Owner()->SetPosition(house->buildZoneTf->Position());
+    host.StepSeconds(4);
+    EXPECT_GE(walls->size, 3);
 }
 
 }  // namespace
