@@ -25,7 +25,7 @@ public:
 class GameControllerFlowTest : public FlowTest {
 protected:
     GameControllerFlowTest() {
-        BuildPlot(List({{HouseType::Wood}, {HouseType::Brick}, {HouseType::Wood, HouseType::Brick}}));
+        BuildPlot(Levels({{HouseType::Wood}, {HouseType::Brick}, {HouseType::Wood, HouseType::Brick}}));
     }
 
     /// Starts the controller on the plot: the first frame runs its start step.
