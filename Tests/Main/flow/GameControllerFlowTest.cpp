@@ -5,6 +5,7 @@
 #include "Main/game/TimedBooster.h"
 #include "Main/production/SerializedDataManager.h"
 #include "Other/Extentions/ExtensionData.h"
+#include "Other/Tools/ExtensionTypeCast.h"
 
 namespace tests {
 namespace {

@@ -5,6 +5,7 @@
 #include "FlowTest.h"
 #include "Main/game/PlayerWinMovement.h"
 #include "Other/Extentions/ExtensionData.h"
+#include "Other/Tools/ExtensionTypeCast.h"
 
 namespace tests {
 namespace {

@@ -5,6 +5,7 @@
 #include "Engine/Storage/Preferences.h"
 #include "Other/Extentions/ExtensionData.h"
 #include "Other/Tools/A.h"
+#include "Other/Tools/ExtensionTypeCast.h"
 
 namespace tests {
 namespace {

@@ -12,7 +12,6 @@
 #include "Main/production/Inventory.h"
 #include "Main/production/SerializedDataManager.h"
 #include "Main/services/ABTestManager.h"
-#include "Other/Extentions/ExtensionData.h"
 #include "Other/Extentions/ExtensionGameObject.h"
 
 namespace tests {

@@ -9,6 +9,8 @@
 #include "Main/production/MachineSlot.h"
 #include "Main/production/WoodMachine.h"
 #include "Main/screens/CanvasController.h"
+#include "Other/Extentions/ExtensionData.h"
+#include "Other/Tools/ExtensionTypeCast.h"
 #include "ProductionTest.h"
 
 namespace tests {

@@ -19,7 +19,6 @@
 #include "Main/production/MachineManager.h"
 #include "Main/production/SerializedDataManager.h"
 #include "Main/services/ABTestManager.h"
-#include "Other/Extentions/ExtensionData.h"
 #include "Other/Extentions/ExtensionGameObject.h"
 
 namespace tests {
