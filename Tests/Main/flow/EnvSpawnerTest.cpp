@@ -7,7 +7,7 @@ namespace {
 
 class EnvSpawnerTest : public FlowTest {
 protected:
-    EnvSpawnerTest() { BuildPlot(List({{HouseType::Wood}, {HouseType::Wood}, {HouseType::Wood}})); }
+    EnvSpawnerTest() { BuildPlot(Levels({{HouseType::Wood}, {HouseType::Wood}, {HouseType::Wood}})); }
 
     static int Segments(Ref<engine::Object> road) { return Child(road, 1)->ChildCount(); }
 };

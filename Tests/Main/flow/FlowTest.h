@@ -3,18 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <string>
 #include <string_view>
 #include <vector>
 
-#include "Engine/Graphics/MeshRenderer.h"
-#include "Engine/Physics/BoxCollider.h"
+#include "../PlotFixture.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Button.h"
-#include "Engine/UI/Image.h"
-#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
-#include "Engine/UI/TextMesh.h"
 #include "Main/game/EnvSpawner.h"
 #include "Main/game/GameController.h"
 #include "Main/game/House.h"
@@ -25,14 +20,10 @@
 #include "Main/production/Bot.h"
 #include "Main/production/BotBuy.h"
 #include "Main/production/MachineManager.h"
-#include "Main/production/MachineSlot.h"
-#include "Main/production/Sell.h"
 #include "Main/services/ABTestManager.h"
 #include "Other/Extentions/ExtensionGameObject.h"
-#include "Other/Tools/Enums.h"
 #include "Sdk/Publisher.h"
 #include "Sdk/StoreReview.h"
-#include "Tests/Support/EngineTest.h"
 
 namespace tests {
 
@@ -79,57 +70,24 @@ private:
 
 /// A plot of the smallest trees that the level flow walks: ground, house manager, sale markers, player and the
 /// environment's parts, with the houses of a level list given by the test.
-class FlowTest : public EngineTest {
+class FlowTest : public GameStateTest {
 protected:
     FlowTest() {
-        GameController::State = GameState::Starting;
-        GameController::IsBonusLevel = false;
-        GameController::IsVibration = false;
         GameController::Level = 1;
         ab = engine::NewObject("A/B")->Add<ABTestManager>();
         ABTestManager::Instance = ab;
-    }
-    ~FlowTest() override {
-        GameController::State = GameState::Starting;
-        GameController::IsBonusLevel = false;
-        ABTestManager::Instance = nullptr;
-    }
-
-    static std::shared_ptr<const LevelDataScriptableObject> List(std::vector<std::vector<HouseType>> levels) {
-        auto list = std::make_shared<LevelDataScriptableObject>();
-        for (const auto& types : levels) {
-            Level level;
-            for (HouseType type : types) level.houseDatas.emplace_back(type, 1, false);
-            list->data.push_back(level);
-        }
-        return list;
     }
 
     /// The plot, laid out but not initialised: `ls->Init()` is the test's to call.
     void BuildPlot(std::shared_ptr<const LevelDataScriptableObject> levels) {
         using engine::Object;
-        engine::Templates::Register("flow/House", [](Ref<Object> root) {
-            root->AddChild("Model");
-            const Ref<Object> zone = root->AddChild("Build zone");
-            zone->tag = "House";
-            zone->Add<engine::BoxCollider>()->SetTrigger(true);
-            const Ref<Object> look = zone->AddChild("Look");
-            engine::RectTransform::Require(*look->AddChild("Rect"));
-            look->AddChild("Arrow");
-            look->AddChild("Strip");
-            zone->AddChild("Counters");
-            root->Add<House>()->buildZoneTf = zone;
-        });
+        RegisterHouse("flow/House");
         // Models of one bare part group: the tests add the rest and finish a house when they say.
         for (const char* folder : {"House/WoodHouse", "House/BrickHouse", "House/BlockHouse", "House/Brick2House",
                                    "House/EuropeanHouse", "House/Bonus/BigBen"}) {
-            const std::string path(folder);
-            engine::Templates::Register(path + "/1", [](Ref<Object> root) { root->AddChild("Walls")->tag = "Wood"; });
-            engine::Templates::Register(path + "/2", [](Ref<Object>) {});
-            engine::Templates::Register(path + "/3",
-                                        [](Ref<Object> root) { root->AddChild("Roof group")->AddChild("Roof"); });
-            engine::Templates::Register(path + "/SUURI",
-                                        [](Ref<Object> root) { root->AddChild("Floor")->Add<engine::BoxCollider>(); });
+            RegisterHouseModel(
+                folder, [](Ref<Object> root) { root->AddChild("Walls")->tag = "Wood"; }, [](Ref<Object>) {},
+                {.hidden = false});
         }
         // Buyers that show their offers and stand still: the offer text at (1, 1, 0), the best-offer button at (1, 1,
         // 3) with its text as child 4.
@@ -152,7 +110,6 @@ protected:
                 buyer->Add<Bot>();
             }
         });
-        engine::Templates::Register("flow/Part", [](Ref<Object> root) { root->AddChild("Part"); });
 
         const Ref<Object> spawner = engine::NewObject("Level spawner");
         ls = spawner->Add<LevelSpawner>();
@@ -175,14 +132,7 @@ protected:
         ls->machineManager = engine::NewObject("Pads")->Add<MachineManager>();
         BuildPads();
         ls->Sell = engine::NewObject("Sell point");
-        const Ref<Sell> sell = ls->Sell->Add<Sell>();
-        sell->Truck = ls->Sell->AddChild("Truck");
-        sell->RecycleTruck = ls->Sell->AddChild("Recycle truck");
-        sell->SellZone = ls->Sell->AddChild("Sell zone");
-        const Ref<Object> marks = sell->SellZone->AddChild("Marks");
-        for (int i = 0; i < 4; ++i) marks->AddChild("Mark");
-        sell->SellZone->AddChild("Trigger");
-        sell->SellLimitUI = ls->Sell->AddChild("Counter")->Add<engine::Text>();
+        AddSellPoint(ls->Sell);
         ls->Shop = engine::NewObject("Shop");
         ls->RVCarrier = engine::NewObject("Carrier station");
         ls->RVTruckMaker = engine::NewObject("Truck spot");
@@ -196,7 +146,7 @@ protected:
         player = body->Add<Player>();
         player->inventory2 = body->AddChild("Hidden stack");
 
-        BuildEnvironment();
+        es = AddSurroundings();
     }
 
     /// The machine pads, whose only machine is a wood machine without working parts: the first pad places it.
@@ -207,53 +157,7 @@ protected:
         machine->AddChild("Group");
         for (int part = 1; part <= 4; ++part) machine->AddChild("Part");
         machine->AddChild("Upgrade panel");
-        for (int i = 0; i < MachineManager::kPads; ++i) {
-            const Ref<Object> padObject = ls->machineManager->Owner()->AddChild("Pad");
-            const Ref<MachineSlot> pad = padObject->Add<MachineSlot>();
-            pad->machines = {machine};
-            pad->priceText = padObject->AddChild("Price")->Add<engine::TextMesh>();
-            pad->MachineText = padObject->AddChild("Name")->Add<engine::TextMesh>();
-            for (std::size_t icon = 0; icon < kMembers<MachineType>.size(); ++icon)
-                padObject->AddChild("Icon")->Add<engine::Image>();
-            pad->icons = padObject->Children();
-            pad->icons.erase(pad->icons.begin(), pad->icons.begin() + 2);
-            Hide(padObject);
-        }
-    }
-
-    void BuildEnvironment() {
-        using engine::Object;
-        const Ref<Object> root = engine::NewObject("Environment");
-        es = root->Add<EnvSpawner>();
-        root->AddChild("Zero");
-        root->AddChild("One")->AddChild("Shifted");
-        es->movableParentTf = root->AddChild("Movable");
-        es->groundTf = es->movableParentTf->AddChild("Ground");
-        es->groundTf->AddChild("Model")->Add<engine::MeshRenderer>();
-        es->bgGroundTf = root->AddChild("Backdrop");
-        es->bgGroundTf->AddChild("Model");
-        es->bgBuildingParentTf = root->AddChild("Backdrop buildings");
-        es->collidersTf = es->movableParentTf->AddChild("Boundary");
-        for (int i = 0; i < 4; ++i) es->collidersTf->AddChild("Side");
-        const auto road = [&](const char* name) {
-            const Ref<Object> r = es->movableParentTf->AddChild(name);
-            r->AddChild("Piece");
-            r->AddChild("Segments");
-            return r;
-        };
-        es->frontRoadTf = road("Front road");
-        es->rearRoadTf = road("Rear road");
-        es->leftRoadTf = road("Left road");
-        es->rightRoadTf = road("Right road");
-        es->leftFenceTf = es->movableParentTf->AddChild("Left fence");
-        es->rightFenceTf = es->movableParentTf->AddChild("Right fence");
-        es->rearFenceTf = road("Rear fence");
-        es->fenceSegmentPf = engine::Templates::Load("flow/Part");
-        es->roadSegmentPf = engine::Templates::Load("flow/Part");
-        es->roadTurnPf = engine::Templates::Load("flow/Part");
-        es->bgBuildingPfs = {engine::Templates::Load("flow/Part")};
-        es->GroundCol = {engine::Color{1, 1, 1, 1}, engine::Color{1, 0, 0, 1}, engine::Color{0, 1, 0, 1},
-                         engine::Color{0, 0, 1, 1}};
+        AddPads(ls->machineManager, {machine}, MachineManager::kPads);
     }
 
     /// Fills every part group of house `index` but leaves the model `missing` parts short.

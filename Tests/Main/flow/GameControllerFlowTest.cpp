@@ -5,6 +5,7 @@
 #include "Main/game/TimedBooster.h"
 #include "Main/production/SerializedDataManager.h"
 #include "Other/Extentions/ExtensionData.h"
+#include "Other/Tools/ExtensionTypeCast.h"
 
 namespace tests {
 namespace {
@@ -25,7 +26,7 @@ public:
 class GameControllerFlowTest : public FlowTest {
 protected:
     GameControllerFlowTest() {
-        BuildPlot(List({{HouseType::Wood}, {HouseType::Brick}, {HouseType::Wood, HouseType::Brick}}));
+        BuildPlot(Levels({{HouseType::Wood}, {HouseType::Brick}, {HouseType::Wood, HouseType::Brick}}));
     }
 
     /// Starts the controller on the plot: the first frame runs its start step.

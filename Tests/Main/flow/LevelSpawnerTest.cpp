@@ -5,6 +5,7 @@
 #include "FlowTest.h"
 #include "Main/game/PlayerWinMovement.h"
 #include "Other/Extentions/ExtensionData.h"
+#include "Other/Tools/ExtensionTypeCast.h"
 
 namespace tests {
 namespace {
@@ -15,7 +16,7 @@ class LevelSpawnerTest : public FlowTest {
 protected:
     /// Lays out the plot as the game does: the game controller's start step initialises it.
     void Init(std::vector<std::vector<HouseType>> levels) {
-        BuildPlot(List(std::move(levels)));
+        BuildPlot(Levels(std::move(levels)));
         A::GC();
         host.Step();
     }
@@ -35,7 +36,7 @@ protected:
 TEST_F(LevelSpawnerTest, LevelsPastTheEndOfTheListDrawOnceAndKeepTheirDraw) {
     std::vector<std::vector<HouseType>> levels;
     for (int i = 0; i < 20; ++i) levels.push_back(std::vector<HouseType>(i % 3 + 1, HouseType::Wood));
-    BuildPlot(List(levels));
+    BuildPlot(Levels(levels));
     ls->SelectLevelData();
     for (int level = 1; level <= 20; ++level) {
         Set(Data::Level, level);
@@ -54,7 +55,7 @@ TEST_F(LevelSpawnerTest, LevelsPastTheEndOfTheListDrawOnceAndKeepTheirDraw) {
 }
 
 TEST_F(LevelSpawnerTest, CityMapHousesComeBeforeBonusLandmarksWhichComeBeforeTheList) {
-    BuildPlot(List({{HouseType::Brick, HouseType::Glass}, {HouseType::Wood}, {HouseType::Wood}}));
+    BuildPlot(Levels({{HouseType::Brick, HouseType::Glass}, {HouseType::Wood}, {HouseType::Wood}}));
     ls->SelectLevelData();
     GameController::Level = 1;
     const auto only = [&] {

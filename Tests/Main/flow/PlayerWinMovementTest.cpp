@@ -13,7 +13,7 @@ using engine::Vector3;
 class PlayerWinMovementTest : public FlowTest {};
 
 TEST_F(PlayerWinMovementTest, ThePlayerReachesTheSaleSpotEvenWhenAMachineStandsInTheWay) {
-    BuildPlot(List({{HouseType::Wood}, {HouseType::Wood}, {HouseType::Wood}}));
+    BuildPlot(Levels({{HouseType::Wood}, {HouseType::Wood}, {HouseType::Wood}}));
     const Ref<engine::Object> body = player->Owner();
     body->Add<engine::SphereCollider>();
     body->Add<engine::Rigidbody>();

@@ -1,10 +1,11 @@
 #include "Main/game/GameController.h"
 
+#include "../PlotFixture.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Storage/Preferences.h"
 #include "Other/Extentions/ExtensionData.h"
 #include "Other/Tools/A.h"
-#include "Tests/Support/EngineTest.h"
+#include "Other/Tools/ExtensionTypeCast.h"
 
 namespace tests {
 namespace {
@@ -13,17 +14,8 @@ using namespace engine;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class GameControllerTest : public EngineTest {
+class GameControllerTest : public GameStateTest {
 protected:
-    GameControllerTest() {
-        GameController::State = GameState::Starting;
-        GameController::IsVibration = false;
-    }
-    ~GameControllerTest() override {
-        GameController::State = GameState::Starting;
-        GameController::IsVibration = false;
-    }
-
     /// The rumble pulses of the next frames, each with the frame that handed it out.
     std::vector<std::pair<int, int>> Pulses(int frames) {
         std::vector<std::pair<int, int>> pulses;

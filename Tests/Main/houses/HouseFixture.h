@@ -4,18 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Physics/BoxCollider.h"
+#include "../PlotFixture.h"
 #include "Engine/Scene/Scene.h"
-#include "Engine/UI/RectTransform.h"
 #include "Main/game/GameController.h"
 #include "Main/game/House.h"
 #include "Main/game/MaterialStatus.h"
 #include "Main/production/Inventory.h"
 #include "Main/production/SerializedDataManager.h"
 #include "Main/services/ABTestManager.h"
-#include "Other/Extentions/ExtensionData.h"
 #include "Other/Extentions/ExtensionGameObject.h"
-#include "Tests/Support/EngineTest.h"
 
 namespace tests {
 
@@ -37,29 +34,12 @@ inline Ref<engine::Object> AddGroup(Ref<engine::Object> parent, const std::strin
 }
 
 /// A house object laid out as the house template is, and the A/B record that the house reads.
-class HouseTest : public EngineTest {
+class HouseTest : public GameStateTest {
 protected:
-    HouseTest() {
-        engine::NewObject("A/B")->Add<ABTestManager>();
-        GameController::IsBonusLevel = false;
-    }
-    ~HouseTest() override { GameController::IsBonusLevel = false; }
+    HouseTest() { engine::NewObject("A/B")->Add<ABTestManager>(); }
 
     static Ref<House> MakeHouse(int idx = 0) {
-        const Ref<engine::Object> root = engine::NewObject("House");
-        root->AddChild("Model");
-        const Ref<engine::Object> zone = root->AddChild("Build zone");
-        zone->tag = "House";
-        zone->Add<engine::BoxCollider>()->SetTrigger(true);
-        const Ref<engine::Object> look = zone->AddChild("Look");
-        engine::RectTransform::Require(*look->AddChild("Rect"));
-        look->AddChild("Arrow");
-        look->AddChild("Strip");
-        const Ref<engine::Object> counters = zone->AddChild("Counters");
-        counters->AddChild("Background");
-        counters->AddChild("Earlier counter");
-        const Ref<House> house = root->Add<House>();
-        house->buildZoneTf = zone;
+        const Ref<House> house = AddHouse(engine::NewObject("House"));
         house->idx = idx;
         return house;
     }
@@ -69,15 +49,7 @@ protected:
     static void RegisterModel(const std::string& folder, std::function<void(Ref<engine::Object>)> ground,
                               std::function<void(Ref<engine::Object>)> storey, std::string roofTag = "Brick",
                               float roofY = 6.38f) {
-        engine::Templates::Register(folder + "/1", std::move(ground));
-        engine::Templates::Register(folder + "/2", std::move(storey));
-        engine::Templates::Register(folder + "/3", [roofTag, roofY](Ref<engine::Object> root) {
-            const Ref<engine::Object> group = root->AddChild("Roof group");
-            group->tag = roofTag;
-            group->AddChild("Roof", {0, roofY, 0})->SetActive(false);
-        });
-        engine::Templates::Register(
-            folder + "/SUURI", [](Ref<engine::Object> root) { root->AddChild("Floor")->Add<engine::BoxCollider>(); });
+        RegisterHouseModel(folder, std::move(ground), std::move(storey), {.tag = std::move(roofTag), .y = roofY});
     }
 
     /// Stone (one slot), brick (two) and glass (one) on the ground; the storey set repeats them one storey up.

@@ -2,6 +2,8 @@
 
 #include "Engine/Graphics/Material.h"
 #include "Engine/Graphics/MeshRenderer.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/UI/RectTransform.h"
 #include "HouseFixture.h"
 #include "Main/game/Level.h"
 #include "Main/game/LevelSpawner.h"

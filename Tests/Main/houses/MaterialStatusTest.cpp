@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "HouseFixture.h"
+#include "Other/Extentions/ExtensionData.h"
 #include "Other/Extentions/ExtensionGameObjectTf.h"
 
 namespace tests {

@@ -9,6 +9,7 @@
 #include "Main/game/Level.h"
 #include "Main/game/LevelSpawner.h"
 #include "Other/Extentions/ExtensionData.h"
+#include "Other/Tools/ExtensionTypeCast.h"
 
 namespace tests {
 namespace {

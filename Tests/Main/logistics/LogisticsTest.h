@@ -3,18 +3,15 @@
 #include <memory>
 #include <string>
 
+#include "../PlotFixture.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/AnimatorController.h"
 #include "Engine/Core/Time.h"
-#include "Engine/Graphics/MeshRenderer.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Button.h"
-#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
-#include "Engine/UI/TextMesh.h"
-#include "Main/game/EnvSpawner.h"
 #include "Main/game/GameController.h"
 #include "Main/game/House.h"
 #include "Main/game/HouseManager.h"
@@ -25,34 +22,18 @@
 #include "Main/production/BotRandomMoveController.h"
 #include "Main/production/Machine.h"
 #include "Main/production/MachineManager.h"
-#include "Main/production/MachineSlot.h"
 #include "Main/production/Sell.h"
 #include "Main/services/ABTestManager.h"
 #include "Other/Extentions/ExtensionComponent.h"
 #include "Other/Extentions/ExtensionData.h"
 #include "Other/Tools/A.h"
-#include "Tests/Support/EngineTest.h"
 
 namespace tests {
 
 /// The game's state and level flags back at their start values around every test, one physics step a frame.
-class LogisticsTest : public EngineTest {
+class LogisticsTest : public GameStateTest {
 protected:
-    LogisticsTest() {
-        host.input.elapsed = engine::Time::kPhysicsStep;
-        Reset();
-    }
-    ~LogisticsTest() override {
-        Reset();
-        ABTestManager::Instance = nullptr;
-    }
-
-    static void Reset() {
-        GameController::State = GameState::Starting;
-        GameController::IsBonusLevel = false;
-        GameController::IsAutoCollect = true;
-        GameController::IsVibration = false;
-    }
+    LogisticsTest() { host.input.elapsed = engine::Time::kPhysicsStep; }
 
     /// A running game controller, for the pieces and buyers that reach the sound player through it. Its start lays out
     /// a plot, so it gets the smallest one: a single wood house, a sell point, one machine pad and the surroundings.
@@ -62,31 +43,11 @@ protected:
         using engine::Object;
         ABTestManager::Instance = engine::NewObject("A/B")->Add<ABTestManager>();
         const engine::Ref<LevelSpawner> ls = engine::NewObject("LevelSpawner")->Add<LevelSpawner>();
-        auto levels = std::make_shared<LevelDataScriptableObject>();
-        levels->data.push_back(Level(false, std::vector<HouseData>{{HouseType::Wood, 1, false}}));
-        ls->fiveBuildingLevelData = std::move(levels);
-        engine::Templates::Register("Tests/House", [](engine::Ref<Object> root) {
-            root->AddChild("Model");
-            const engine::Ref<Object> zone = root->AddChild("Zone");
-            zone->Add<engine::BoxCollider>()->SetTrigger(true);
-            const engine::Ref<Object> look = zone->AddChild("Look");
-            engine::RectTransform::Require(*look->AddChild("Rect"));
-            look->AddChild("Arrow");
-            look->AddChild("Strip");
-            zone->AddChild("Counters");
-            root->Add<House>()->buildZoneTf = zone;
-        });
+        ls->fiveBuildingLevelData = Levels({{HouseType::Wood}});
+        RegisterHouse("Tests/House");
         // A model of an empty roof alone: the house is never finished, so the plot offers no sale.
-        for (const char* set : {"/1", "/2"})
-            engine::Templates::Register(std::string("House/WoodHouse") + set, [](engine::Ref<Object>) {});
-        engine::Templates::Register("House/WoodHouse/3", [](engine::Ref<Object> root) {
-            const engine::Ref<Object> group = root->AddChild("Roof group");
-            group->tag = "Wood";
-            group->AddChild("Roof")->SetActive(false);
-        });
-        engine::Templates::Register("House/WoodHouse/SUURI", [](engine::Ref<Object> root) {
-            root->AddChild("Floor")->Add<engine::BoxCollider>();
-        });
+        RegisterHouseModel(
+            "House/WoodHouse", [](engine::Ref<Object>) {}, [](engine::Ref<Object>) {}, {.tag = "Wood"});
         ls->mainGround = engine::NewObject("Ground");
         ls->mainGround->AddChild("Cover");
         ls->houseManager = ls->mainGround->AddChild("Houses")->Add<HouseManager>();
@@ -101,68 +62,19 @@ protected:
             root->AddChild("Group")->AddChild("Body");
             for (int i = 1; i <= Machine::kUpgradePanel[0]; ++i) root->AddChild("Part");
         });
-        const engine::Ref<Object> padObject = ls->machineManager->Owner()->AddChild("Pad");
-        const engine::Ref<MachineSlot> pad = padObject->Add<MachineSlot>();
-        pad->priceText = padObject->AddChild("Price")->Add<engine::TextMesh>();
-        pad->MachineText = padObject->AddChild("Name")->Add<engine::TextMesh>();
         const engine::Ref<Object> woodMachine = engine::Templates::Load("Tests/WoodMachine");
         woodMachine->name = "Wood machine";
-        pad->machines = {woodMachine};
-        StartEnvironment();
+        AddPads(ls->machineManager, {woodMachine}, 1);
+        AddSurroundings();
         ls->Sell = engine::NewObject("SellPoint");
-        const engine::Ref<::Sell> sell = ls->Sell->Add<::Sell>();
-        sell->Truck = ls->Sell->AddChild("Truck");
-        sell->RecycleTruck = ls->Sell->AddChild("RecycleTruck");
-        sell->SellZone = ls->Sell->AddChild("SellZone");
-        const engine::Ref<Object> marks = sell->SellZone->AddChild("Marks");
-        for (int i = 0; i <= Sell::kClosedMark[1]; ++i) marks->AddChild("Mark");
-        sell->SellZone->AddChild("Trigger");
-        sell->SellLimitUI = ls->Sell->AddChild("Counter")->Add<engine::Text>();
+        AddSellPoint(ls->Sell);
 
         A::GC();
         host.Step();
         for (const engine::Ref<House>& house : ls->houses) engine::Destroy(house->Owner());
         ls->houses.clear();
         host.Step();
-        Reset();
-    }
-
-    /// The surroundings that lay themselves out around the plot's machine pads.
-    static void StartEnvironment() {
-        using engine::Object;
-        engine::Templates::Register("Tests/Segment", [](engine::Ref<Object> root) { root->AddChild("Turn"); });
-        const engine::Ref<Object> root = engine::NewObject("Surroundings");
-        const engine::Ref<EnvSpawner> es = root->Add<EnvSpawner>();
-        root->AddChild("Left");
-        root->AddChild("Grid")->AddChild("Shifted");
-        es->movableParentTf = root->AddChild("Movable");
-        es->groundTf = es->movableParentTf->AddChild("Ground");
-        es->groundTf->AddChild("Model")->Add<engine::MeshRenderer>();
-        es->bgGroundTf = root->AddChild("Backdrop");
-        es->bgGroundTf->AddChild("Model");
-        es->bgBuildingParentTf = root->AddChild("BackdropBuildings");
-        es->collidersTf = es->movableParentTf->AddChild("Boundary");
-        for (int i = 0; i < 4; ++i) es->collidersTf->AddChild("Side");
-        const auto strip = [&](const char* name) {
-            const engine::Ref<Object> road = es->movableParentTf->AddChild(name);
-            road->AddChild("Widening");
-            road->AddChild("Segments");
-            return road;
-        };
-        es->frontRoadTf = strip("FrontRoad");
-        es->rearRoadTf = strip("RearRoad");
-        es->leftRoadTf = strip("LeftRoad");
-        es->rightRoadTf = strip("RightRoad");
-        es->rearFenceTf = strip("RearFence");
-        es->leftFenceTf = es->movableParentTf->AddChild("LeftFence");
-        es->rightFenceTf = es->movableParentTf->AddChild("RightFence");
-        const engine::Ref<Object> segment = engine::Templates::Load("Tests/Segment");
-        es->fenceSegmentPf = segment;
-        es->roadSegmentPf = segment;
-        es->roadTurnPf = segment;
-        es->bgBuildingPfs = {segment};
-        es->GroundCol = {engine::Color{1, 1, 1, 1}, engine::Color{1, 0, 0, 1}, engine::Color{0, 1, 0, 1},
-                         engine::Color{0, 0, 1, 1}};
+        ResetGameState();
     }
 
     static engine::Ref<engine::Object> Box(std::string name, engine::Vector3 position, std::string tag = {},

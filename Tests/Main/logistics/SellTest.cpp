@@ -2,6 +2,7 @@
 
 #include "LogisticsTest.h"
 #include "Other/Extentions/ExtensionData.h"
+#include "Other/Tools/ExtensionTypeCast.h"
 
 namespace tests {
 namespace {

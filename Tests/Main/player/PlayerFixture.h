@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "../PlotFixture.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/AnimatorController.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Scene/Scene.h"
-#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Main/game/GameController.h"
 #include "Main/game/House.h"
@@ -20,7 +20,6 @@
 #include "Main/production/Sell.h"
 #include "Main/screens/CanvasController.h"
 #include "Main/services/ABTestManager.h"
-#include "Tests/Support/EngineTest.h"
 
 namespace tests {
 
@@ -36,7 +35,7 @@ inline std::shared_ptr<engine::AnimatorController> CharacterController() {
 /// the animator and the body, with the two boost effects beside the body; a carried stack; a sell point; a money
 /// text template. The game controller that the player's sounds reach starts on the first step and lays out a plot of
 /// one wood house around that sell point.
-class PlayerTest : public EngineTest {
+class PlayerTest : public GameStateTest {
 protected:
     PlayerTest() {
         ABTestManager::Instance = engine::NewObject("A/B")->Add<ABTestManager>();
@@ -64,17 +63,7 @@ protected:
         behind = character->AddChild("Behind", {0, 1, -2});
 
         const Ref<engine::Object> sellPoint = engine::NewObject("Sell");
-        sell = sellPoint->Add<Sell>();
-        sell->SellZone = sellPoint->AddChild("Zone");
-        const Ref<engine::Object> marks = sell->SellZone->AddChild("Marks");
-        for (int i = 0; i < 4; ++i) marks->AddChild("Mark");
-        sell->SellZone->AddChild("Entry");
-        sell->Truck = sellPoint->AddChild("Truck");
-        sell->Truck->AddChild("Bed");
-        sell->Truck->AddChild("Cargo");
-        sell->Truck->AddChild("Shop point");
-        sell->RecycleTruck = sellPoint->AddChild("Recycle truck");
-        sell->SellLimitUI = sellPoint->AddChild("Counter")->Add<engine::Text>();
+        sell = AddSellPoint(sellPoint);
         Plot(sellPoint);
 
         fadeText = engine::NewObject("Money text");
@@ -89,37 +78,20 @@ protected:
         host.Step();
         GameController::State = GameState::Playing;
     }
-    ~PlayerTest() override {
-        GameController::State = GameState::Starting;
-        ABTestManager::Instance = {};
-    }
 
     /// The level spawner's plot: a ground with its cover, one wood house of a single piece and the sell point.
     static void Plot(Ref<engine::Object> sellPoint) {
-        engine::Templates::Register("player/House", [](Ref<engine::Object> root) {
-            const Ref<House> house = root->Add<House>();
-            root->AddChild("Model");
-            house->buildZoneTf = root->AddChild("Build zone");
-            house->buildZoneTf->Add<engine::BoxCollider>()->SetTrigger(true);
-            const Ref<engine::Object> look = house->buildZoneTf->AddChild("Look");
-            engine::RectTransform::Require(*look->AddChild("Rect"));
-            look->AddChild("Arrow");
-            look->AddChild("Strip");
-            house->buildZoneTf->AddChild("Counters");
-        });
-        engine::Templates::Register("House/WoodHouse/1", [](Ref<engine::Object> root) {
-            const Ref<engine::Object> group = root->AddChild("Wood");
-            group->tag = "Wood";
-            group->AddChild("Slot")->SetActive(false);
-        });
-        engine::Templates::Register("House/WoodHouse/2", [](Ref<engine::Object>) {});
-        engine::Templates::Register("House/WoodHouse/3",
-                                    [](Ref<engine::Object> root) { root->AddChild("Roof group")->AddChild("Roof"); });
-        engine::Templates::Register("House/WoodHouse/SUURI", [](Ref<engine::Object> root) { root->AddChild("Floor"); });
+        RegisterHouse("player/House");
+        RegisterHouseModel(
+            "House/WoodHouse",
+            [](Ref<engine::Object> root) {
+                const Ref<engine::Object> group = root->AddChild("Wood");
+                group->tag = "Wood";
+                group->AddChild("Slot")->SetActive(false);
+            },
+            [](Ref<engine::Object>) {}, {.hidden = false});
         const Ref<LevelSpawner> ls = A::LS();
-        auto levels = std::make_shared<LevelDataScriptableObject>();
-        levels->data.emplace_back().houseDatas.emplace_back(HouseType::Wood, 1, false);
-        ls->fiveBuildingLevelData = std::move(levels);
+        ls->fiveBuildingLevelData = Levels({{HouseType::Wood}});
         ls->mainGround = engine::NewObject("Ground");
         ls->mainGround->AddChild("Cover");
         ls->houseManager = ls->mainGround->AddChild("Houses")->Add<HouseManager>();

@@ -13,6 +13,7 @@
 #include "Main/production/Machine.h"
 #include "Main/production/Zone.h"
 #include "Other/Extentions/ExtensionData.h"
+#include "Other/Tools/ExtensionTypeCast.h"
 #include "PlayerFixture.h"
 
 namespace tests {

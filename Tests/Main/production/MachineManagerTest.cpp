@@ -1,7 +1,5 @@
 #include "Main/production/MachineManager.h"
 
-#include "Engine/Graphics/Material.h"
-#include "Engine/Graphics/MeshRenderer.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/UI/Text.h"
 #include "Main/game/EnvSpawner.h"
@@ -11,6 +9,8 @@
 #include "Main/production/MachineSlot.h"
 #include "Main/production/WoodMachine.h"
 #include "Main/screens/CanvasController.h"
+#include "Other/Extentions/ExtensionData.h"
+#include "Other/Tools/ExtensionTypeCast.h"
 #include "ProductionTest.h"
 
 namespace tests {
@@ -27,19 +27,8 @@ protected:
             rig.root->SetActive(false);
             templates.push_back(rig.root);
         }
-        for (int i = 0; i < MachineManager::kPads; ++i) {
-            const Ref<Object> padObject = manager->Owner()->AddChild("Pad");
-            const Ref<MachineSlot> pad = padObject->Add<MachineSlot>();
-            pad->machines = templates;
+        for (const Ref<MachineSlot>& pad : AddPads(manager, templates, MachineManager::kPads))
             pad->ModularMachine = templates[0];
-            pad->priceText = padObject->AddChild("Price")->Add<TextMesh>();
-            pad->MachineText = padObject->AddChild("Name")->Add<TextMesh>();
-            for (std::size_t icon = 0; icon < kMembers<MachineType>.size(); ++icon) {
-                pad->icons.push_back(padObject->AddChild("Icon"));
-                pad->icons.back()->Add<Image>();
-            }
-            Hide(padObject);
-        }
         BuildSurroundings();
         A::LS()->Shop = NewObject("Shop");
         A::LS()->Shop->AddChild("Sign");
@@ -50,37 +39,7 @@ protected:
 
     /// The plot's surroundings as the play scene lays them out, which the manager widens to the grid of pads.
     static void BuildSurroundings() {
-        const Ref<Object> root = NewObject("Environment");
-        const Ref<EnvSpawner> es = root->Add<EnvSpawner>();
-        root->AddChild("Plot");
-        root->AddChild("Grid side")->AddChild("Shifted");
-        es->movableParentTf = root->AddChild("Movable");
-        es->groundTf = es->movableParentTf->AddChild("Ground");
-        es->groundTf->AddChild("Model")->Add<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>());
-        es->bgGroundTf = root->AddChild("Backdrop");
-        es->bgGroundTf->AddChild("Model");
-        es->bgBuildingParentTf = root->AddChild("Backdrop buildings");
-        es->collidersTf = es->movableParentTf->AddChild("Boundary");
-        for (const char* side : {"Rear", "Front", "Left", "Right"}) es->collidersTf->AddChild(side);
-        const auto road = [&](const char* name) {
-            const Ref<Object> r = es->movableParentTf->AddChild(name);
-            r->AddChild("Widening");
-            r->AddChild("Segments");
-            return r;
-        };
-        es->frontRoadTf = road("Front road");
-        es->rearRoadTf = road("Rear road");
-        es->leftRoadTf = road("Left road");
-        es->rightRoadTf = road("Right road");
-        es->rearFenceTf = road("Rear fence");
-        es->leftFenceTf = es->movableParentTf->AddChild("Left fence");
-        es->rightFenceTf = es->movableParentTf->AddChild("Right fence");
-        const Ref<Object> segment = NewObject("Segment");
-        segment->AddChild("Turn");
-        Hide(segment);
-        es->fenceSegmentPf = es->roadSegmentPf = es->roadTurnPf = segment;
-        es->bgBuildingPfs = {segment};
-        es->GroundCol = {Color{1, 1, 1, 1}, Color{1, 0, 0, 1}};
+        const Ref<EnvSpawner> es = AddSurroundings();
         const Ref<LevelSpawner> ls = A::LS();
         ls->mainGround = es->groundTf;
         ls->Sell = NewObject("Sell");

@@ -7,6 +7,8 @@
 #include "Main/production/BrickMachine.h"
 #include "Main/production/PaintMachine.h"
 #include "Main/production/WoodMachine.h"
+#include "Other/Extentions/ExtensionData.h"
+#include "Other/Tools/ExtensionTypeCast.h"
 #include "ProductionTest.h"
 
 namespace tests {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "../PlotFixture.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/AnimatorController.h"
 #include "Engine/Core/Log.h"
@@ -18,9 +19,7 @@
 #include "Main/production/MachineManager.h"
 #include "Main/production/SerializedDataManager.h"
 #include "Main/services/ABTestManager.h"
-#include "Other/Extentions/ExtensionData.h"
 #include "Other/Extentions/ExtensionGameObject.h"
-#include "Tests/Support/EngineTest.h"
 
 namespace tests {
 
@@ -36,7 +35,7 @@ struct MachineRig {
 };
 
 /// The A/B record, the level spawner with its machine manager, and the info lines logged.
-class ProductionTest : public EngineTest {
+class ProductionTest : public GameStateTest {
 protected:
     ProductionTest() {
         ab = engine::NewObject("AB")->Add<ABTestManager>();

@@ -2,6 +2,8 @@
 
 #include "Engine/Storage/DataFolder.h"
 #include "Main/production/MachineDataScriptAble.h"
+#include "Other/Extentions/ExtensionData.h"
+#include "Other/Tools/ExtensionTypeCast.h"
 #include "ProductionTest.h"
 
 namespace tests {

@@ -4,6 +4,8 @@
 #include "Main/production/BrickWorker.h"
 #include "Main/production/WoodMachine.h"
 #include "Main/production/WoodWorker.h"
+#include "Other/Extentions/ExtensionData.h"
+#include "Other/Tools/ExtensionTypeCast.h"
 #include "ProductionTest.h"
 
 namespace tests {

@@ -6,6 +6,7 @@
 #include "Main/screens/HudTime.h"
 #include "Main/screens/LoadingScreen.h"
 #include "Other/Extentions/ExtensionData.h"
+#include "Other/Tools/ExtensionTypeCast.h"
 #include "ScreensTest.h"
 
 namespace tests {

@@ -3,6 +3,7 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Main/services/AudioManager.h"
 #include "Other/Extentions/ExtensionData.h"
+#include "Other/Tools/ExtensionTypeCast.h"
 #include "ScreensTest.h"
 
 namespace tests {

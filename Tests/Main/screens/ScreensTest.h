@@ -2,25 +2,23 @@
 
 #include <string>
 
+#include "../PlotFixture.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Text.h"
 #include "Main/game/GameController.h"
 #include "Main/services/ABTestManager.h"
-#include "Tests/Support/EngineTest.h"
 
 namespace tests {
 
 /// A runtime whose process-wide game state starts from scratch, with small widget builders.
-class ScreensTest : public EngineTest {
+class ScreensTest : public GameStateTest {
 protected:
     ScreensTest() {
-        Reset();
         // The screens reach the game controller, whose start lays out a whole plot; these scenes have none, so the
         // controller is there without starting.
         engine::NewObject("GameController")->Add<GameController>()->SetEnabled(false);
     }
-    ~ScreensTest() override { Reset(); }
 
     /// A/B values as the boot scene would have read them.
     Ref<ABTestManager> AbValues(int newMeta) {
@@ -33,16 +31,6 @@ protected:
         const Ref<engine::Object> object =
             parent ? parent->AddChild(std::move(name)) : engine::NewObject(std::move(name));
         return object->Add<engine::Text>();
-    }
-
-private:
-    static void Reset() {
-        GameController::State = GameState::Starting;
-        GameController::IsBonusLevel = false;
-        GameController::MetaHouseLevel = 0;
-        GameController::GameTime = 0;
-        GameController::PlayerName.clear();
-        ABTestManager::Instance = {};
     }
 };
 

@@ -1,6 +1,7 @@
 #include "Other/Extentions/ExtensionData.h"
 
 #include "Engine/Storage/Preferences.h"
+#include "Other/Tools/ExtensionTypeCast.h"
 #include "Tests/Support/EngineTest.h"
 
 namespace tests {

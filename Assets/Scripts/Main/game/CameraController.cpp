@@ -5,7 +5,7 @@
 #include "Main/game/Player.h"
 #include "Main/services/ABTestManager.h"
 #include "Other/Extentions/ExtensionComponent.h"
-#include "Other/Extentions/ExtensionData.h"
+#include "Other/Tools/ExtensionTypeCast.h"
 #include "Other/Tools/M.h"
 #include "Other/Tools/Rnd.h"
 #include "Other/Tools/VectorColorQuaternion/Vector3.h"

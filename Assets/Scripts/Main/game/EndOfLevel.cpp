@@ -4,8 +4,8 @@
 
 #include "Engine/UI/Image.h"
 #include "Main/game/LevelSpawner.h"
-#include "Other/Extentions/ExtensionData.h"
 #include "Other/Extentions/ExtensionGameObject.h"
+#include "Other/Tools/ExtensionTypeCast.h"
 
 void EndOfLevel::OnEnable() {
     Once = false;

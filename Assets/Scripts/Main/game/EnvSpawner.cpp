@@ -12,6 +12,7 @@
 #include "Other/Extentions/ExtensionData.h"
 #include "Other/Extentions/ExtensionGameObject.h"
 #include "Other/Extentions/ExtensionGameObjectTf.h"
+#include "Other/Tools/ExtensionTypeCast.h"
 
 using engine::Object;
 using engine::Vector3;

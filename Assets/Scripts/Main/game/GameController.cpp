@@ -14,6 +14,7 @@
 #include "Main/services/ABTestManager.h"
 #include "Main/services/IAReviewManager.h"
 #include "Other/Extentions/ExtensionData.h"
+#include "Other/Tools/ExtensionTypeCast.h"
 #include "Sdk/Publisher.h"
 
 namespace {

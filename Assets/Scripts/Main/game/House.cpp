@@ -16,9 +16,9 @@
 #include "Main/game/Player.h"
 #include "Main/production/Inventory.h"
 #include "Main/services/ABTestManager.h"
-#include "Other/Extentions/ExtensionData.h"
 #include "Other/Extentions/ExtensionGameObject.h"
 #include "Other/Extentions/ExtensionGameObjectTf.h"
+#include "Other/Tools/ExtensionTypeCast.h"
 
 using engine::Object;
 using engine::Vector3;

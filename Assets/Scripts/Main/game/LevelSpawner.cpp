@@ -35,6 +35,7 @@
 #include "Other/Extentions/ExtensionData.h"
 #include "Other/Extentions/ExtensionGameObject.h"
 #include "Other/Extentions/ExtensionGameObjectTf.h"
+#include "Other/Tools/ExtensionTypeCast.h"
 
 using engine::Object;
 using engine::Quaternion;

@@ -18,9 +18,9 @@
 #include "Main/screens/ResourceCounterUI.h"
 #include "Main/services/ABTestManager.h"
 #include "Main/services/AudioManager.h"
-#include "Other/Extentions/ExtensionData.h"
 #include "Other/Extentions/ExtensionGameObject.h"
 #include "Other/Extentions/ExtensionGameObjectTf.h"
+#include "Other/Tools/ExtensionTypeCast.h"
 
 using engine::Object;
 using engine::Vector3;

@@ -6,9 +6,9 @@
 
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
-#include "Other/Extentions/ExtensionData.h"
 #include "Other/Extentions/ExtensionGameObject.h"
 #include "Other/Tools/A.h"
+#include "Other/Tools/ExtensionTypeCast.h"
 #include "Other/Tools/M.h"
 
 void MiniGame::OnFrame() {

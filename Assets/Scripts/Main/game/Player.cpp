@@ -22,6 +22,7 @@
 #include "Main/services/AudioManager.h"
 #include "Other/Extentions/ExtensionComponent.h"
 #include "Other/Extentions/ExtensionData.h"
+#include "Other/Tools/ExtensionTypeCast.h"
 #include "Other/Tools/VectorColorQuaternion/Vector3.h"
 
 using engine::Object;

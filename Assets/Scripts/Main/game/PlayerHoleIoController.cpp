@@ -7,9 +7,9 @@
 #include "Main/game/LevelSpawner.h"
 #include "Main/game/Player.h"
 #include "Main/services/ABTestManager.h"
-#include "Other/Extentions/ExtensionData.h"
 #include "Other/Extentions/ExtensionGameObjectTf.h"
 #include "Other/Tools/Ang.h"
+#include "Other/Tools/ExtensionTypeCast.h"
 #include "Other/Tools/VectorColorQuaternion/Vector3.h"
 
 using engine::Freeze;

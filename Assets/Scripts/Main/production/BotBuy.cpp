@@ -21,6 +21,7 @@
 #include "Other/Extentions/ExtensionComponent.h"
 #include "Other/Extentions/ExtensionData.h"
 #include "Other/Tools/Crt.h"
+#include "Other/Tools/ExtensionTypeCast.h"
 #include "Other/Tools/Rnd.h"
 #include "Other/Tools/VectorColorQuaternion/Tf.h"
 

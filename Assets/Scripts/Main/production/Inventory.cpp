@@ -9,7 +9,7 @@
 #include "Main/screens/CanvasController.h"
 #include "Main/services/AudioManager.h"
 #include "Other/Extentions/ExtensionComponent.h"
-#include "Other/Extentions/ExtensionData.h"
+#include "Other/Tools/ExtensionTypeCast.h"
 #include "Other/Tools/M.h"
 #include "Other/Tools/VectorColorQuaternion/Vector3.h"
 

@@ -14,6 +14,7 @@
 #include "Other/Extentions/ExtensionData.h"
 #include "Other/Extentions/ExtensionGameObject.h"
 #include "Other/Tools/A.h"
+#include "Other/Tools/ExtensionTypeCast.h"
 
 using engine::Vector3;
 

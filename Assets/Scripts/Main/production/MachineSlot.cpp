@@ -18,6 +18,7 @@
 #include "Main/services/AudioManager.h"
 #include "Other/Extentions/ExtensionData.h"
 #include "Other/Extentions/ExtensionGameObject.h"
+#include "Other/Tools/ExtensionTypeCast.h"
 
 using engine::Color;
 using engine::Vector3;

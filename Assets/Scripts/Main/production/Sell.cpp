@@ -6,6 +6,7 @@
 #include "Engine/UI/Text.h"
 #include "Other/Extentions/ExtensionData.h"
 #include "Other/Extentions/ExtensionGameObject.h"
+#include "Other/Tools/ExtensionTypeCast.h"
 #include "Other/Tools/MB.h"
 
 using engine::Object;

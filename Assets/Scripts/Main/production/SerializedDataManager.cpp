@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Other/Extentions/ExtensionData.h"
+#include "Other/Tools/ExtensionTypeCast.h"
 
 using engine::Log::Info;
 using Sdm = SerializedDataManager;

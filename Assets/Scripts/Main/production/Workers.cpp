@@ -7,8 +7,8 @@
 #include "Main/production/Machine.h"
 #include "Main/production/MachineDataScriptAble.h"
 #include "Main/production/SerializedDataManager.h"
-#include "Other/Extentions/ExtensionData.h"
 #include "Other/Extentions/ExtensionGameObject.h"
+#include "Other/Tools/ExtensionTypeCast.h"
 
 namespace {
 

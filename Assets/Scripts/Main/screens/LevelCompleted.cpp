@@ -11,6 +11,7 @@
 #include "Main/services/ABTestManager.h"
 #include "Other/Extentions/ExtensionData.h"
 #include "Other/Tools/A.h"
+#include "Other/Tools/ExtensionTypeCast.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "Main/game/GameController.h"
 #include "Main/services/AudioManager.h"
 #include "Other/Extentions/ExtensionData.h"
+#include "Other/Tools/ExtensionTypeCast.h"
 #include "Sdk/Publisher.h"
 
 namespace {

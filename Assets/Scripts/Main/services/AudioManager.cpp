@@ -5,7 +5,7 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Time.h"
 #include "Main/game/GameController.h"
-#include "Other/Extentions/ExtensionData.h"
+#include "Other/Tools/ExtensionTypeCast.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "Engine/Storage/Preferences.h"
-#include "Other/Extentions/SavedText.h"
 #include "Other/Tools/Enums.h"
+#include "Other/Tools/ExtensionTypeCast.h"
 
 namespace {
 

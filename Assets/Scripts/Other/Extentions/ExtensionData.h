@@ -9,7 +9,8 @@
 
 // Saved values by key. A key is stored under its member's name ("Coin"), in the kind of its default in the game's
 // defaults table: bools as the integers 1 and 0, ints, floats and texts as themselves, vectors and colours as their
-// text forms (SavedText.h). Nothing is cached: every read asks the saved values, every write reaches them at once.
+// text forms (ExtensionTypeCast.h, which also has the short reads `I`, `B`, `Str`, ... of a key). Nothing is cached:
+// every read asks the saved values, every write reaches them at once.
 //
 // A key that was never written reads its default; so does one that holds a value of another kind than its default's.
 /// The default of `key`, which also fixes its kind; the game's defaults table supplies it. Null for a key without one.
@@ -38,17 +39,6 @@ T Get(Data key) {
 /// Writes `value` under `key` at once. Throws `WrongKind`, and writes nothing, unless the value is of the key's kind
 /// (none counts as an empty text). A number outside `Data` is ignored.
 void Set(Data key, const SavedValue& value);
-
-inline bool B(Data key) { return Get<bool>(key); }
-inline int I(Data key) { return Get<int>(key); }
-inline float F(Data key) { return Get<float>(key); }
-inline std::string Str(Data key) { return Get<std::string>(key); }
-inline engine::Vector2 V2(Data key) { return Get<engine::Vector2>(key); }
-inline engine::Vector2Int V2I(Data key) { return Get<engine::Vector2Int>(key); }
-inline engine::Vector3 V3(Data key) { return Get<engine::Vector3>(key); }
-inline engine::Vector3Int V3I(Data key) { return Get<engine::Vector3Int>(key); }
-inline engine::Vector4 V4(Data key) { return Get<engine::Vector4>(key); }
-inline engine::Color Col(Data key) { return Get<engine::Color>(key); }
 
 /// The same by name, with the default given: what the keys above do once their default is known.
 SavedValue ReadSaved(std::string_view name, const SavedValue& fallback);

@@ -7,6 +7,7 @@
 
 #include "Engine/Core/Color.h"
 #include "Engine/Core/Strings.h"
+#include "Main/Enum.h"
 
 // Conversions between the vector kinds and colours, numbers and texts, and lists and arrays. A conversion is named
 // after what it gives. Leading components stay and missing ones become 0; "truncated" float components become ints
@@ -14,6 +15,41 @@
 //
 // Texts are read and written in the C form ("." before decimals, "," between thousands), whatever the device's
 // locale, so that they read back the same everywhere.
+
+/// The saved value of `key` in its own kind (ExtensionData.h): each throws `WrongKind` for a key of another kind, so
+/// an int key does not read as a float.
+bool B(Data key);
+int I(Data key);
+float F(Data key);
+/// Empty for a number outside `Data`.
+std::string Str(Data key);
+engine::Vector2 V2(Data key);
+engine::Vector2Int V2I(Data key);
+engine::Vector3 V3(Data key);
+engine::Vector3Int V3I(Data key);
+engine::Vector4 V4(Data key);
+engine::Color Col(Data key);
+
+// The text forms in which saved values keep vectors and colours, and their parsers. A vector reads "(x, y, z)" with
+// at most 7 significant digits, a colour "RGBA(r, g, b, a)" with exactly three decimals.
+//
+// A parser drops the outer "(" and ")" (or "RGBA(" and ")") only when both are there, splits at every comma and reads
+// one component from each piece, in order: missing pieces leave 0, extra pieces are ignored. A piece that is not a
+// number, an empty one too, throws `std::invalid_argument`. Float pieces may carry blanks around them, a sign and an
+// exponent; integer pieces only blanks and a sign.
+std::string Str(engine::Vector2 v);
+std::string Str(engine::Vector2Int v);
+std::string Str(engine::Vector3 v);
+std::string Str(engine::Vector3Int v);
+std::string Str(engine::Vector4 v);
+std::string Str(engine::Color c);
+
+engine::Vector2 V2(std::string_view text);
+engine::Vector2Int V2I(std::string_view text);
+engine::Vector3 V3(std::string_view text);
+engine::Vector3Int V3I(std::string_view text);
+engine::Vector4 V4(std::string_view text);
+engine::Color Col(std::string_view text);
 
 engine::Vector2 V2(engine::Vector2Int v);
 engine::Vector2 V2(engine::Vector3 v);
