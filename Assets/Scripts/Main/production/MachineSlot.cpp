@@ -118,7 +118,11 @@ engine::Routine MachineSlot::SwallowMaterial(Ref<engine::Object> piece, int pric
 
 Ref<engine::Object> MachineSlot::GetMachineByType() {
     if (ABTestManager::Instance->NewContent2 == kModularLayout) return ModularMachine;
-    const std::string_view name = NameOf(InsMachineType);
+    return MachineNamedFor(InsMachineType);
+}
+
+Ref<engine::Object> MachineSlot::MachineNamedFor(MachineType type) const {
+    const std::string_view name = NameOf(type);
     for (const Ref<engine::Object>& machine : machines) {
         if (machine->name.find(name) != std::string::npos) return machine;
     }
@@ -133,7 +137,14 @@ Ref<engine::Object> MachineSlot::InstantiateMachine() {
     Child(copy, Machine::kGroup)->SetEulerAngles(rotation);
     Owner()->name += "spawnedmachine";
     if (ABTestManager::Instance->NewContent2 == kModularLayout) {
-        Child(copy, Machine::kMachine)->Get<Machine>()->type = InsMachineType;
+        const Ref<Machine> machine = Child(copy, Machine::kMachine)->Get<Machine>();
+        machine->type = InsMachineType;
+        // A modular machine makes the piece that its type's own machine makes, and carries its type in its name,
+        // where carriers look for the zone of a material.
+        if (const Ref<engine::Object> own = MachineNamedFor(InsMachineType)) {
+            machine->spawnablePf = Child(own, Machine::kMachine)->Get<Machine>()->spawnablePf;
+        }
+        copy->name = engine::Concat(NameOf(InsMachineType), copy->name);
     }
     const Ref<engine::Object> panel = Child(copy, Machine::kUpgradePanel);
     Vector3 at = panel->LocalPosition();
