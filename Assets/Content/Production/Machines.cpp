@@ -174,10 +174,10 @@ void Kiln(Ref<Object> body) {
 
 /// Bottle kilns in a row, as many as `bottles`, in a tone of clay; the city-map bricks of one family share them.
 void Bottles(Ref<Object> body, int bottles, Color clay, Color light) {
-    const float step = 2.2f / static_cast<float>(bottles);
-    const float size = bottles == 1 ? 1.9f : 1.3f;
+    const float step = 3.0f / static_cast<float>(bottles);
+    const float size = bottles == 1 ? 1.9f : 1.7f - 0.25f * static_cast<float>(bottles);
     for (int i = 0; i < bottles; ++i) {
-        const Vector3 at{-3.0f, kSlab, -1.1f + step * (static_cast<float>(i) + 0.5f)};
+        const Vector3 at{-4.6f + step * (static_cast<float>(i) + 0.5f), kSlab, 0.1f};
         const Ref<Object> bottle = body->AddChild("Bottle", at);
         Shapes::Add(bottle, "Belly", Shapes::Ball(), clay, {0, size * 0.5f, 0}, {size, size * 1.1f, size});
         Shapes::Add(bottle, "Neck", Shapes::Column(), light, {0, size * 1.15f, 0},
@@ -185,14 +185,15 @@ void Bottles(Ref<Object> body, int bottles, Color clay, Color light) {
         const Ref<Object> smoke = bottle->AddChild("Smoke", {0, size * 1.45f, 0});
         Shapes::Add(smoke, "Puff", Shapes::Ball(), palette::kWhiteTrim, {0, 0.2f, 0}, {0.4f, 0.36f, 0.4f});
     }
-    Shapes::Add(body, "Door", Shapes::Cube(), palette::kInk, {-3.0f, kSlab + 0.35f, -1.25f}, {0.6f, 0.6f, 0.04f});
+    Shapes::Add(body, "Door", Shapes::Cube(), palette::kInk, {-1.6f - step / 2, kSlab + 0.3f, 0.1f - size / 2},
+                {0.4f, 0.5f, 0.04f});
     Wheel(body, "Flywheel", {-1.75f, kSlab + 1.0f, 0.85f}, 0.8f, palette::kMachineDark);
     PressFrame(body, light, palette::kMachineDark, {0.42f, 0.22f, 0.34f});
 }
 
 /// A long, low tunnel kiln along x, its fan at the far end, with as many stacks as `stacks`.
 void Tunnel(Ref<Object> body, int stacks, Color clay, Color light) {
-    Shapes::Stand(body, "Base", light, {-3.0f, kSlab, 0}, {3.4f, 0.5f, 1.8f});
+    Shapes::Stand(body, "Base", palette::kMachineDark, {-3.0f, kSlab, 0}, {3.4f, 0.5f, 1.8f});
     Shapes::Add(body, "Vault", Shapes::Column(), clay, {-3.0f, kSlab + 0.85f, 0}, {1.6f, 3.4f, 1.6f}, {0, 0, 90});
     Shapes::Add(body, "Mouth", Shapes::Cube(), palette::kShirtOrange, {-1.29f, kSlab + 0.7f, 0}, {0.04f, 0.6f, 0.9f});
     for (int i = 0; i < stacks; ++i)
@@ -213,7 +214,7 @@ void Plant(Ref<Object> body, int silos, Color paint, Color heads) {
         Shapes::Add(silo, "Drum", Shapes::Column(), paint, {0, 2.0f, 0}, {1.0f, 2.0f, 1.0f});
         Shapes::Add(silo, "Cap", Shapes::Cone(), palette::kMachineDark, {0, 3.2f, 0}, {1.04f, 0.4f, 1.04f});
     }
-    Shapes::Stand(body, "Mixer", palette::kConcrete, {-2.9f, kSlab, -0.45f}, {2.2f, 1.2f, 1.3f});
+    Shapes::Stand(body, "Mixer", palette::kMachineDark, {-2.9f, kSlab, -0.45f}, {2.2f, 1.2f, 1.3f});
     Shapes::Stand(body, "Hopper", palette::kMetal, {-2.9f, kSlab + 1.2f, -0.45f}, {1.4f, 0.3f, 1.0f});
     const Ref<Object> paddle = body->AddChild("Paddle", {-2.9f, kSlab + 1.5f, -0.45f});
     Shapes::Stand(paddle, "Shaft", palette::kMachineDark, {}, {0.12f, 0.6f, 0.12f});
@@ -223,11 +224,11 @@ void Plant(Ref<Object> body, int silos, Color paint, Color heads) {
 
 /// A glass furnace: `domes` round domes with glowing mouths, a tall flue, and the stamps that cut the panes.
 void Furnace(Ref<Object> body, int domes, Color shell, Color glow) {
-    const float size = domes == 1 ? 2.2f : 1.5f;
+    const float size = domes == 1 ? 2.2f : 1.45f;
     for (int i = 0; i < domes; ++i) {
-        const float z = domes == 1 ? 0 : (static_cast<float>(i) - 0.5f) * 1.6f;
-        Shapes::Add(body, "Dome", Shapes::Ball(), shell, {-3.0f, kSlab + size * 0.42f, z}, {size, size, size});
-        Shapes::Add(body, "Mouth", Shapes::Ball(), glow, {-3.0f, kSlab + 0.45f, z - size * 0.42f}, {0.6f, 0.5f, 0.2f});
+        const float x = domes == 1 ? -3.0f : -3.85f + 1.5f * static_cast<float>(i);
+        Shapes::Add(body, "Dome", Shapes::Ball(), shell, {x, kSlab + size * 0.42f, 0}, {size, size, size});
+        Shapes::Add(body, "Mouth", Shapes::Ball(), glow, {x, kSlab + 0.45f, -size * 0.42f}, {0.6f, 0.5f, 0.2f});
     }
     Chimney(body, {-4.3f, kSlab, 0.9f}, 3.0f, 0.32f, palette::kMetal);
     Wheel(body, "Fan", {-1.75f, kSlab + 1.2f, 0.95f}, 0.7f, palette::kRoofBlue);
@@ -322,7 +323,7 @@ const std::array<Kind, Pieces::kKinds>& Kinds() {
          {}},
         {Glass,
          "GLASS",
-         [](Ref<Object> body) { Furnace(body, 1, palette::kWhiteTrim, palette::kShirtOrange); },
+         [](Ref<Object> body) { Furnace(body, 1, Color::FromHex(0xa9c4dc), palette::kShirtOrange); },
          {{"Fan", {0, 0, 1}, 0.8f}},
          {"Chimney/Smoke"}},
         {Metal, "STEEL", Mill, {{"Roller", {0, 0, 1}, 0.6f}}, {}},
@@ -465,7 +466,8 @@ void Input(Ref<Object> group, bool shown) {
     // belongs to the signs, which a machine that takes no input hides.
     const Vector3 centre{-2.6f, 0, -2.9f}, mark{-0.25f, 0, 0.85f};
     const float size = 1.9f;
-    const Ref<Object> container = group->AddChild("InputContainer", centre - mark);
+    // The player's layers of pieces start half a piece above the container, which is lowered so they lie on the slab.
+    const Ref<Object> container = group->AddChild("InputContainer", centre - mark - Vector3{0, 0.22f, 0});
     Marks::Trigger(container, "MachineInventory", {size, size});
     container->Get<BoxCollider>()->SetCenter({mark.x, 1, mark.z});
 
@@ -522,7 +524,9 @@ void Frame(Ref<Object> root, Pieces::Kind piece, const char* label, bool modular
     const Ref<Object> post = root->AddChild("NamePost", {-4.4f, kSlab, modular ? -2.6f : -2.0f});
     Shapes::Stand(post, "Pole", palette::kMachineDark, {}, {0.1f, 1.4f, 0.1f});
     Shapes::Stand(post, "Board", palette::kMachineBody, {0, 1.4f, 0}, {1.6f, 0.5f, 0.08f});
+    // Named on both faces: on a turned pad the machine turns round, post and all.
     Label(post, "Name", {0, 1.65f, -0.05f}, label, 0.34f, palette::kInk);
+    Label(post, "Back", {0, 1.65f, 0.05f}, label, 0.34f, palette::kInk)->Owner()->SetLocalEulerAngles({0, 180, 0});
 
     root->AddChild("UpgradePanel", {-1.5f, 3.2f, 0});
 }

@@ -1,5 +1,6 @@
 #include "Content/Production/Machines.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,26 @@ TEST_F(MachinesTest, EveryModularMachineMakesItsOwnTypesPieceAndEatsTheInputItTa
     for (const MachineType type : kMembers<MachineType>) {
         for (const Ref<Object>& piece : Made(placed.at(static_cast<std::size_t>(type)))->Children())
             EXPECT_EQ(piece->tag, Pieces::TagOf(Pieces::Of(type))) << NameOf(type);
+    }
+}
+
+TEST_F(MachinesTest, AMachineOnATurnedPadKeepsItsZoneCrewAndFloorBesideItsParts) {
+    for (const float turn : {0.0f, 180.0f}) {
+        const Ref<MachineSlot> slot = NewObject("Pad")->Add<MachineSlot>();
+        slot->Owner()->SetPosition({6, 0, 2});
+        slot->machines = content::MachineAssembly::Templates();
+        slot->InsMachineType = MachineType::Brick;
+        slot->rotation = {0, turn, 0};
+        slot->SpawnMachine(false);
+        const Ref<Object> machine = A::LS()->Machines.back();
+        const Ref<Object> group = machine->ChildAt(Machines::kGroup);
+        const Vector3 grid = group->ChildAt(Machines::kOutputGrid)->Position();
+        const Vector3 zone = machine->ChildAt(Machines::kOutputZone)->Position();
+        EXPECT_LT(Distance(Vector3{grid.x, 0, grid.z}, Vector3{zone.x, 0, zone.z}), 0.6f) << turn;
+        // The crew stands at the presses, on the side of the belt's head.
+        const Vector3 press = group->ChildAt(Machines::kBody)->FindChild(Machines::kMovingPart1)->Position();
+        for (const Ref<Object>& worker : machine->ChildAt(Machines::kCrew)->Children())
+            EXPECT_LT(std::abs(worker->Position().x - press.x), 1.0f) << turn;
     }
 }
 
