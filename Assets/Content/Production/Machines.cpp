@@ -76,7 +76,8 @@ void Chimney(Ref<Object> body, Vector3 base, float height, float width, Color co
     Shapes::Add(chimney, "Stack", Shapes::Column(), color, {0, height / 2, 0}, {width, height, width});
     Shapes::Add(chimney, "Rim", Shapes::Column(), palette::kMachineDark, {0, height, 0},
                 {width + 0.08f, 0.1f, width + 0.08f});
-    const Ref<Object> smoke = chimney->AddChild("Smoke", {0, height, 0});
+    // The smoke's holder sits at the top, so that the smoke's own place can be keyed from 0.
+    const Ref<Object> smoke = chimney->AddChild("Top", {0, height, 0})->AddChild("Smoke");
     Shapes::Add(smoke, "Puff", Shapes::Ball(), palette::kWhiteTrim, {0, 0.22f, 0}, {0.45f, 0.4f, 0.45f});
     Shapes::Add(smoke, "Puff", Shapes::Ball(), palette::kWhiteTrim, {0.15f, 0.55f, 0.05f}, {0.32f, 0.3f, 0.32f});
 }
@@ -182,7 +183,7 @@ void Bottles(Ref<Object> body, int bottles, Color clay, Color light) {
         Shapes::Add(bottle, "Belly", Shapes::Ball(), clay, {0, size * 0.5f, 0}, {size, size * 1.1f, size});
         Shapes::Add(bottle, "Neck", Shapes::Column(), light, {0, size * 1.15f, 0},
                     {size * 0.4f, size * 0.6f, size * 0.4f});
-        const Ref<Object> smoke = bottle->AddChild("Smoke", {0, size * 1.45f, 0});
+        const Ref<Object> smoke = bottle->AddChild("Top", {0, size * 1.45f, 0})->AddChild("Smoke");
         Shapes::Add(smoke, "Puff", Shapes::Ball(), palette::kWhiteTrim, {0, 0.2f, 0}, {0.4f, 0.36f, 0.4f});
     }
     Shapes::Add(body, "Door", Shapes::Cube(), palette::kInk, {-1.6f - step / 2, kSlab + 0.3f, 0.1f - size / 2},
@@ -315,7 +316,7 @@ const std::array<Kind, Pieces::kKinds>& Kinds() {
     using enum MachineType;
     static const std::array<Kind, Pieces::kKinds> kinds{{
         {Wood, "WOOD", SawBench, {{"Saw", {0, 0, 1}, 0.4f}}, {}},
-        {Brick, "BRICK", Kiln, {{"Flywheel", {0, 0, 1}, 1.2f}}, {"Chimney/Smoke"}},
+        {Brick, "BRICK", Kiln, {{"Flywheel", {0, 0, 1}, 1.2f}}, {"Chimney/Top/Smoke"}},
         {Block,
          "BLOCK",
          [](Ref<Object> body) { Plant(body, 1, palette::kMachineBody, palette::kConcrete); },
@@ -325,7 +326,7 @@ const std::array<Kind, Pieces::kKinds>& Kinds() {
          "GLASS",
          [](Ref<Object> body) { Furnace(body, 1, Color::FromHex(0xa9c4dc), palette::kShirtOrange); },
          {{"Fan", {0, 0, 1}, 0.8f}},
-         {"Chimney/Smoke"}},
+         {"Chimney/Top/Smoke"}},
         {Metal, "STEEL", Mill, {{"Roller", {0, 0, 1}, 0.6f}}, {}},
         {Stone, "STONE", Quarry, {{"Mast/Jib", {0, 1, 0}, 8.0f}}, {}},
         {Paint, "PAINT", PaintShop, {{"Mixer", {0, 1, 0}, 1.0f}}, {}},
@@ -335,27 +336,27 @@ const std::array<Kind, Pieces::kKinds>& Kinds() {
          "BRICK",
          [](Ref<Object> body) { Bottles(body, 1, Color::FromHex(0xca4d0c), palette::kBrickLight); },
          {{"Flywheel", {0, 0, 1}, 1.0f}},
-         {"Bottle/Smoke"}},
+         {"Bottle/Top/Smoke"}},
         {Brick1_2,
          "BRICK",
          [](Ref<Object> body) { Bottles(body, 2, Color::FromHex(0x7d3000), palette::kWoodDark); },
          {{"Flywheel", {0, 0, 1}, 1.0f}},
-         {"Bottle/Smoke"}},
+         {"Bottle/Top/Smoke"}},
         {Brick1_3,
          "BRICK",
          [](Ref<Object> body) { Bottles(body, 3, Color::FromHex(0xf5945a), palette::kSoil); },
          {{"Flywheel", {0, 0, 1}, 1.0f}},
-         {"Bottle/Smoke"}},
+         {"Bottle/Top/Smoke"}},
         {Brick2_1,
          "TILE",
          [](Ref<Object> body) { Tunnel(body, 1, Color::FromHex(0xe8dcc4), palette::kKerb); },
          {{"Fan", {1, 0, 0}, 0.6f}},
-         {"Chimney/Smoke"}},
+         {"Chimney/Top/Smoke"}},
         {Brick2_2,
          "TILE",
          [](Ref<Object> body) { Tunnel(body, 2, Color::FromHex(0xa4497c), palette::kShirtPink); },
          {{"Fan", {1, 0, 0}, 0.6f}},
-         {"Chimney/Smoke"}},
+         {"Chimney/Top/Smoke"}},
         {Brick3_1,
          "BLOCK",
          [](Ref<Object> body) { Plant(body, 2, Color::FromHex(0xc9a086), palette::kMachineBody); },
@@ -370,30 +371,35 @@ const std::array<Kind, Pieces::kKinds>& Kinds() {
          "GLASS",
          [](Ref<Object> body) { Furnace(body, 2, Color::FromHex(0x8fe0b8), palette::kHelmet); },
          {{"Fan", {0, 0, 1}, 0.8f}},
-         {"Chimney/Smoke"}},
+         {"Chimney/Top/Smoke"}},
     }};
     return kinds;
 }
 
-/// A full turn about `axis` in `seconds`, in thirds so that no key is half a turn from the next.
-std::vector<ClipKey<Vector3>> Turn(Vector3 axis, float seconds) {
-    return {{0, {}}, {seconds / 3, axis * -120.0f}, {seconds * 2 / 3, axis * -240.0f}, {seconds, axis * -360.0f}};
+/// `turns` full turns about `axis` in `seconds`, keyed every third of a turn so that no key is half a turn from
+/// the next.
+std::vector<ClipKey<Vector3>> Turn(Vector3 axis, int turns, float seconds) {
+    std::vector<ClipKey<Vector3>> keys;
+    const int steps = 3 * turns;
+    for (int k = 0; k <= steps; ++k)
+        keys.push_back(
+            {seconds * static_cast<float>(k) / static_cast<float>(steps), axis * (-120.0f * static_cast<float>(k))});
+    return keys;
 }
 
-/// One looping state that turns the body's parts, in one cycle as long as the slowest turn.
-std::shared_ptr<const AnimatorController> Controller(const Kind& kind) {
+/// One looping state that turns the body's parts and puffs its smoke, in one cycle as long as the slowest turn.
+std::shared_ptr<const AnimatorController> Controller(const char* name, const std::vector<Spin>& spins,
+                                                     const std::vector<const char*>& smoke) {
     float length = 1.2f;
-    for (const Spin& spin : kind.spins) length = std::max(length, spin.seconds);
-    auto clip = std::make_shared<AnimationClip>(kind.label, length, true);
-    for (const Spin& spin : kind.spins) {
-        // A quick part turns as many whole times as fit in the cycle, so the loop has no seam.
-        const float turns = std::max(1.0f, std::round(length / spin.seconds));
-        auto keys = Turn(spin.axis * turns, length);
-        clip->Rotate(spin.path, keys);
-    }
-    for (const char* smoke : kind.smoke) {
-        clip->Scale(smoke, {{0, {0.8f, 0.8f, 0.8f}}, {length / 2, {1.15f, 1.15f, 1.15f}}, {length, {0.8f, 0.8f, 0.8f}}})
-            .Move(smoke, {{0, {}}, {length / 2, {0, 0.2f, 0}}, {length, {}}});
+    for (const Spin& spin : spins) length = std::max(length, spin.seconds);
+    auto clip = std::make_shared<AnimationClip>(name, length, true);
+    // A quick part turns as many whole times as fit in the cycle, so the loop has no seam.
+    for (const Spin& spin : spins)
+        clip->Rotate(spin.path,
+                     Turn(spin.axis, std::max(1, static_cast<int>(std::round(length / spin.seconds))), length));
+    for (const char* puff : smoke) {
+        clip->Scale(puff, {{0, {0.8f, 0.8f, 0.8f}}, {length / 2, {1.15f, 1.15f, 1.15f}}, {length, {0.8f, 0.8f, 0.8f}}})
+            .Move(puff, {{0, {}}, {length / 2, {0, 0.2f, 0}}, {length, {}}});
     }
     auto controller = std::make_shared<AnimatorController>();
     controller->AddState("Run", std::move(clip));
@@ -586,12 +592,12 @@ Machines::Drive Machines::DriveOf(MachineType type) {
 std::string Machines::PathOf(MachineType type) { return "Machine/" + std::string(NameOf(type)) + "Machine"; }
 
 void Machines::Build(Ref<Object> root, MachineType type) {
-    const Kind& kind = Kinds().at(static_cast<std::size_t>(type));
+    const Kind& kind = *std::ranges::find(Kinds(), type, &Kind::type);
     const Drive drive = DriveOf(type);
     const Ref<Object> group = root->AddChild("Group");
     const Ref<Object> body = group->AddChild("Body");
     kind.body(body);
-    body->Add<Animator>(Controller(kind));
+    body->Add<Animator>(Controller(kind.label, kind.spins, kind.smoke));
 
     const Ref<Object> machine = group->AddChild("Machine");
     Layouts(machine, LanesOf(drive));
@@ -616,8 +622,7 @@ void Machines::Modular(Ref<Object> root) {
     for (const float z : {-0.9f, 0.9f})
         Shapes::Stand(body, "Post", palette::kMachineDark, {kPressX, kSlab, z}, {0.2f, kPressHeight - kSlab, 0.2f});
     Shapes::Stand(body, "Beam", palette::kMachineDark, {kPressX, kPressHeight, 0}, {0.36f, 0.26f, 2.0f});
-    const Kind motion{MachineType::Wood, "MODULAR", nullptr, {{"Gear", {0, 0, 1}, 1.0f}}, {}};
-    body->Add<Animator>(Controller(motion));
+    body->Add<Animator>(Controller("MODULAR", {{"Gear", {0, 0, 1}, 1.0f}}, {}));
 
     // Layout n stamps on n lanes spread across the belt; its heads show with it.
     const Ref<Object> machine = group->AddChild("Machine");

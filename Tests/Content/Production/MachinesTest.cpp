@@ -45,6 +45,14 @@ protected:
         return machine->ChildAt(Machines::kGroup)->ChildAt(Machines::kPieces);
     }
 
+    /// The local rotations of everything under `root`, depth first.
+    static std::vector<Quaternion> Turns(Ref<Object> root) {
+        std::vector<Quaternion> turns{root->LocalRotation()};
+        for (const Ref<Object>& child : root->Children())
+            for (const Quaternion& turn : Turns(child)) turns.push_back(turn);
+        return turns;
+    }
+
     static bool AllParked(Ref<Object> made) {
         for (const Ref<Object>& piece : made->Children())
             if (!piece->Get<BrickMovement>() || !piece->Get<BrickMovement>()->isInZone) return false;
@@ -75,6 +83,15 @@ TEST_F(MachinesTest, EveryMachineFillsItsCellsWithItsOwnPiecesUpToItsCapacityAnd
         EXPECT_LE(bounds.min.y, 0.02f) << NameOf(type);
         EXPECT_EQ(machine->ChildAt(Machines::kCrew)->ChildCount(), 4) << NameOf(type);
         placed.push_back(machine);
+    }
+    std::vector<std::vector<Quaternion>> before;
+    for (const Ref<Object>& machine : placed)
+        before.push_back(Turns(machine->ChildAt(Machines::kGroup)->ChildAt(Machines::kBody)));
+    host.StepSeconds(0.1f);
+    for (const MachineType type : kMembers<MachineType>) {
+        const std::size_t i = static_cast<std::size_t>(type);
+        EXPECT_NE(Turns(placed[i]->ChildAt(Machines::kGroup)->ChildAt(Machines::kBody)), before[i])
+            << NameOf(type) << "'s body turns something as it works";
     }
 
     ASSERT_TRUE(host.StepUntil(
