@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Engine/Core/Color.h"
 #include "Engine/Core/Vector.h"
 #include "Engine/Scene/Object.h"
+#include "Main/Enum.h"
 
 namespace content {
 
@@ -9,15 +11,39 @@ namespace content {
 /// along x, and the icons that say which piece a zone or pad takes or gives.
 class Pieces {
 public:
-    enum class Kind { Wood, Brick };
+    /// One kind per material, in the order of `MachineType`, so that a type's value is its piece's.
+    enum class Kind {
+        Wood,
+        Brick,
+        Block,
+        Glass,
+        Metal,
+        Stone,
+        Paint,
+        Furniture,
+        Cement,
+        Brick1_1,
+        Brick1_2,
+        Brick1_3,
+        Brick2_1,
+        Brick2_2,
+        Brick3_1,
+        Brick3_2,
+        Glass2,
+    };
+    static constexpr int kKinds = static_cast<int>(Kind::Glass2) + 1;
 
     static constexpr const char* kWoodPath = "Piece/Wood";
     static constexpr const char* kBrickPath = "Piece/Brick";
     static constexpr float kHeight = 0.4f;
 
-    /// The piece's template path, and the tag that names its material.
-    static const char* PathOf(Kind kind);
+    static Kind Of(MachineType type) { return static_cast<Kind>(type); }
+    /// The piece's template path, "Piece/" and the material's name; the tag that names its material, which is the
+    /// material's name except for paint, whose balls are tagged "PaintBall".
+    static std::string PathOf(Kind kind);
     static const char* TagOf(Kind kind);
+    /// The piece's main colour, which its icon's ring repeats.
+    static engine::Color ColorOf(Kind kind);
 
     /// A piece template: tagged with its material, its one mesh on child 0 (for recolouring) and details after it.
     static void Build(engine::Ref<engine::Object> root, Kind kind);

@@ -110,8 +110,8 @@ void SalePoints::Pad(Ref<Object> root) {
     GroundText(root, "Price", {0.55f, 0.04f, -0.2f}, "0", 0.8f, palette::kInk);
     GroundText(root, "Name", {0, 0.04f, -1.05f}, "MACHINE", 0.36f, palette::kMachineDark);
     const Ref<Object> icons = root->AddChild("Icons", {-0.7f, Marks::kLift, 0.15f});
-    Pieces::Icon(icons, Pieces::Kind::Wood, {}, 1.0f);
-    Pieces::Icon(icons, Pieces::Kind::Brick, {}, 1.0f)->SetActive(false);
+    for (int kind = 0; kind < Pieces::kKinds; ++kind)
+        Pieces::Icon(icons, Pieces::Kind{kind}, {}, 1.0f)->SetActive(kind == 0);
 }
 
 Ref<Object> SalePoints::Truck(Ref<Object> parent, std::string name, Color paint, Color load) {

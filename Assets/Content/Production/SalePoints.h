@@ -15,7 +15,7 @@ public:
     static constexpr const char* kBuyersPath = "Bots";
 
     /// A pad: a trigger over a marked square, child 0 the marking, 1 the price (3D text), 2 the machine's name
-    /// (3D text), 3 the payment icons (wood, brick), one shown at a time.
+    /// (3D text), 3 the payment icons, one per material in the order of its `MachineType`, one shown at a time.
     static void Pad(engine::Ref<engine::Object> root);
     /// The sell point: child 0 the truck, child 1 the zone, child 2 the recycle truck (hidden). The zone's child 0 is
     /// its marking (0 frame, 1 the open sign, 2 the counter, 3 the closed sign), child 1 the trigger tagged "Sell"

@@ -6,8 +6,8 @@ class EnvSpawner;
 
 namespace content {
 
-/// Puts the game's scripts on the plot's visual templates and links them to the parts they drive: the machines with
-/// their crews, output grids and zones, the machine pads, the sell point, the buyers and the environment.
+/// Puts the game's scripts on the plot's visual templates and links them to the parts they drive: the machines (by
+/// way of `MachineAssembly`), the machine pads, the sell point, the buyers and the environment.
 class PlotAssembly {
 public:
     /// The floating amount shown over the player when coins come or go: child 0 the canvas, its child 0 the label.

@@ -74,6 +74,12 @@ void MachineManager::Init(Level currentLevel) {
     };
     need(MachineType::Wood);
     if (variant == kModularLayout) need(MachineType::Furniture);
+    // The modular stone machine is fed bricks, so its plot needs the brick machine, and needs it first: its pad is
+    // paid with what the pad before makes, and stone could never pay for bricks.
+    const auto needStone = [&] {
+        if (variant == kModularLayout) need(MachineType::Brick);
+        need(MachineType::Stone);
+    };
     for (const HouseData& house : currentLevel.houseDatas) {
         switch (house.type) {
             case HouseType::Wood:
@@ -100,11 +106,11 @@ void MachineManager::Init(Level currentLevel) {
                 need(MachineType::Glass);
                 break;
             case HouseType::EuropeanHouse:
-                need(MachineType::Stone);
+                needStone();
                 if (house.floors >= 3) need(MachineType::Metal);
                 break;
             case HouseType::BigBen:
-            case HouseType::Pisa: need(MachineType::Stone); break;
+            case HouseType::Pisa: needStone(); break;
             case HouseType::Eiffel:
                 need(MachineType::Brick);
                 need(MachineType::Metal);

@@ -14,6 +14,7 @@
 #include "Main/game/Player.h"
 #include "Main/production/Inventory.h"
 #include "Main/production/Machine.h"
+#include "Main/production/Zone.h"
 #include "Main/services/ABTestManager.h"
 #include "Main/services/AudioManager.h"
 #include "Other/Extentions/ExtensionData.h"
@@ -119,7 +120,11 @@ engine::Routine MachineSlot::SwallowMaterial(Ref<engine::Object> piece, int pric
 
 Ref<engine::Object> MachineSlot::GetMachineByType() {
     if (ABTestManager::Instance->NewContent2 == kModularLayout) return ModularMachine;
-    const std::string_view name = NameOf(InsMachineType);
+    return MachineNamedFor(InsMachineType);
+}
+
+Ref<engine::Object> MachineSlot::MachineNamedFor(MachineType type) const {
+    const std::string_view name = NameOf(type);
     for (const Ref<engine::Object>& machine : machines) {
         if (machine->name.find(name) != std::string::npos) return machine;
     }
@@ -131,12 +136,29 @@ Ref<engine::Object> MachineSlot::InstantiateMachine() {
     if (!pf)
         throw std::out_of_range(engine::Concat("the pad has no machine template named for ", NameOf(InsMachineType)));
     const Ref<engine::Object> copy = engine::Copy(pf, Owner()->Position(), engine::Quaternion{});
-    Child(copy, Machine::kGroup)->SetEulerAngles(rotation);
+    const Ref<engine::Object> group = Child(copy, Machine::kGroup);
+    group->SetEulerAngles(rotation);
+    // The output zone, the crew and the floor stand beside the parts of the group that they serve, so they turn
+    // with it about the machine's centre; the output zone only moves, so that its marks read from the front as
+    // before. The upgrade panel is placed on its side below.
+    const Ref<engine::Object> panel = Child(copy, Machine::kUpgradePanel);
+    const engine::Quaternion turn = group->LocalRotation();
+    for (const Ref<engine::Object>& part : copy->Children()) {
+        if (part == group || part == panel) continue;
+        part->SetLocalPosition(turn * part->LocalPosition());
+        if (!part->Get<Zone>()) part->SetLocalRotation(turn * part->LocalRotation());
+    }
     Owner()->name += "spawnedmachine";
     if (ABTestManager::Instance->NewContent2 == kModularLayout) {
-        Child(copy, Machine::kMachine)->Get<Machine>()->type = InsMachineType;
+        const Ref<Machine> machine = Child(copy, Machine::kMachine)->Get<Machine>();
+        machine->type = InsMachineType;
+        // A modular machine makes the piece that its type's own machine makes, and carries its type in its name,
+        // where carriers look for the zone of a material.
+        if (const Ref<engine::Object> own = MachineNamedFor(InsMachineType)) {
+            machine->spawnablePf = Child(own, Machine::kMachine)->Get<Machine>()->spawnablePf;
+        }
+        copy->name = engine::Concat(NameOf(InsMachineType), copy->name);
     }
-    const Ref<engine::Object> panel = Child(copy, Machine::kUpgradePanel);
     Vector3 at = panel->LocalPosition();
     at.x = rotation.y == 180 ? 3.8f : -3.8f;
     panel->SetLocalPosition(at);

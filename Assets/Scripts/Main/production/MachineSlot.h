@@ -60,6 +60,8 @@ public:
 private:
     engine::Routine SwallowMaterial(Ref<engine::Object> piece, int price);
     Ref<engine::Object> GetMachineByType();
+    /// The first of `machines` whose name contains the name of `type`; empty when none does.
+    Ref<engine::Object> MachineNamedFor(MachineType type) const;
     /// The placed copy.
     Ref<engine::Object> InstantiateMachine();
     /// The colour of the payment icon of `type`.
