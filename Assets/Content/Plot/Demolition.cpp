@@ -44,13 +44,21 @@ constexpr Color kBoarded = Color::FromHex(0x4c4a50);
 constexpr Color kDynamiteRed = Color::FromHex(0xd8382f);
 constexpr Color kDust = Color::FromHex(0xcdbfae);
 
-/// One loose piece of an old building: a kinematic box until the blast.
-Ref<Object> Piece(Ref<Object> building, Color color, Vector3 centre, Vector3 size, Vector3 angles = {}) {
+/// One loose piece of an old building: a kinematic body until the blast.
+Ref<Object> Piece(Ref<Object> building, Color color, Vector3 centre, Vector3 size, Vector3 angles = {},
+                  const MeshPtr& mesh = Shapes::Cube()) {
     const Ref<Object> piece = building->AddChild("Piece", centre);
     piece->SetLocalEulerAngles(angles);
     piece->SetLayer(Demolition::kDebrisLayer);
-    Shapes::Add(piece, "Mesh", Shapes::Cube(), color, {}, size - Vector3{kGap, kGap, kGap});
-    piece->Add<BoxCollider>()->SetSize(size - Vector3{kGap, kGap, kGap});
+    Shapes::Add(piece, "Mesh", mesh, color, {}, size - Vector3{kGap, kGap, kGap});
+    const Ref<BoxCollider> box = piece->Add<BoxCollider>();
+    if (mesh == Shapes::Cube()) {
+        box->SetSize(size - Vector3{kGap, kGap, kGap});
+    } else {
+        // A gable's box keeps to its lower half, clear of the roof panels that rest on its slopes.
+        box->SetSize({size.x, size.y / 2, size.z / 2});
+        box->SetCenter({0, -size.y / 4, 0});
+    }
     piece->Add<Rigidbody>()->SetKinematic(true);
     return piece;
 }
@@ -204,10 +212,14 @@ void Cottage(Ref<Object> building) {
     constexpr float kSlope = 32;
     const float run = (kDepth + 0.6f) / 2;
     const float panel = run / std::cos(kSlope / 57.29578f);
+    const float rise = run * std::tan(kSlope / 57.29578f);
+    for (const float side : {-1.0f, 1.0f})
+        Piece(building, kTimberOld, {side * (kWidth / 2 - 0.175f), top + rise / 2, kMiddleZ}, {0.35f, rise, kDepth}, {},
+              Shapes::Gable());
     for (const float side : {-1.0f, 1.0f})
         for (int i = 0; i < 3; ++i) {
             const float x = -kWidth / 2 - 0.2f + (kWidth + 0.4f) * (static_cast<float>(i) + 0.5f) / 3;
-            Piece(building, kRoofOld, {x, top + run * std::tan(kSlope / 57.29578f) / 2, kMiddleZ + side * run / 2},
+            Piece(building, kRoofOld, {x, top + rise / 2, kMiddleZ + side * run / 2},
                   {(kWidth + 0.4f) / 3, 0.22f, panel}, {side * kSlope, 0, 0});
         }
 }
