@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Content/Houses/HouseSite.h"
 #include "Content/Parts/Shapes.h"
 #include "Content/Production/Marks.h"
 #include "Content/Theme/Materials.h"
@@ -313,12 +314,13 @@ void Demolition::Dynamite(Ref<Object> root) {
 }
 
 void Demolition::Site(Ref<Object> root) {
-    // A floor for the debris only, over the whole plot.
-    const Ref<Object> floor = root->AddChild("DebrisFloor", {0, -0.25f, kMiddleZ});
+    // The old buildings stand on the new houses' foundations, and their debris falls onto them: a floor for the
+    // debris only, at the foundations' height, over the whole plot.
+    const Ref<Object> floor = root->AddChild("DebrisFloor", {0, HouseSite::kFloorHeight - 0.25f, kMiddleZ});
     floor->SetLayer(kDebrisLayer);
     floor->Add<BoxCollider>()->SetSize({40, 0.5f, 40});
 
-    const Ref<Object> selector = root->AddChild("Buildings");
+    const Ref<Object> selector = root->AddChild("Buildings", {0, HouseSite::kFloorHeight, 0});
     const Ref<DestBuildSelector> choice = selector->Add<DestBuildSelector>();
     Building(selector, "OldBrickBlock", BrickBlock, 7.6f, 5.6f, 3.6f);
     Building(selector, "OldWarehouse", Warehouse, 8.4f, 5.8f, 5);

@@ -1,6 +1,7 @@
 #include "Content/Plot/Demolition.h"
 
 #include "../Town/TownLayout.h"
+#include "Content/Houses/HouseSite.h"
 #include "Content/Parts/Shapes.h"
 #include "Content/Templates.h"
 #include "Content/Theme/Lighting.h"
@@ -26,7 +27,7 @@ protected:
     DemolitionPictureTest() { content::RegisterTemplates(); }
 };
 
-TEST_F(DemolitionPictureTest, EveryOldBuildingStandsOnTheGroundInLoosePieces) {
+TEST_F(DemolitionPictureTest, EveryOldBuildingStandsOnTheFoundationsInLoosePieces) {
     constexpr int kWidth = 1500, kHeight = 700;
     host.input.screen = {kWidth, kHeight};
     host::GlContext context{kWidth, kHeight};
@@ -58,7 +59,8 @@ TEST_F(DemolitionPictureTest, EveryOldBuildingStandsOnTheGroundInLoosePieces) {
 
     for (const Ref<DestroyAbleBuilding>& building : FindAll<DestroyAbleBuilding>()) {
         const Bounds bounds = Measure(building->Owner()).bounds;
-        EXPECT_NEAR(bounds.min.y, 0, 0.05f) << building->Owner()->name;
+        // On the foundations of the houses to come.
+        EXPECT_NEAR(bounds.min.y, content::HouseSite::kFloorHeight, 0.05f) << building->Owner()->name;
         EXPECT_GT(bounds.max.y, 3) << building->Owner()->name;
         EXPECT_GE(building->buildRigidBodies.size(), 60u) << building->Owner()->name;
         for (const Ref<Rigidbody>& piece : building->buildRigidBodies) ASSERT_TRUE(piece->IsKinematic());
