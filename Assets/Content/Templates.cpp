@@ -4,6 +4,7 @@
 #include "Content/Houses/HouseModels.h"
 #include "Content/Houses/HouseSite.h"
 #include "Content/Plot/Buildings.h"
+#include "Content/Plot/Demolition.h"
 #include "Content/Plot/Environment.h"
 #include "Content/Production/Machines.h"
 #include "Content/Production/Pieces.h"
@@ -21,6 +22,7 @@ void RegisterTemplates() {
     SalePoints::Register();
     Environment::Register();
     Buildings::Register();
+    Demolition::Register();
 }
 
 }  // namespace content

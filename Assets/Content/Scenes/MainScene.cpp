@@ -3,6 +3,7 @@
 // The game's headers take their link type from the toolkit's access point.
 #include "Other/Tools/A.h"
 
+#include "Content/Plot/Demolition.h"
 #include "Content/Production/SalePoints.h"
 #include "Content/Scenes/PlotAssembly.h"
 #include "Content/Sounds/SoundEffects.h"
@@ -80,6 +81,7 @@ void MainScene::Build(SceneBuilder& scene) {
     Lighting::AddSun(scene.Add("Light"));
     // Buyers walk through everything, one another included; only the queue's ray looks for them.
     for (int layer = 0; layer < 32; ++layer) Physics::SetLayersCollide(Bot::kLayer, layer, false);
+    Demolition::SetUpLayers();
 
     const Ref<Object> game = scene.Add("Game");
     const Ref<GameController> controller = game->Add<GameController>();
@@ -115,6 +117,7 @@ void MainScene::Build(SceneBuilder& scene) {
     for (Color color : {palette::kBrick, palette::kBrickLight, palette::kRoofRed, palette::kWood, palette::kConcrete})
         ls->materials.push_back(Materials::Of(color));
     ls->Sell = sellPoint;
+    ls->DestroyAbleBuilding = Templates::Load(Demolition::kSitePath);
     ls->Shop = scene.Add("Carrier shop");
     PlotAssembly::Shop(ls->Shop);
     ls->RVCarrier = scene.Add("Carrier station");

@@ -94,6 +94,14 @@ Ref<Object> LastGroupTagged(Ref<Object> model, std::string_view tag) {
 
 }  // namespace
 
+std::string_view House::ModelFolder(HouseType type) { return ModelOf(type).folder; }
+
+int House::FirstGroup(const HouseData& houseData) {
+    // A low house of these kinds leaves out the first group of both sets.
+    const int kind = ModelOf(houseData.type).kind;
+    return houseData.floors < 3 && (kind == 0 || kind == 4) ? 1 : 0;
+}
+
 void House::OnStart() { housemodel = Child(go(), kModel); }
 
 void House::Init(HouseData houseData) {
@@ -119,8 +127,7 @@ void House::Init(HouseData houseData) {
     }
     Tlp(engine::Copy(foundationPf, go()), 0, -0.8f, 5.96f);
 
-    // A low house of these kinds leaves out the first group of both sets.
-    const int first = houseData.floors < 3 && (kind == 0 || kind == 4) ? 1 : 0;
+    const int first = FirstGroup(houseData);
     const bool furnitureOn = A::ABTest()->NewContent2 == 999;
     const bool isWood = type == HouseType::Wood;
     const bool woodLeavesWoodOut = isWood && furnitureOn;

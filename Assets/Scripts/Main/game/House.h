@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "Engine/Core/Quaternion.h"
 #include "Main/Enum.h"
 #include "Other/Tools/MB.h"
@@ -39,6 +41,11 @@ public:
     engine::Quaternion rotationAfterInit;
     /// `Init` has assembled the model. Until then the house is never finished, however its counts compare.
     bool isInitialised = false;
+
+    /// The resource folder of the type's four templates.
+    static std::string_view ModelFolder(HouseType type);
+    /// The first child of the ground and storey sets that the house builds from.
+    static int FirstGroup(const HouseData& houseData);
 
     void OnStart() override;
 

@@ -41,7 +41,7 @@ HouseData ReadHouse(JsonReader& in, const std::string& where) {
     if (!type) Refuse(where, "the type is missing or not a name");
     bool known = false;
     for (HouseType member : kMembers<HouseType>) {
-        if (member > HouseType::EuropeanHouse) break;
+        if (member > HouseType::Eiffel) break;
         if (NameOf(member) == *type) {
             house.type = member;
             known = true;
@@ -56,6 +56,8 @@ HouseData ReadHouse(JsonReader& in, const std::string& where) {
         Refuse(where,
                "floors must be a whole number from 1 to " + std::to_string(LevelDataScriptableObject::kMostFloors));
     house.floors = static_cast<int>(*floors);
+    if (house.type >= HouseType::BigBen && house.floors != 1)
+        Refuse(where, "the " + *type + " landmark has no storeys, so floors must be 1");
     house.paintable = ReadFlag(in, "paintable", where);
     return house;
 }
@@ -97,6 +99,15 @@ LevelDataScriptableObject LevelDataScriptableObject::FromJson(std::string_view t
     if (list.data.size() < kFewestLevels)
         Refuse("",
                "it holds " + std::to_string(list.data.size()) + " levels, fewer than " + std::to_string(kFewestLevels));
+    return list;
+}
+
+LevelDataScriptableObject LevelDataScriptableObject::BuiltIn() {
+    const HouseData wood(HouseType::Wood, 1, false);
+    const HouseData brick(HouseType::Brick, 2, false);
+    const HouseData both[] = {HouseData(HouseType::Wood, 2, false), brick};
+    LevelDataScriptableObject list;
+    list.data = {Level(false, std::span(&wood, 1)), Level(false, std::span(&brick, 1)), Level(false, both)};
     return list;
 }
 

@@ -32,14 +32,16 @@ struct Level {
 /// An authored list of levels, in play order.
 ///
 /// As JSON: `{"data": [{"isDemolish": false, "houseDatas": [{"type": "Brick", "floors": 2, "paintable": false}]}]}`.
-/// A house type is the name of one of the plot types `Wood` to `EuropeanHouse` (landmarks and city-map houses are
-/// never listed); `floors` is 1 to `kMostFloors`; `isDemolish` and `paintable` may be left out (false).
+/// A house type is the name of one of the types `Wood` to `Eiffel` (the city map's houses are never listed);
+/// `floors` is 1 to `kMostFloors`, and 1 for the landmarks `BigBen`, `Pisa` and `Eiffel`, which have no storeys;
+/// `isDemolish` and `paintable` may be left out (false).
 struct LevelDataScriptableObject {
     /// A shorter list would leave no level to draw once the list is played through.
     static constexpr int kFewestLevels = 3;
     /// The slots of one plot.
     static constexpr int kMostHouses = 6;
-    static constexpr int kMostFloors = 10;
+    /// The house models are drawn up to this many storeys.
+    static constexpr int kMostFloors = 4;
 
     std::vector<Level> data;
 
@@ -48,4 +50,7 @@ struct LevelDataScriptableObject {
     static LevelDataScriptableObject FromJson(std::string_view text);
     /// The list shipped beside the program as `name`; throws as `FromJson`, and when the file cannot be read.
     static LevelDataScriptableObject Load(std::string_view name);
+    /// The game's first levels, played when the shipped list is refused: a wood house, a brick house, and one of
+    /// each.
+    static LevelDataScriptableObject BuiltIn();
 };

@@ -19,6 +19,7 @@
 #include "Main/game/GameController.h"
 #include "Main/game/House.h"
 #include "Main/game/HouseManager.h"
+#include "Main/game/LevelCheck.h"
 #include "Main/game/LevelSettings.h"
 #include "Main/game/Player.h"
 #include "Main/game/PlayerHoleIoController.h"
@@ -82,9 +83,20 @@ void LevelSpawner::Init() {
 
 void LevelSpawner::SelectLevelData() {
     if (!fiveBuildingLevelData)
-        fiveBuildingLevelData =
-            std::make_shared<const LevelDataScriptableObject>(LevelDataScriptableObject::Load(kLevelList));
+        fiveBuildingLevelData = std::make_shared<const LevelDataScriptableObject>(LoadLevelList(kLevelList));
     selecetedLevelData = fiveBuildingLevelData->data;
+}
+
+LevelDataScriptableObject LevelSpawner::LoadLevelList(std::string_view name) {
+    try {
+        LevelDataScriptableObject list = LevelDataScriptableObject::Load(name);
+        LevelCheck::Materials(list);
+        return list;
+    } catch (const std::runtime_error& refusal) {
+        // A broken list must not end the game: the player goes on with the first levels and is shown why.
+        engine::Log::Error(refusal.what(), "; the game plays its built-in levels");
+        return LevelDataScriptableObject::BuiltIn();
+    }
 }
 
 Level LevelSpawner::GetLevelData() {

@@ -150,6 +150,9 @@ public:
     /// Chooses the level and lays out the first plot; by the game controller before the first frame.
     void Init();
     void SelectLevelData();
+    /// The list shipped as `name` once it passes its checks; else, with the refusal logged as an error, the built-in
+    /// list.
+    static LevelDataScriptableObject LoadLevelList(std::string_view name);
     /// The level being played; on a city-map house level, a level of that one house.
     Level GetLevelData();
     int GetLevelIdx();

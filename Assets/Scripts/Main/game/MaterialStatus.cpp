@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string_view>
@@ -59,6 +60,12 @@ std::vector<int>& SavedProgresses(MachineType type) {
 }
 
 }  // namespace
+
+std::optional<MachineType> MaterialStatus::TypeOfTag(std::string_view tag) {
+    for (const auto& [name, tagType] : kTagTypes)
+        if (name == tag) return tagType;
+    return std::nullopt;
+}
 
 void MaterialStatus::onstart(int houseIdx) {
     this->houseIdx = houseIdx;

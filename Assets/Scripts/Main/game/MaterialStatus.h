@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "Engine/Scene/Object.h"
 #include "Main/Enum.h"
@@ -38,6 +40,8 @@ public:
 
     /// Reads the tag, restores the saved progress and adds the material counter; by `House::Init`, in child order.
     void onstart(int houseIdx);
+    /// The material of a group with this tag; none for a tag that takes no material.
+    static std::optional<MachineType> TypeOfTag(std::string_view tag);
     /// Whether the next slot may be built now.
     bool CheckBuildable();
     /// Places up to three slots for one carried item.

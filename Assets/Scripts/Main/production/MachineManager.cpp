@@ -54,33 +54,19 @@ const ArcPad kArc5[] = {
 
 }  // namespace
 
-void MachineManager::Init(Level currentLevel) {
-    const int variant = ABTestManager::Instance->NewContent2;
-    const int pads = std::min(kPads, Owner()->ChildCount());
-    const auto pad = [&](int i) { return Owner()->ChildAt(i)->Get<MachineSlot>(); };
-
-    for (int i = 0; i < pads; ++i) {
-        static constexpr float kRowZ[] = {2.5f, -4, -10.5f, -17};
-        Owner()->ChildAt(i)->SetLocalPosition({i % 2 == 0 ? -6.0f : 6.0f, 0, kRowZ[i / 2]});
-        pad(i)->rotation = i % 2 == 0 ? Vector3{0, 0, 0} : Vector3{0, 180, 0};
-    }
-    int count = I(Data::NumberOfMachines);
-
-    MachineData.clear();
-    const auto need = [this](MachineType type) {
-        if (std::ranges::find(MachineData, type, &std::pair<MachineType, bool>::first) == MachineData.end()) {
-            MachineData.emplace_back(type, true);
-        }
+std::vector<MachineType> MachineManager::NeededTypes(const Level& level, int variant, bool paintLevel) {
+    std::vector<MachineType> types;
+    const auto need = [&types](MachineType type) {
+        if (std::ranges::find(types, type) == types.end()) types.push_back(type);
     };
-    need(MachineType::Wood);
-    if (variant == kModularLayout) need(MachineType::Furniture);
-    // The modular stone machine is fed bricks, so its plot needs the brick machine, and needs it first: its pad is
-    // paid with what the pad before makes, and stone could never pay for bricks.
-    const auto needStone = [&] {
+    // The modular stone machine presses stone from bricks, so a brick machine comes before it.
+    const auto stone = [&] {
         if (variant == kModularLayout) need(MachineType::Brick);
         need(MachineType::Stone);
     };
-    for (const HouseData& house : currentLevel.houseDatas) {
+    need(MachineType::Wood);
+    if (variant == kModularLayout) need(MachineType::Furniture);
+    for (const HouseData& house : level.houseDatas) {
         switch (house.type) {
             case HouseType::Wood:
             case HouseType::Wood2x: break;
@@ -106,11 +92,11 @@ void MachineManager::Init(Level currentLevel) {
                 need(MachineType::Glass);
                 break;
             case HouseType::EuropeanHouse:
-                needStone();
+                stone();
                 if (house.floors >= 3) need(MachineType::Metal);
                 break;
             case HouseType::BigBen:
-            case HouseType::Pisa: needStone(); break;
+            case HouseType::Pisa: stone(); break;
             case HouseType::Eiffel:
                 need(MachineType::Brick);
                 need(MachineType::Metal);
@@ -133,9 +119,26 @@ void MachineManager::Init(Level currentLevel) {
                 break;
         }
     }
-    if (A::LS()->isPaintLevel) {
-        engine::Log::Info("Create PAINT MACHINE SLOT");
-        need(MachineType::Paint);
+    if (paintLevel) need(MachineType::Paint);
+    return types;
+}
+
+void MachineManager::Init(Level currentLevel) {
+    const int variant = ABTestManager::Instance->NewContent2;
+    const int pads = std::min(kPads, Owner()->ChildCount());
+    const auto pad = [&](int i) { return Owner()->ChildAt(i)->Get<MachineSlot>(); };
+
+    for (int i = 0; i < pads; ++i) {
+        static constexpr float kRowZ[] = {2.5f, -4, -10.5f, -17};
+        Owner()->ChildAt(i)->SetLocalPosition({i % 2 == 0 ? -6.0f : 6.0f, 0, kRowZ[i / 2]});
+        pad(i)->rotation = i % 2 == 0 ? Vector3{0, 0, 0} : Vector3{0, 180, 0};
+    }
+    int count = I(Data::NumberOfMachines);
+
+    MachineData.clear();
+    for (MachineType type : NeededTypes(currentLevel, variant, A::LS()->isPaintLevel)) {
+        if (type == MachineType::Paint) engine::Log::Info("Create PAINT MACHINE SLOT");
+        MachineData.emplace_back(type, true);
     }
     int n = static_cast<int>(MachineData.size());
 

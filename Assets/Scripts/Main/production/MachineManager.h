@@ -24,6 +24,9 @@ public:
     /// A production boost runs.
     bool isBoosted = false;
 
+    /// The machine kinds that a plot of `level` offers, in pad order, under the A/B value `NewContent2` =
+    /// `variant`; the cement pad of its own layout is not among them.
+    static std::vector<MachineType> NeededTypes(const Level& level, int variant, bool paintLevel);
     /// Lays out the pads and machines of the plot; once per plot, after the houses.
     void Init(Level currentLevel);
     /// A boost of `time` seconds.
