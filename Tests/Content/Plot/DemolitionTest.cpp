@@ -20,6 +20,7 @@
 #include "Main/services/ABTestManager.h"
 #include "Main/services/OrrinHelper.h"
 #include "Other/Extentions/ExtensionData.h"
+#include "Other/Tools/ExtensionTypeCast.h"
 
 namespace tests {
 namespace {
