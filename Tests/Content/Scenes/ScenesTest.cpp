@@ -25,6 +25,7 @@
 #include "Main/production/BotRandomMoveController.h"
 #include "Main/production/BrickMovement.h"
 #include "Main/production/Inventory.h"
+#include "Main/production/MachineManager.h"
 #include "Main/production/MachineSlot.h"
 #include "Main/production/Sell.h"
 #include "Main/production/SerializedDataManager.h"
@@ -224,7 +225,7 @@ TEST_F(ScenesTest, WoodPaysForTheBrickMachineWhoseBricksRaiseTheBrickHouse) {
     ASSERT_TRUE(host.StepUntil([] { return GameController::State == GameState::Playing; }, 30));
     ASSERT_EQ(A::LS()->Machines.size(), 1u);
     const Ref<Object> woodMachine = A::LS()->Machines[0];
-    const Ref<Object> brickPad = FindObject("Machine pads")->ChildAt(1);
+    const Ref<Object> brickPad = A::LS()->machineManager->Owner()->ChildAt(1);
     ASSERT_TRUE(brickPad->IsActiveSelf());
     const Ref<MachineSlot> slot = brickPad->Get<MachineSlot>();
     ASSERT_EQ(slot->priceType, MachineType::Wood);
@@ -304,7 +305,7 @@ TEST_F(ScenesTest, AFinishedHouseIsSoldToTheBuyerTheOfferPanelIsTappedFor) {
     EXPECT_THAT(popups, testing::Contains("+$" + std::to_string(offers[2] / 10)));
 }
 
-TEST_F(ScenesTest, TheNextButtonWalksThePlayerToTheNextPlotTwiceAndTheSurroundingsStayFitted) {
+TEST_F(ScenesTest, TheNextButtonWalksThePlayerToTheNextPlotTwiceWhereThePlotAndItsSurroundingsStayFitted) {
     WoodBuilt(74);
     Play();
     const Ref<LevelSpawner> ls = A::LS();
@@ -314,7 +315,8 @@ TEST_F(ScenesTest, TheNextButtonWalksThePlayerToTheNextPlotTwiceAndTheSurroundin
     const auto fit = [&] {
         const float x = ls->mainGround->Position().x;
         return std::vector<float>{env->movableParentTf->Position().x - x, env->bgGroundTf->Position().x - x,
-                                  ls->houseManager->Owner()->Position().x - x};
+                                  ls->houseManager->Owner()->Position().x - x,
+                                  ls->machineManager->Owner()->Position().x - x, ls->Sell->Position().x - x};
     };
     const std::vector<float> fitted = fit();
     for (int level = 2; level <= 3; ++level) {
@@ -330,6 +332,12 @@ TEST_F(ScenesTest, TheNextButtonWalksThePlayerToTheNextPlotTwiceAndTheSurroundin
         EXPECT_TRUE(ls->previousGr && ls->previousGr->IsActive()) << "the old plot stays as scenery";
         EXPECT_EQ(ls->houses.size(), ls->GetLevelData().houseDatas.size());
         EXPECT_TRUE(body->Get<PlayerHoleIoController>()->IsEnabled() || FindFirst<BotBuy>());
+        for (const Ref<Object>& machine : ls->Machines) {
+            const std::vector<Ref<Object>> pads = ls->machineManager->Owner()->Children();
+            EXPECT_TRUE(std::ranges::any_of(
+                pads, [&](const Ref<Object>& pad) { return Distance(pad->Position(), machine->Position()) < 0.01f; }))
+                << machine->name << " stands on a pad";
+        }
         const std::vector<float> now = fit();
         for (std::size_t i = 0; i < now.size(); ++i) EXPECT_NEAR(now[i], fitted[i], 0.01f) << "part " << i;
     }
