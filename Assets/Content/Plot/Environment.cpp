@@ -46,13 +46,23 @@ void Environment::Build(Ref<Object> root) {
     Shapes::Add(background, "Grass", Shapes::Tile(), palette::kGrassDark, {}, {140, 1, 140});
 
     const Ref<Object> movable = root->AddChild("Movable");
+    // Widening the plot for its machine grid moves the side roads and fences 9 units out on each side. The front and
+    // rear roads then move 9 units towards -x and show the piece that lengthens them on the +x side; the rear fence
+    // shows the panels that lengthen it on both.
+    constexpr float kWidening = 9;
+    const Ref<Object> rearRoad = movable->AddChild("RearRoad", {0, 0, kRear + kRoadWidth / 2});
+    const float rearLength = 2 * kSideRoadX + kRoadWidth;
+    Strip(rearRoad->AddChild("Widening", {rearLength / 2 + kWidening, 0, 0}), 2 * kWidening);
+    Strip(rearRoad->AddChild("Strip"), rearLength);
+    const Ref<Object> frontRoad = movable->AddChild("FrontRoad", {0, 0, kFront - kRoadWidth / 2});
+    Strip(frontRoad->AddChild("Widening", {kSideRoadX + kWidening, 0, 0}), 2 * kWidening);
+    Strip(frontRoad->AddChild("Strip"), 2 * kSideRoadX);
+    rearRoad->ChildAt(0)->SetActive(false);
+    frontRoad->ChildAt(0)->SetActive(false);
     const Ref<Object> ground = movable->AddChild("Ground", {0, 0, (kRear + kFront) / 2});
     Shapes::Add(ground, "Grass", Shapes::Tile(), palette::kGrass, {0, kPlotLift, 0},
                 {2 * kHalfWidth, 1, kRear - kFront});
 
-    Strip(movable->AddChild("FrontRoad", {0, 0, kFront - kRoadWidth / 2})->AddChild("Strip"), 2 * kSideRoadX);
-    Strip(movable->AddChild("RearRoad", {0, 0, kRear + kRoadWidth / 2})->AddChild("Strip"),
-          2 * kSideRoadX + kRoadWidth);
     for (const auto& [name, side] : {std::pair{"LeftRoad", -1.0f}, std::pair{"RightRoad", 1.0f}}) {
         const Ref<Object> road = movable->AddChild(name, {side * kSideRoadX, 0, kRear});
         road->AddChild("Start");
@@ -62,13 +72,22 @@ void Environment::Build(Ref<Object> root) {
     movable->AddChild("RightFence", {kHalfWidth, 0, kRear - 1});
     // The rear fence runs behind the houses, between the side fences.
     const Ref<Object> rear = movable->AddChild("RearFence", {0, 0, kRear - 0.3f});
+    const Ref<Object> widening = rear->AddChild("Widening");
     const Ref<Object> run = rear->AddChild("Run");
+    const auto panel = [&](Ref<Object> parent, float x) {
+        const Ref<Object> copy = Copy(Templates::Load(kFencePath), parent);
+        copy->SetLocalPosition({x, 0, 0});
+        copy->SetLocalEulerAngles({0, 90, 0});
+    };
     const int panels = static_cast<int>(2 * kHalfWidth / kFenceSegment);
-    for (int i = 0; i < panels; ++i) {
-        const Ref<Object> panel = Copy(Templates::Load(kFencePath), run);
-        panel->SetLocalPosition({(static_cast<float>(i) + 0.5f) * kFenceSegment - kHalfWidth, 0, 0});
-        panel->SetLocalEulerAngles({0, 90, 0});
+    for (int i = 0; i < panels; ++i) panel(run, (static_cast<float>(i) + 0.5f) * kFenceSegment - kHalfWidth);
+    // A panel reaches kFenceSegment towards -x from its place.
+    for (int i = 0; i < static_cast<int>(kWidening / kFenceSegment); ++i) {
+        const float step = static_cast<float>(i) * kFenceSegment;
+        panel(widening, kHalfWidth + kFenceSegment + step);
+        panel(widening, -kHalfWidth - step);
     }
+    widening->SetActive(false);
 
     const Ref<Object> colliders = movable->AddChild("Boundary");
     Wall(colliders, "Rear", {0, 1.5f, kRear + 0.5f}, {2 * kHalfWidth, 3, 1});
