@@ -171,6 +171,8 @@ protected:
     void NextPlot() {
         const Ref<Object> noThanks = A::CC()->levelCompleted->noThanksBtn;
         ASSERT_TRUE(host.StepUntil([&] { return noThanks->IsActive(); }, 600));
+        // The screen offers twice the value of every house sold so far.
+        EXPECT_EQ(A::CC()->levelCompleted->moneyText->text, "$" + std::to_string(2 * I(Data::HouseValue)));
         const auto corners = noThanks->Get<RectTransform>()->WorldCorners();
         // A screen canvas stands with its middle at the origin, in pixels of the reference screen.
         const Vector3 middle = (corners[0] + corners[2]) / 2;
