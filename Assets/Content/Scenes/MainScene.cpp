@@ -14,6 +14,7 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Graphics.h"
+#include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Scene/Scene.h"
 #include "Main/game/CameraController.h"
@@ -21,6 +22,7 @@
 #include "Main/game/GameController.h"
 #include "Main/game/GameSettings.h"
 #include "Main/game/HouseManager.h"
+#include "Main/game/LevelSettings.h"
 #include "Main/game/LevelSpawner.h"
 #include "Main/game/Player.h"
 #include "Main/game/PlayerHoleIoController.h"
@@ -67,11 +69,23 @@ Ref<CameraController> AddCamera(SceneBuilder& scene, Ref<Object> followed) {
     const Ref<Object> rig = scene.Add("Camera rig", followed->Position() + offset);
     rig->SetLocalEulerAngles({MainScene::kCameraPitch, 0, 0});
     const Ref<Camera> camera = rig->AddChild("Main camera")->Add<Camera>();
+    camera->fieldOfView = MainScene::kCameraFieldOfView;
     Lighting::Apply(*camera);
     const Ref<CameraController> controller = rig->Add<CameraController>();
     controller->followTf = followed;
     controller->WinCam = scene.Add("Finished plot view");
     return controller;
+}
+
+/// Where the player and the front buyer meet: the buyers' queue stops at its face, which only their rays see. The
+/// buyers' group is set half a unit below it, on the ground.
+Ref<Object> SaleSpot(SceneBuilder& scene) {
+    const Ref<Object> spot = scene.Add("Cube", {0, 0.5f, 0});
+    spot->SetLayer(Bot::kLayer);
+    const Ref<BoxCollider> face = spot->Add<BoxCollider>();
+    face->SetTrigger(true);
+    face->SetSize({1, 2, 1});
+    return spot;
 }
 
 }  // namespace
@@ -99,31 +113,35 @@ void MainScene::Build(SceneBuilder& scene) {
     audio->mainSource = sound->Add<AudioSource>();
     LoadSoundEffects(*audio);
 
-    const Ref<Object> sellPoint = scene.Add(Templates::Load(SalePoints::kSellPath));
+    const Ref<LevelSpawner> ls = scene.Add("Level spawner")->Add<LevelSpawner>();
+    // What belongs to one plot stands on its ground, which carries it to the next plot; the copy left behind as
+    // scenery keeps only the ground's cover.
+    const Ref<Object> ground = PlotAssembly::Ground(scene.Add("Plot"));
+    ls->mainGround = ground;
+    const Ref<LevelSettings> plot = ground->Get<LevelSettings>();
+    ls->houseManager = plot->Houses->Add<HouseManager>();
+    ls->houseManager->housePf = Templates::Load("Main/House");
+    ls->MachineParent = scene.Add("Machines");
+    PlotAssembly::MachinePads(plot->Machines);
+    ls->machineManager = plot->Machines->Add<MachineManager>();
+    for (Color color : {palette::kBrick, palette::kBrickLight, palette::kRoofRed, palette::kWood, palette::kConcrete})
+        ls->materials.push_back(Materials::Of(color));
+
+    const Ref<Object> sellPoint = Copy(Templates::Load(SalePoints::kSellPath), ground);
     const Ref<Sell> sell = sellPoint->Add<Sell>();
     PlotAssembly::SellPoint(sellPoint);
+    ls->Sell = sellPoint;
+    ls->DestroyAbleBuilding = Templates::Load(Demolition::kSitePath);
+    ls->Shop = ground->AddChild("Carrier shop");
+    PlotAssembly::Shop(ls->Shop);
+    ls->RVCarrier = ground->AddChild("Carrier station");
+    ls->RVCarrier->AddChild("Carrier");
+    ls->RVTruckMaker = ground->AddChild("Supply truck spot");
 
     const PlayerParts player = AddPlayer(scene, sell);
     const Ref<CameraController> camera = AddCamera(scene, player.character);
 
-    const Ref<LevelSpawner> ls = scene.Add("Level spawner")->Add<LevelSpawner>();
-    ls->mainGround = PlotAssembly::Ground(scene.Add("Plot"));
-    ls->houseManager = ls->mainGround->ChildAt(3)->Add<HouseManager>();
-    ls->houseManager->housePf = Templates::Load("Main/House");
-    ls->MachineParent = scene.Add("Machines");
-    const Ref<Object> pads = scene.Add("Machine pads");
-    PlotAssembly::MachinePads(pads);
-    ls->machineManager = pads->Add<MachineManager>();
-    for (Color color : {palette::kBrick, palette::kBrickLight, palette::kRoofRed, palette::kWood, palette::kConcrete})
-        ls->materials.push_back(Materials::Of(color));
-    ls->Sell = sellPoint;
-    ls->DestroyAbleBuilding = Templates::Load(Demolition::kSitePath);
-    ls->Shop = scene.Add("Carrier shop");
-    PlotAssembly::Shop(ls->Shop);
-    ls->RVCarrier = scene.Add("Carrier station");
-    ls->RVCarrier->AddChild("Carrier");
-    ls->RVTruckMaker = scene.Add("Supply truck spot");
-    ls->Cube = scene.Add("Sale spot");
+    ls->Cube = SaleSpot(scene);
     ls->BotFollowCube = scene.Add("Buyers' spot");
     ls->BotTarget = scene.Add("Buyers' goal");
     ls->Bots = Templates::Load(SalePoints::kBuyersPath);
