@@ -1,5 +1,6 @@
 #include "Content/Production/SalePoints.h"
 
+#include <cmath>
 #include <string>
 
 #include "Content/Parts/Shapes.h"
@@ -69,35 +70,41 @@ Ref<Text> Label(Ref<Object> parent, std::string name, Vector2 size, Vector2 at, 
     return label;
 }
 
-Ref<Object> PanelButton(Ref<Object> parent, std::string name, Vector2 at, Color color, std::string text) {
-    const Ref<Object> button = Panel(parent, std::move(name), {90, 38}, at, color);
+Ref<Object> PanelButton(Ref<Object> parent, std::string name, Vector2 at, Vector2 size, Color color, std::string text) {
+    const Ref<Object> button = Panel(parent, std::move(name), size, at, color);
     button->Add<Button>();
-    Label(button, "Text", {90, 38}, {}, std::move(text), 22, palette::kWhiteTrim);
+    Label(button, "Text", size, {}, std::move(text), size.y / 2, palette::kWhiteTrim);
     return button;
 }
 
-/// The speech bubble over a buyer's head: the offer, and what the player can answer. Laid out in hundredths of a
-/// unit, which keeps the letters crisp.
-void OfferPanel(Ref<Object> panel) {
-    panel->SetLocalScale({0.01f, 0.01f, 0.01f});
+/// The speech bubble over a buyer's head: the offer, and what the player can answer. Laid out in canvas units of
+/// a hundredth of a unit and a little more, which keeps the letters crisp and readable from the camera, and turned
+/// back square to the camera from the buyer's heading `yaw`.
+void OfferPanel(Ref<Object> panel, float yaw, bool last) {
+    constexpr Vector2 kBubble{330, 160};
+    constexpr Vector2 kButton{140, 60};
+    panel->SetLocalScale({0.012f, 0.012f, 0.012f});
+    panel->SetLocalEulerAngles({SalePoints::kViewPitch, -yaw, 0});
     // The bubble rises from the panel's place over the head; a canvas's own rectangle places it.
     const Vector3 place = panel->LocalPosition();
-    const Ref<RectTransform> rect = Rect(panel, {220, 130}, {place.x, place.y});
+    const Ref<RectTransform> rect = Rect(panel, kBubble, {place.x, place.y});
     rect->SetPivot({0.5f, 0});
     panel->Add<Canvas>()->mode = Canvas::Mode::World;
-    Panel(panel, "Bubble", {220, 130}, {}, palette::kWhiteTrim);
+    Panel(panel, "Bubble", kBubble, {}, palette::kWhiteTrim);
     const Ref<Object> card = panel->AddChild("Card");
-    Rect(card, {220, 130});
-    Label(card, "Offer", {200, 50}, {0, 30}, "$0", 40, palette::kSellGreen);
-    PanelButton(card, "Decline", {-52, -30}, palette::kWarning, "NO");
-    PanelButton(card, "Accept", {52, -30}, palette::kSellGreen, "SELL");
-    const Ref<Object> best = Panel(card, "BestOffer", {200, 42}, {0, -95}, palette::kMachineBody);
+    Rect(card, kBubble);
+    Label(card, "Offer", {320, 64}, {0, 40}, "$0", 46, palette::kSellGreen);
+    PanelButton(card, "Accept", {78, -34}, kButton, palette::kSellGreen, "SELL");
+    // The last buyer has no one behind it: its offer can only be taken.
+    PanelButton(card, "Decline", {-78, -34}, kButton, palette::kWarning, "NO")->SetActive(!last);
+    // The best offer, when the last buyer makes one, stands where the refusal would.
+    const Ref<Object> best = Panel(card, "BestOffer", kButton, {-78, -34}, palette::kMachineBody);
     best->Add<Button>();
-    Panel(best, "Shine", {190, 8}, {0, 14}, palette::kHelmet);
-    Panel(best, "Video", {30, 26}, {-75, 0}, palette::kWarning);
-    Label(best, "Caption", {100, 40}, {-20, 0}, "BEST", 20, palette::kInk);
-    Panel(best, "Edge", {200, 4}, {0, -19}, palette::kWoodDark);
-    Label(best, "Text", {90, 40}, {45, 0}, "$0", 24, palette::kInk);
+    Panel(best, "Shine", {130, 6}, {0, 24}, palette::kHelmet);
+    Panel(best, "Video", {26, 22}, {-48, -6}, palette::kWarning);
+    Label(best, "Caption", {100, 22}, {-10, 12}, "BEST", 18, palette::kInk);
+    Panel(best, "Edge", {kButton.x, 4}, {0, -28}, palette::kWoodDark);
+    Label(best, "Text", {100, 34}, {14, -8}, "$0", 28, palette::kInk);
     best->SetActive(false);
     panel->SetActive(false);
 }
@@ -165,10 +172,28 @@ void SalePoints::Sell(Ref<Object> root) {
 
 void SalePoints::Buyers(Ref<Object> root) {
     const Ref<Object> buyer = Templates::Load("Main/Bot");
-    for (int i = 0; i < 3; ++i) {
+    // The queue stands along +x and walks towards -x, to the sale spot in front of the house.
+    constexpr float kYaw = -90;
+    for (int i = 0; i < kBuyerCount; ++i) {
         const Ref<Object> copy = Copy(buyer, root);
-        copy->SetLocalPosition({0, 0, -1.7f * static_cast<float>(i)});
-        OfferPanel(copy->ChildAt(1));
+        copy->name = "Buyer" + std::to_string(i);
+        copy->SetLocalPosition({kQueueGap * static_cast<float>(i), 0, 0});
+        copy->SetLocalEulerAngles({0, kYaw, 0});
+        OfferPanel(copy->ChildAt(1), kYaw, i == kBuyerCount - 1);
+    }
+}
+
+void SalePoints::CoinBurst(Ref<Object> root) {
+    root->name = "CoinBurst";
+    // Coins tossed up round the buyer, each tipped its own way.
+    constexpr int kCoins = 7;
+    for (int i = 0; i < kCoins; ++i) {
+        const float turn = 360.0f * static_cast<float>(i) / kCoins;
+        const float angle = Radians(turn);
+        const Vector3 at{0.7f * std::cos(angle), 1.6f + 0.25f * static_cast<float>(i % 3), 0.7f * std::sin(angle)};
+        const Ref<Object> coin = root->AddChild("Coin", at);
+        coin->SetLocalEulerAngles({70, turn, 0});
+        Shapes::Add(coin, "Face", Shapes::Column(), palette::kHelmet, {}, {0.45f, 0.05f, 0.45f});
     }
 }
 
@@ -189,6 +214,7 @@ void SalePoints::Register() {
     Templates::Register(kPadPath, Pad);
     Templates::Register(kSellPath, Sell);
     Templates::Register(kBuyersPath, Buyers);
+    Templates::Register(kCoinBurstPath, CoinBurst);
 }
 
 }  // namespace content

@@ -13,6 +13,7 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Graphics.h"
+#include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Scene/Scene.h"
 #include "Main/game/CameraController.h"
@@ -73,6 +74,17 @@ Ref<CameraController> AddCamera(SceneBuilder& scene, Ref<Object> followed) {
     return controller;
 }
 
+/// Where the player and the front buyer meet: the buyers' queue stops at its face, which only their rays see. The
+/// buyers' group is set half a unit below it, on the ground.
+Ref<Object> SaleSpot(SceneBuilder& scene) {
+    const Ref<Object> spot = scene.Add("Cube", {0, 0.5f, 0});
+    spot->SetLayer(Bot::kLayer);
+    const Ref<BoxCollider> face = spot->Add<BoxCollider>();
+    face->SetTrigger(true);
+    face->SetSize({1, 2, 1});
+    return spot;
+}
+
 }  // namespace
 
 void MainScene::Build(SceneBuilder& scene) {
@@ -120,7 +132,7 @@ void MainScene::Build(SceneBuilder& scene) {
     ls->RVCarrier = scene.Add("Carrier station");
     ls->RVCarrier->AddChild("Carrier");
     ls->RVTruckMaker = scene.Add("Supply truck spot");
-    ls->Cube = scene.Add("Sale spot");
+    ls->Cube = SaleSpot(scene);
     ls->BotFollowCube = scene.Add("Buyers' spot");
     ls->BotTarget = scene.Add("Buyers' goal");
     ls->Bots = Templates::Load(SalePoints::kBuyersPath);

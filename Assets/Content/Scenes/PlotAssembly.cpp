@@ -11,6 +11,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
@@ -141,17 +142,23 @@ void AssembleBrickMachine() {
 
 void AssembleBuyers() {
     const Ref<Object> group = Templates::Load(SalePoints::kBuyersPath);
-    group->Add<BotBuy>();
+    const Ref<BotBuy> buy = group->Add<BotBuy>();
+    buy->MoneyPref = Templates::Load(SalePoints::kCoinBurstPath);
+    buy->Fade = Templates::Load(PlotAssembly::kMoneyTextPath);
     for (const Ref<Object>& buyer : group->Children()) {
         buyer->Add<BotRandomMoveController>();
         buyer->Add<Bot>();
+        // Every buyer's panel answers to the group, whose copy each copied buyer's buttons follow.
+        const Ref<Object> card = buyer->ChildAt(BotBuy::kOfferPanel[0])->ChildAt(1);
+        card->ChildAt(SalePoints::kAcceptButton)->Get<Button>()->onClick.Add(buy, &BotBuy::Accept);
+        card->ChildAt(SalePoints::kDeclineButton)->Get<Button>()->onClick.Add(buy, [buy] { buy->Decline(false); });
     }
 }
 
 void MoneyText(Ref<Object> root) {
     // Tilted like the camera, so the amount reads square on.
     const Ref<Object> canvas = root->AddChild("Canvas");
-    canvas->SetLocalEulerAngles({45, 0, 0});
+    canvas->SetLocalEulerAngles({SalePoints::kViewPitch, 0, 0});
     canvas->SetLocalScale({0.01f, 0.01f, 0.01f});
     canvas->Add<RectTransform>()->SetSizeDelta({300, 100});
     canvas->Add<Canvas>()->mode = Canvas::Mode::World;
@@ -167,10 +174,10 @@ void MoneyText(Ref<Object> root) {
 }  // namespace
 
 void PlotAssembly::AssembleTemplates() {
+    Templates::Register(kMoneyTextPath, MoneyText);
     AssembleWoodMachine();
     AssembleBrickMachine();
     AssembleBuyers();
-    Templates::Register(kMoneyTextPath, MoneyText);
 }
 
 Ref<Object> PlotAssembly::Ground(Ref<Object> parent) {

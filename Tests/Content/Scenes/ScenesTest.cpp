@@ -5,13 +5,21 @@
 
 #include "../../Sdk/SdkTest.h"
 #include "Content/Production/Machines.h"
+#include "Content/Production/SalePoints.h"
 #include "Content/Scenes/MainScene.h"
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/DrawList.h"
+#include "Engine/Physics/Collider.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
 #include "Main/game/GameController.h"
 #include "Main/game/House.h"
 #include "Main/game/LevelSpawner.h"
 #include "Main/game/MaterialStatus.h"
 #include "Main/game/Player.h"
+#include "Main/production/BotBuy.h"
+#include "Main/production/BotRandomMoveController.h"
 #include "Main/production/BrickMovement.h"
 #include "Main/production/Inventory.h"
 #include "Main/production/MachineSlot.h"
@@ -44,6 +52,57 @@ protected:
         ASSERT_TRUE(host.StepUntil([] { return Scenes::IsOpen(1) && GameController::Instance(); }));
         host.Step(3);
         ASSERT_EQ(GameController::State, GameState::Starting);
+    }
+    void Play() {
+        Boot();
+        host.Tap({540, 1100});
+        ASSERT_TRUE(host.StepUntil([] { return GameController::State == GameState::Playing; }, 30));
+    }
+
+    /// Saved progress of the first house's wood groups: `built` slots each.
+    static void WoodBuilt(int built) {
+        Set(Data::MachineDatas, R"({"items":[{"name":"wood","workers":1,"capacity":5,"buildingProgresses":[)" +
+                                    std::to_string(built) + "]}]})");
+    }
+
+    /// Carries wood from the first machine to house `index` until the sale of a house starts.
+    void CarryWoodUntilSale(int index = 0) {
+        const Ref<Player> player = A::Player();
+        const Ref<Object> output = A::LS()->Machines.at(0)->ChildAt(content::Machines::kOutputZone);
+        const Ref<House> house = A::LS()->houses.at(index);
+        for (int trip = 0; trip < 10 && !FindFirst<BotBuy>(); ++trip) {
+            player->Owner()->SetPosition(output->Position());
+            ASSERT_TRUE(host.StepUntil([&] { return player->inventory->size >= 4; }, 1500));
+            player->Owner()->SetPosition(house->buildZoneTf->Position());
+            host.StepSeconds(3);
+        }
+        ASSERT_TRUE(FindFirst<BotBuy>());
+    }
+
+    /// Taps the middle of a rectangle of a world canvas where the camera shows it. Taps in the world are aimed with
+    /// the view of the last picture, so a picture is drawn first.
+    void TapInWorld(Ref<Object> object) {
+        DrawList picture;
+        host.Draw(picture);
+        const auto corners = object->Get<RectTransform>()->WorldCorners();
+        const Vector3 screen = FindFirst<Camera>()->WorldToScreenPoint((corners[0] + corners[2]) / 2);
+        host.Tap({screen.x, screen.y});
+    }
+    static Ref<Object> Card(Ref<Object> buyer) { return buyer->ChildAt(BotBuy::kOfferPanel[0])->ChildAt(1); }
+    static bool PanelShown(Ref<Object> buyer) { return buyer->ChildAt(BotBuy::kOfferPanel[0])->IsActive(); }
+
+    /// Waits until the front buyer of the queue shows its offer, and returns it.
+    Ref<Object> FrontBuyer() {
+        const Ref<BotBuy> buy = FindFirst<BotBuy>();
+        Ref<Object> front;
+        EXPECT_TRUE(host.StepUntil(
+            [&] {
+                front = buy && buy->Owner()->ChildCount() > 0 ? buy->Owner()->ChildAt(0) : Ref<Object>();
+                return front && !front->Get<BotRandomMoveController>()->leaving && PanelShown(front) &&
+                       !front->Get<BotRandomMoveController>()->moving;
+            },
+            600));
+        return front;
     }
 };
 
@@ -156,6 +215,52 @@ TEST_F(ScenesTest, WoodPaysForTheBrickMachineWhoseBricksRaiseTheBrickHouse) {
     player->Owner()->SetPosition(house->buildZoneTf->Position());
     host.StepSeconds(4);
     EXPECT_GE(walls->size, 3);
+}
+
+TEST_F(ScenesTest, AFinishedHouseIsSoldToTheBuyerTheOfferPanelIsTappedFor) {
+    // The first plot's wooden house has a group of 74 slots: one load of wood finishes it.
+    WoodBuilt(70);
+    Play();
+    CarryWoodUntilSale();
+    const Ref<BotBuy> buy = FindFirst<BotBuy>();
+    const std::vector<std::int32_t> offers = buy->Offers;
+    ASSERT_EQ(offers.size(), 3u);
+    const std::vector<Ref<Object>> buyers = buy->Owner()->Children();
+    for (const Ref<Object>& buyer : buyers) EXPECT_TRUE(buyer->GetInChildren<Collider>()->IsTrigger()) << buyer->name;
+
+    // Turned down, the front buyer walks off and the next steps up; the last one can only be sold to.
+    for (int declined = 0; declined < 2; ++declined) {
+        const Ref<Object> front = FrontBuyer();
+        ASSERT_EQ(front, buyers[declined]);
+        EXPECT_EQ(Card(front)->ChildAt(BotBuy::kOfferText[2])->Get<Text>()->text,
+                  "Offer: $" + std::to_string(offers[declined]));
+        TapInWorld((Card(front)->ChildAt(content::SalePoints::kDeclineButton)));
+        host.Step();
+        EXPECT_EQ(buy->currentBotIndex, declined + 1);
+    }
+    const Ref<Object> last = FrontBuyer();
+    ASSERT_EQ(last, buyers[2]);
+    EXPECT_FALSE(Card(last)->ChildAt(content::SalePoints::kDeclineButton)->IsActive());
+
+    const int coins = I(Data::Coin);
+    TapInWorld((Card(last)->ChildAt(content::SalePoints::kAcceptButton)));
+    host.Step();
+    EXPECT_EQ(I(Data::Coin), coins + offers[2]);
+    EXPECT_TRUE(A::LS()->houses.at(0)->sold);
+    // The payout shows its coins and "+$" amounts over the buyer, a tenth of the offer at a time.
+    bool burst = false;
+    std::vector<std::string> popups;
+    ASSERT_TRUE(host.StepUntil(
+        [&] {
+            burst = burst || FindObject("CoinBurst");
+            for (const Ref<Text>& text : FindAll<Text>())
+                if (text->text.starts_with("+$") && std::ranges::find(popups, text->text) == popups.end())
+                    popups.push_back(text->text);
+            return GameController::State == GameState::LevelCompleted;
+        },
+        600));
+    EXPECT_TRUE(burst);
+    EXPECT_THAT(popups, testing::Contains("+$" + std::to_string(offers[2] / 10)));
 }
 
 }  // namespace
