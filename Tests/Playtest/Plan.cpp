@@ -120,36 +120,29 @@ Intent Plan::Walk(Vector3 goal, Ref<Object> destination, std::string what) const
     return {.kind = Intent::Kind::Walk, .what = std::move(what), .goal = goal, .destination = std::move(destination)};
 }
 
-Intent Plan::OnScreen(const char* const* names, int count, const engine::View& view, const std::string& what) {
-    if (tapPause_ > 0) return {.what = what};
-    for (int i = 0; i < count; ++i) {
-        if (const Ref<engine::Button> button = Finger::FindShown(names[i], view)) {
-            if (std::string_view(names[i]) == "Video") videoTapped_ = true;
-            return Tap(*Finger::TapPoint(*button, view), "tapping " + std::string(names[i]));
+Intent Plan::OnScreen(std::initializer_list<std::string_view> names, const engine::View& view, std::string what) {
+    if (tapPause_ > 0) return {.what = std::move(what)};
+    for (const std::string_view name : names) {
+        if (const Ref<engine::Button> button = Finger::FindShown(name, view)) {
+            if (name == "Video") videoTapped_ = true;
+            return Tap(*Finger::TapPoint(*button, view), "tapping " + std::string(name));
         }
     }
-    return {.what = what};
+    return {.what = std::move(what)};
 }
 
 Intent Plan::Next(float frameTime, const engine::View& view) {
     tapPause_ = std::max(0.0f, tapPause_ - frameTime);
     if (!IsReady()) return {.what = "waiting for the game to boot"};
     switch (GameController::State) {
-        case GameState::Starting: {
-            static constexpr const char* kMenu[] = {"Play"};
-            return OnScreen(kMenu, 1, view, "looking for the play button");
-        }
-        case GameState::Pause: {
-            static constexpr const char* kPause[] = {"Resume"};
-            return OnScreen(kPause, 1, view, "looking for the resume button");
-        }
-        case GameState::LevelCompleted: {
+        case GameState::Starting: return OnScreen({"Play"}, view, "looking for the play button");
+        case GameState::Pause: return OnScreen({"Resume"}, view, "looking for the resume button");
+        case GameState::LevelCompleted:
             task_ = Task::None;
-            static constexpr const char* kWatch[] = {"Next", "Video", "NoThanks"};
-            static constexpr const char* kSkip[] = {"Next", "NoThanks"};
-            if (watchAdverts_ && !videoTapped_) return OnScreen(kWatch, 3, view, "looking for the next button");
-            return OnScreen(kSkip, 2, view, "looking for the next button");
-        }
+            // With adverts to watch, the video multiplies the winnings once; then the next button leads on.
+            if (watchAdverts_ && !videoTapped_)
+                return OnScreen({"Next", "Video", "NoThanks"}, view, "looking for the next button");
+            return OnScreen({"Next", "NoThanks"}, view, "looking for the next button");
         case GameState::Playing: break;
         default: return {.what = "waiting in game state " + std::string(NameOf(GameController::State))};
     }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "Engine/Core/Vector.h"
 #include "Engine/Graphics/DrawList.h"
@@ -53,7 +55,8 @@ private:
 
     Intent Play(float frameTime);
     Intent Sale(const engine::View& view);
-    Intent OnScreen(const char* const* names, int count, const engine::View& view, const std::string& what);
+    /// A tap on the first of the named buttons that the screen shows, else a wait for one.
+    Intent OnScreen(std::initializer_list<std::string_view> names, const engine::View& view, std::string what);
     /// Chooses the next task from what the houses need and what is carried.
     void Choose();
     /// Whether the task in hand has run its course.

@@ -170,7 +170,8 @@ std::string Playtest::Where() const {
 }
 
 void Playtest::Moment(const std::string& text, const std::string& shot) {
-    std::cout << "level " << GameController::Level << ": " << text << std::endl;
+    std::cout << "level " << GameController::Level << ": " << text << " after "
+              << std::lround(levelSeconds_ * 10) / 10.0 << " game seconds" << std::endl;
     if (!shot.empty() && renderer_) pendingShot_ = shot;
     WriteReport();
 }
@@ -213,6 +214,8 @@ void Playtest::Track() {
     now.taken = progress_.taken + std::max(0, carried - lastCarried_);
     lastCarried_ = carried;
     for (const Ref<MachineSlot>& pad : engine::FindAll<MachineSlot>()) now.owed += pad->Price;
+    // Houses are watched while the player is on their plot: the finished ones of the last plot do not count.
+    const bool onPlot = now.state == GameState::Playing && !now.walking;
     for (const Ref<House>& house : spawner->houses) {
         int built = 0, slots = 0;
         for (const Ref<engine::Object>& child : house->GetHouseModel()->Children()) {
@@ -222,6 +225,7 @@ void Playtest::Track() {
             }
         }
         now.built += built;
+        if (!onPlot) continue;
         if (built > 0 && startedHouses_.insert(house->idx).second)
             Moment("house " + std::to_string(house->idx + 1) + " started");
         if (slots > 0 && 2 * built >= slots && halfHouses_.insert(house->idx).second)
@@ -244,7 +248,7 @@ void Playtest::Track() {
     }
     houseValue_ = now.houseValue;
 
-    if (now.state == GameState::Playing && !now.walking) {
+    if (onPlot) {
         levelSeconds_ += frameTime_;
         playedLevel_ = GameController::Level;
         playedBonus_ = GameController::IsBonusLevel;
