@@ -248,8 +248,9 @@ void Playtest::Track() {
     }
     houseValue_ = now.houseValue;
 
-    if (onPlot) {
-        levelSeconds_ += frameTime_;
+    if (onPlot) levelSeconds_ += frameTime_;
+    // A plot whose houses were all paid before a restart completes as soon as play begins, before a frame on it.
+    if (now.state != GameState::LevelCompleted && !now.walking) {
         playedLevel_ = GameController::Level;
         playedBonus_ = GameController::IsBonusLevel;
         playedHouses_ = static_cast<int>(spawner->houses.size());
