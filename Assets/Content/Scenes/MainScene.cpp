@@ -21,6 +21,7 @@
 #include "Main/game/GameController.h"
 #include "Main/game/GameSettings.h"
 #include "Main/game/HouseManager.h"
+#include "Main/game/LevelSettings.h"
 #include "Main/game/LevelSpawner.h"
 #include "Main/game/Player.h"
 #include "Main/game/PlayerHoleIoController.h"
@@ -109,29 +110,33 @@ void MainScene::Build(SceneBuilder& scene) {
     audio->mainSource = sound->Add<AudioSource>();
     LoadSoundEffects(*audio);
 
-    const Ref<Object> sellPoint = scene.Add(Templates::Load(SalePoints::kSellPath));
+    const Ref<LevelSpawner> ls = scene.Add("Level spawner")->Add<LevelSpawner>();
+    // What belongs to one plot stands on its ground, which carries it to the next plot; the copy left behind as
+    // scenery keeps only the ground's cover.
+    const Ref<Object> ground = PlotAssembly::Ground(scene.Add("Plot"));
+    ls->mainGround = ground;
+    const Ref<LevelSettings> plot = ground->Get<LevelSettings>();
+    ls->houseManager = plot->Houses->Add<HouseManager>();
+    ls->houseManager->housePf = Templates::Load("Main/House");
+    ls->MachineParent = scene.Add("Machines");
+    PlotAssembly::MachinePads(plot->Machines);
+    ls->machineManager = plot->Machines->Add<MachineManager>();
+    for (Color color : {palette::kBrick, palette::kBrickLight, palette::kRoofRed, palette::kWood, palette::kConcrete})
+        ls->materials.push_back(Materials::Of(color));
+
+    const Ref<Object> sellPoint = Copy(Templates::Load(SalePoints::kSellPath), ground);
     const Ref<Sell> sell = sellPoint->Add<Sell>();
     PlotAssembly::SellPoint(sellPoint);
+    ls->Sell = sellPoint;
+    ls->Shop = ground->AddChild("Carrier shop");
+    PlotAssembly::Shop(ls->Shop);
+    ls->RVCarrier = ground->AddChild("Carrier station");
+    ls->RVCarrier->AddChild("Carrier");
+    ls->RVTruckMaker = ground->AddChild("Supply truck spot");
 
     const PlayerParts player = AddPlayer(scene, sell);
     const Ref<CameraController> camera = AddCamera(scene, player.character);
 
-    const Ref<LevelSpawner> ls = scene.Add("Level spawner")->Add<LevelSpawner>();
-    ls->mainGround = PlotAssembly::Ground(scene.Add("Plot"));
-    ls->houseManager = ls->mainGround->ChildAt(3)->Add<HouseManager>();
-    ls->houseManager->housePf = Templates::Load("Main/House");
-    ls->MachineParent = scene.Add("Machines");
-    const Ref<Object> pads = scene.Add("Machine pads");
-    PlotAssembly::MachinePads(pads);
-    ls->machineManager = pads->Add<MachineManager>();
-    for (Color color : {palette::kBrick, palette::kBrickLight, palette::kRoofRed, palette::kWood, palette::kConcrete})
-        ls->materials.push_back(Materials::Of(color));
-    ls->Sell = sellPoint;
-    ls->Shop = scene.Add("Carrier shop");
-    PlotAssembly::Shop(ls->Shop);
-    ls->RVCarrier = scene.Add("Carrier station");
-    ls->RVCarrier->AddChild("Carrier");
-    ls->RVTruckMaker = scene.Add("Supply truck spot");
     ls->Cube = SaleSpot(scene);
     ls->BotFollowCube = scene.Add("Buyers' spot");
     ls->BotTarget = scene.Add("Buyers' goal");

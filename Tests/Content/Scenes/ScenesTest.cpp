@@ -13,17 +13,24 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
+#include "Main/game/EnvSpawner.h"
 #include "Main/game/GameController.h"
 #include "Main/game/House.h"
+#include "Main/game/HouseManager.h"
 #include "Main/game/LevelSpawner.h"
 #include "Main/game/MaterialStatus.h"
 #include "Main/game/Player.h"
+#include "Main/game/PlayerHoleIoController.h"
 #include "Main/production/BotBuy.h"
 #include "Main/production/BotRandomMoveController.h"
 #include "Main/production/BrickMovement.h"
 #include "Main/production/Inventory.h"
+#include "Main/production/MachineManager.h"
 #include "Main/production/MachineSlot.h"
 #include "Main/production/Sell.h"
+#include "Main/production/SerializedDataManager.h"
+#include "Main/screens/CanvasController.h"
+#include "Main/screens/LevelCompleted.h"
 #include "Main/services/ABTestManager.h"
 #include "Main/services/OrrinHelper.h"
 #include "Other/Extentions/ExtensionData.h"
@@ -62,7 +69,7 @@ protected:
     /// Saved progress of the first house's wood groups: `built` slots each.
     static void WoodBuilt(int built) {
         Set(Data::MachineDatas, R"({"items":[{"name":"wood","workers":1,"capacity":5,"buildingProgresses":[)" +
-                                    std::to_string(built) + "]}]})");
+                                    std::to_string(built) + "]}]}");
     }
 
     /// Carries wood from the first machine to house `index` until the sale of a house starts.
@@ -91,12 +98,47 @@ protected:
     static Ref<Object> Card(Ref<Object> buyer) { return buyer->ChildAt(BotBuy::kOfferPanel[0])->ChildAt(1); }
     static bool PanelShown(Ref<Object> buyer) { return buyer->ChildAt(BotBuy::kOfferPanel[0])->IsActive(); }
 
+    /// Saved progress that finishes every house of the plot being laid out, as if built in an earlier run.
+    static void EveryHouseBuilt() {
+        for (int type = 0; type <= static_cast<int>(MachineType::Glass2); ++type) {
+            if (SerializableMachineData* record = A::SDM()->GetMachineData(static_cast<MachineType>(type)))
+                record->buildingProgresses.assign(record->buildingProgresses.size() + 8, 1000);
+        }
+        A::SDM()->SaveData();
+    }
+
+    /// Sells every house of the plot to its front buyer, tapping SELL, until the level-completed screen shows.
+    void SellEveryHouse() {
+        for (int sale = 0; sale < 8 && GameController::State != GameState::LevelCompleted; ++sale) {
+            const Ref<Object> front = FrontBuyer();
+            ASSERT_TRUE(front);
+            TapInWorld(Card(front)->ChildAt(content::SalePoints::kAcceptButton));
+            ASSERT_TRUE(host.StepUntil(
+                [&] {
+                    const Ref<BotBuy> buy = FindFirst<BotBuy>();
+                    return GameController::State == GameState::LevelCompleted || (buy && !buy->accepted);
+                },
+                600));
+        }
+        ASSERT_EQ(GameController::State, GameState::LevelCompleted);
+    }
+
+    /// Taps the level-completed screen's way on, once it shows, and waits for the walk to the next plot to end.
+    void NextPlot() {
+        const Ref<Object> noThanks = A::CC()->levelCompleted->noThanksBtn;
+        ASSERT_TRUE(host.StepUntil([&] { return noThanks->IsActive(); }, 600));
+        host.Tap(Center(*noThanks));
+        host.Step();
+        ASSERT_TRUE(A::LS()->isNext);
+        EXPECT_EQ(GameController::State, GameState::Playing);
+    }
+
     /// Waits until the front buyer of the queue shows its offer, and returns it.
     Ref<Object> FrontBuyer() {
-        const Ref<BotBuy> buy = FindFirst<BotBuy>();
         Ref<Object> front;
         EXPECT_TRUE(host.StepUntil(
             [&] {
+                const Ref<BotBuy> buy = FindFirst<BotBuy>();
                 front = buy && buy->Owner()->ChildCount() > 0 ? buy->Owner()->ChildAt(0) : Ref<Object>();
                 return front && !front->Get<BotRandomMoveController>()->leaving && PanelShown(front) &&
                        !front->Get<BotRandomMoveController>()->moving;
@@ -183,7 +225,7 @@ TEST_F(ScenesTest, WoodPaysForTheBrickMachineWhoseBricksRaiseTheBrickHouse) {
     ASSERT_TRUE(host.StepUntil([] { return GameController::State == GameState::Playing; }, 30));
     ASSERT_EQ(A::LS()->Machines.size(), 1u);
     const Ref<Object> woodMachine = A::LS()->Machines[0];
-    const Ref<Object> brickPad = FindObject("Machine pads")->ChildAt(1);
+    const Ref<Object> brickPad = A::LS()->machineManager->Owner()->ChildAt(1);
     ASSERT_TRUE(brickPad->IsActiveSelf());
     const Ref<MachineSlot> slot = brickPad->Get<MachineSlot>();
     ASSERT_EQ(slot->priceType, MachineType::Wood);
@@ -261,6 +303,44 @@ TEST_F(ScenesTest, AFinishedHouseIsSoldToTheBuyerTheOfferPanelIsTappedFor) {
         600));
     EXPECT_TRUE(burst);
     EXPECT_THAT(popups, testing::Contains("+$" + std::to_string(offers[2] / 10)));
+}
+
+TEST_F(ScenesTest, TheNextButtonWalksThePlayerToTheNextPlotTwiceWhereThePlotAndItsSurroundingsStayFitted) {
+    WoodBuilt(74);
+    Play();
+    const Ref<LevelSpawner> ls = A::LS();
+    const Ref<EnvSpawner> env = A::ES();
+    const Ref<Object> body = A::Player()->Owner();
+    const Ref<Object> rig = FindObject("Camera rig");
+    const auto fit = [&] {
+        const float x = ls->mainGround->Position().x;
+        return std::vector<float>{env->movableParentTf->Position().x - x, env->bgGroundTf->Position().x - x,
+                                  ls->houseManager->Owner()->Position().x - x,
+                                  ls->machineManager->Owner()->Position().x - x, ls->Sell->Position().x - x};
+    };
+    const std::vector<float> fitted = fit();
+    for (int level = 2; level <= 3; ++level) {
+        ASSERT_NO_FATAL_FAILURE(SellEveryHouse());
+        const float from = ls->mainGround->Position().x;
+        EXPECT_EQ(I(Data::Level), level);
+        ASSERT_NO_FATAL_FAILURE(NextPlot());
+        EveryHouseBuilt();
+        ASSERT_TRUE(host.StepUntil([&] { return !ls->isNext; }, 900)) << "the walk to plot " << level;
+        EXPECT_GT(ls->mainGround->Position().x, from + 40);
+        EXPECT_NEAR(body->Position().x, ls->mainGround->Position().x, 6) << "the player stands on the new plot";
+        EXPECT_NEAR(rig->Position().x, body->Position().x, 1) << "the camera followed";
+        EXPECT_TRUE(ls->previousGr && ls->previousGr->IsActive()) << "the old plot stays as scenery";
+        EXPECT_EQ(ls->houses.size(), ls->GetLevelData().houseDatas.size());
+        EXPECT_TRUE(body->Get<PlayerHoleIoController>()->IsEnabled() || FindFirst<BotBuy>());
+        for (const Ref<Object>& machine : ls->Machines) {
+            const std::vector<Ref<Object>> pads = ls->machineManager->Owner()->Children();
+            EXPECT_TRUE(std::ranges::any_of(
+                pads, [&](const Ref<Object>& pad) { return Distance(pad->Position(), machine->Position()) < 0.01f; }))
+                << machine->name << " stands on a pad";
+        }
+        const std::vector<float> now = fit();
+        for (std::size_t i = 0; i < now.size(); ++i) EXPECT_NEAR(now[i], fitted[i], 0.01f) << "part " << i;
+    }
 }
 
 }  // namespace
