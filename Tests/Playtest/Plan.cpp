@@ -237,7 +237,10 @@ bool Plan::Done(float frameTime) {
     const Ref<Player> player = A::Player();
     const int count = CarriedCount(*player);
     if (!arrived_) {
-        if (engine::Distance(player->Owner()->Position(), place_->Position()) > 0.8f) return false;
+        const Vector3 at = player->Owner()->Position();
+        const Vector3 goal = place_->Position();
+        // Measured on the ground, a little beyond where the walk stops.
+        if (engine::Length(engine::Vector2{at.x - goal.x, at.z - goal.z}) > Intent{}.reach + 0.1f) return false;
         arrived_ = true;
         idle_ = 0;
         lastCarried_ = count;

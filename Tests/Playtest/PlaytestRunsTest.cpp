@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// The levels that every run plays from an empty data folder.
-constexpr int kLevels = 1;
+constexpr int kLevels = 3;
 
 /// What a run of the play tester printed, and how it ended.
 struct Outcome {
