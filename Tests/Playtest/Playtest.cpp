@@ -24,6 +24,7 @@
 #include "Main/game/MaterialStatus.h"
 #include "Main/game/Player.h"
 #include "Main/game/PlayerHoleIoController.h"
+#include "Main/production/BotBuy.h"
 #include "Main/production/Inventory.h"
 #include "Main/production/MachineSlot.h"
 #include "Other/Extentions/ExtensionData.h"
@@ -139,6 +140,9 @@ private:
     int lastCarried_ = 0;
     std::set<int> startedHouses_;
     std::set<int> halfHouses_;
+    /// The buyer whose offer was last announced.
+    Ref<BotBuy> offerFrom_;
+    int offerBuyer_ = -1;
     std::string failure_;
 
     Vector3 blockedFrom_;
@@ -241,6 +245,16 @@ void Playtest::Track() {
         firstTaken_ = true;
         Moment("first piece taken", "first-piece");
     }
+    if (Plan::NeedsPicture() && Finger::FindShown("Accept", picture_.view)) {
+        for (const Ref<BotBuy>& buy : engine::FindAll<BotBuy>()) {
+            if (!buy->selling || buy->accepted || (buy == offerFrom_ && buy->currentBotIndex == offerBuyer_)) continue;
+            offerFrom_ = buy;
+            offerBuyer_ = buy->currentBotIndex;
+            Moment("offer of " + std::to_string(buy->currentvalue) + " shown",
+                   "offer-" + std::to_string(report_.levels.size() + 1) + "-" + std::to_string(sales_.size() + 1) +
+                       "-" + std::to_string(offerBuyer_ + 1));
+        }
+    }
     if (now.houseValue > houseValue_ && houseValue_ >= 0) {
         sales_.push_back(now.houseValue - houseValue_);
         Moment("house sold for " + std::to_string(sales_.back()),
@@ -341,6 +355,8 @@ int Playtest::Run() {
         Act(intent);
         Frame();
     }
+    // The picture of the last moment is taken on the frame after it.
+    if (!pendingShot_.empty() && failure_.empty()) Frame();
     WriteReport();
     if (!failure_.empty()) {
         // The last picture shows what the player faced.
