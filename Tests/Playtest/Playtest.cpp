@@ -331,11 +331,6 @@ void Playtest::Act(const Intent& intent) {
 }
 
 int Playtest::Run() {
-    std::optional<host::DataFolderLock> lock = host::DataFolderLock::TryTake(options_.dataFolder);
-    if (!lock) {
-        std::cout << "another copy is already running on " << options_.dataFolder << std::endl;
-        return 1;
-    }
     for (const auto& [name, text] : options_.saved) Set(*DataKey(name), *SavedValueOf(*DataKey(name), text));
     app::StartContent(options_.ads, options_.remoteValues);
 
@@ -394,6 +389,12 @@ bool ParseSavedValue(const std::string& text, std::pair<std::string, std::string
 
 int Run(const Options& options) {
     try {
+        // Taken before the runtime opens the saved values, as the game does.
+        const std::optional<host::DataFolderLock> lock = host::DataFolderLock::TryTake(options.dataFolder);
+        if (!lock) {
+            std::cout << "another copy is already running on " << options.dataFolder << std::endl;
+            return 1;
+        }
         return Playtest(options).Run();
     } catch (const std::exception& error) {
         std::cout << "the play tester failed: " << error.what() << std::endl;
