@@ -3,7 +3,9 @@
 // The game's headers take their link type from the toolkit's access point.
 #include "Other/Tools/A.h"
 
-#include "../../Sdk/SdkTest.h"
+#include <optional>
+
+#include "../../Engine/Storage/TemporaryFolder.h"
 #include "Content/Production/Machines.h"
 #include "Content/Production/SalePoints.h"
 #include "Content/Scenes/MainScene.h"
@@ -34,25 +36,52 @@
 #include "Main/services/ABTestManager.h"
 #include "Main/services/OrrinHelper.h"
 #include "Other/Extentions/ExtensionData.h"
+#include "Sdk/OfflineSdk.h"
+#include "Tests/Support/EngineTest.h"
 
 namespace tests {
 namespace {
 
 using namespace engine;
 
-/// The game as it starts: the boot scene, then the play scene that it opens once the publisher is ready.
-class ScenesTest : public SdkTest {
+/// The game as it starts, on a data folder of its own: the boot scene, then the play scene that it opens once the
+/// publisher is ready. Any logged error fails the test.
+class ScenesTest : public testing::Test {
 protected:
-    ScenesTest() : SdkTest({.ads = sdk::AdsMode::Off}) {
+    ScenesTest() : host(Start()) {}
+    ~ScenesTest() override { Stop(); }
+
+    /// Ends the game as a kill would, without quitting, and starts it again on the same data folder.
+    void Restart() {
+        Stop();
+        Start();
+    }
+
+private:
+    TestHost& Start() {
+        game_.emplace(Settings{.dataFolder = folder_.path.string(), .screen = {1080, 1920}});
+        sdk_.emplace(sdk::OfflineSettings{.ads = sdk::AdsMode::Off});
         GameController::State = GameState::Starting;
         content::RegisterScenes();
         Scenes::Load(0);
+        return *game_;
     }
-    ~ScenesTest() override {
+    void Stop() {
+        EXPECT_THAT(game_->TakeErrors(), testing::IsEmpty());
+        sdk_.reset();
+        game_.reset();
         GameController::State = GameState::Starting;
         ABTestManager::Instance = nullptr;
         OrrinHelper::Instance = nullptr;
     }
+
+    TemporaryFolder folder_;
+    std::optional<TestHost> game_;
+    std::optional<sdk::OfflineSdk> sdk_;
+
+protected:
+    /// The runtime of the game now running; a restart makes a new one in its place.
+    TestHost& host;
 
     /// Boots to the menu of the play scene.
     void Boot() {
@@ -127,7 +156,10 @@ protected:
     void NextPlot() {
         const Ref<Object> noThanks = A::CC()->levelCompleted->noThanksBtn;
         ASSERT_TRUE(host.StepUntil([&] { return noThanks->IsActive(); }, 600));
-        host.Tap(Center(*noThanks));
+        const auto corners = noThanks->Get<RectTransform>()->WorldCorners();
+        // A screen canvas stands with its middle at the origin, in pixels of the reference screen.
+        const Vector3 middle = (corners[0] + corners[2]) / 2;
+        host.Tap({middle.x + 540, middle.y + 960});
         host.Step();
         ASSERT_TRUE(A::LS()->isNext);
         EXPECT_EQ(GameController::State, GameState::Playing);
@@ -341,6 +373,58 @@ TEST_F(ScenesTest, TheNextButtonWalksThePlayerToTheNextPlotTwiceWhereThePlotAndI
         const std::vector<float> now = fit();
         for (std::size_t i = 0; i < now.size(); ++i) EXPECT_NEAR(now[i], fitted[i], 0.01f) << "part " << i;
     }
+}
+
+TEST_F(ScenesTest, AGameKilledInMidSaleOrOnTheLevelCompletedScreenPaysEachHouseOnceAndGoesOn) {
+    // The third plot's two houses, built in an earlier run.
+    Set(Data::Level, 3);
+    Set(Data::MachineDatas, R"({"items":[{"name":"wood","workers":1,"capacity":5,"buildingProgresses":[1000,1000]},)"
+                            R"({"name":"brick","workers":1,"capacity":5,"buildingProgresses":[1000,1000]}]})");
+    const int start = I(Data::Coin);
+    Play();
+    ASSERT_EQ(A::LS()->houses.size(), 2u);
+    const int first = FindFirst<BotBuy>()->houseIdx;
+    const std::vector<std::int32_t> offers = FindFirst<BotBuy>()->Offers;
+
+    // Killed while the buyers wait: the same house is offered again, for the same offers.
+    host.Step(10);
+    Restart();
+    Play();
+    ASSERT_TRUE(FindFirst<BotBuy>());
+    EXPECT_EQ(FindFirst<BotBuy>()->houseIdx, first);
+    EXPECT_EQ(FindFirst<BotBuy>()->Offers, offers);
+    const Ref<Object> front = FrontBuyer();
+    ASSERT_TRUE(front);
+    TapInWorld(Card(front)->ChildAt(content::SalePoints::kAcceptButton));
+    host.StepSeconds(0.3f);
+    const int paid = start + offers[0];
+    EXPECT_EQ(I(Data::Coin), paid);
+
+    // Killed during the payout: that house stays paid, and the other one is offered.
+    Restart();
+    Play();
+    EXPECT_EQ(I(Data::Coin), paid);
+    EXPECT_TRUE(A::LS()->houses.at(first)->sold);
+    ASSERT_TRUE(host.StepUntil([&] {
+        const Ref<BotBuy> buy = FindFirst<BotBuy>();
+        return buy && buy->houseIdx != first && !buy->Offers.empty();
+    }));
+    const int second = FindFirst<BotBuy>()->houseIdx;
+    const int secondOffer = FindFirst<BotBuy>()->Offers.at(0);
+    ASSERT_NO_FATAL_FAILURE(SellEveryHouse());
+    EXPECT_EQ(I(Data::Coin), paid + secondOffer);
+    EXPECT_TRUE(A::LS()->houses.at(second)->sold);
+
+    // Killed on the level-completed screen: the level stays completed once, nothing more is paid, and the game goes
+    // on with the next plot, whose houses are still to build.
+    Restart();
+    Play();
+    host.StepSeconds(3);
+    EXPECT_EQ(I(Data::Level), 4);
+    EXPECT_EQ(GameController::State, GameState::Playing);
+    EXPECT_EQ(I(Data::Coin), paid + secondOffer);
+    EXPECT_FALSE(FindFirst<BotBuy>());
+    for (const Ref<House>& house : A::LS()->houses) EXPECT_FALSE(house->won);
 }
 
 }  // namespace
