@@ -173,6 +173,22 @@ TEST_F(PlaytestRunsTest, TheSameSaveAndArgumentsGiveTheSameReport) {
     EXPECT_EQ(ReadReport(folder / "first.json"), ReadReport(folder / "second.json"));
 }
 
+TEST_F(PlaytestRunsTest, RefusesOptionsItCannotUseBeforeTouchingTheFolder) {
+    const std::string data = (folder / "data").string();
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--data-dir", data, "--set", "NoSuchKey=1"},
+          {"--data-dir", data, "--set", "Coin=many"},
+          {"--data-dir", data, "--set", "Coin"},
+          {"--data-dir", data, "--ab", "NoSuchKey=1"},
+          {"--data-dir", data, "--ads", "sometimes"},
+          {"--data-dir", data, "--fps", "0"},
+          {"--levels", "1"}}) {
+        const Outcome run = Play(arguments);
+        EXPECT_EQ(run.status, 2) << arguments[arguments.size() - 2] << " " << arguments.back() << "\n" << run.Output();
+    }
+    EXPECT_FALSE(fs::exists(data));
+}
+
 TEST_F(PlaytestRunsTest, ARestartInMidBuildPaysEachHouseOnce) { PlayThreeLevelsWithARestart("half built"); }
 
 TEST_F(PlaytestRunsTest, ARestartInMidSalePaysEachHouseOnce) { PlayThreeLevelsWithARestart("house sold for"); }
