@@ -191,7 +191,9 @@ TEST_F(PlaytestRunsTest, RefusesOptionsItCannotUseBeforeTouchingTheFolder) {
 
 TEST_F(PlaytestRunsTest, ARestartInMidBuildPaysEachHouseOnce) { PlayThreeLevelsWithARestart("half built"); }
 
-TEST_F(PlaytestRunsTest, ARestartInMidSalePaysEachHouseOnce) { PlayThreeLevelsWithARestart("house sold for"); }
+TEST_F(PlaytestRunsTest, ARestartWhileAnOfferShowsPaysEachHouseOnce) { PlayThreeLevelsWithARestart("offer of"); }
+
+TEST_F(PlaytestRunsTest, ARestartInMidPayoutPaysEachHouseOnce) { PlayThreeLevelsWithARestart("house sold for"); }
 
 }  // namespace
 }  // namespace tests
