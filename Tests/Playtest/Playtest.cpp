@@ -108,6 +108,8 @@ private:
     void Moment(const std::string& text, const std::string& shot = {});
     void WriteReport() const;
     void Act(const Intent& intent);
+    /// Lifts the finger and forgets the walk.
+    void Stop();
     Vector3 PlayerPosition() const { return A::Player()->Owner()->Position(); }
     std::string Where() const;
 
@@ -289,14 +291,18 @@ void Playtest::Track() {
     progress_ = now;
 }
 
+void Playtest::Stop() {
+    finger_.Lift();
+    route_.Reset();
+    blockedClock_ = 0;
+    sideStep_ = 0;
+}
+
 void Playtest::Act(const Intent& intent) {
     switch (intent.kind) {
-        case Intent::Kind::Wait:
-            finger_.Lift();
-            route_.Reset();
-            return;
+        case Intent::Kind::Wait: Stop(); return;
         case Intent::Kind::Tap:
-            route_.Reset();
+            Stop();
             finger_.Press(intent.point);
             Frame();
             finger_.Release();
@@ -307,10 +313,10 @@ void Playtest::Act(const Intent& intent) {
     const Vector3 at = body->Position();
     const Vector3 goal{intent.goal.x, at.y, intent.goal.z};
     if (engine::Distance(at, goal) <= intent.reach) {
-        finger_.Lift();
-        route_.Reset();
+        Stop();
         return;
     }
+    if (!finger_.IsDown()) blockedFrom_ = at;
     Vector3 heading = route_.Waypoint(at, goal, intent.destination, body) - at;
     // A drag that does not move the player means a corner the route did not see: a side step frees it.
     blockedClock_ += frameTime_;

@@ -18,7 +18,7 @@ namespace {
 
 /// The walker's half width, and the room kept between it and a wall.
 constexpr float kRadius = 0.45f;
-constexpr float kRoom = 1.0f;
+constexpr float kRoom = 0.7f;
 /// The height of the casts, clear of the ground and of low marks on it.
 constexpr float kCastHeight = 0.6f;
 /// A corner this near counts as reached.
@@ -77,12 +77,13 @@ std::optional<Route::Box> Route::FirstBlock(Vector3 from, Vector3 to, Ref<Object
             grow(hit.point - Vector3{0.75f, 0, 0.75f});
             grow(hit.point + Vector3{0.75f, 0, 0.75f});
         }
-        box.minX -= kRoom, box.minZ -= kRoom, box.maxX += kRoom, box.maxZ += kRoom;
         const auto covers = [&](Vector3 p) {
-            return p.x > box.minX && p.x < box.maxX && p.z > box.minZ && p.z < box.maxZ;
+            return p.x > box.minX - kRadius && p.x < box.maxX + kRadius && p.z > box.minZ - kRadius &&
+                   p.z < box.maxZ + kRadius;
         };
-        // What the walker already stands in, or what holds the goal, cannot be walked round.
+        // What the walker already stands against, or what holds the goal, cannot be walked round.
         if (covers(from) || covers(to)) continue;
+        box.minX -= kRoom, box.minZ -= kRoom, box.maxX += kRoom, box.maxZ += kRoom;
         return box;
     }
     return std::nullopt;
