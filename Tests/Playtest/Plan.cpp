@@ -32,6 +32,8 @@ namespace {
 /// Seconds without anything moving after which a stop at a zone is over.
 constexpr float kTakeWait = 3;
 constexpr float kGiveWait = 1.5f;
+/// Game seconds that a video may take before its next button shows.
+constexpr float kVideoWait = 10;
 /// Seconds between taps.
 constexpr float kTapPause = 1;
 /// One offer in this many is declined, except the last buyer's.
@@ -124,7 +126,7 @@ Intent Plan::OnScreen(std::initializer_list<std::string_view> names, const engin
     if (tapPause_ > 0) return {.what = std::move(what)};
     for (const std::string_view name : names) {
         if (const Ref<engine::Button> button = Finger::FindShown(name, view)) {
-            if (name == "Video") videoTapped_ = true;
+            if (name == "Video") videoTapped_ = true, videoWait_ = 0;
             return Tap(*Finger::TapPoint(*button, view), "tapping " + std::string(name));
         }
     }
@@ -139,9 +141,11 @@ Intent Plan::Next(float frameTime, const engine::View& view) {
         case GameState::Pause: return OnScreen({"Resume"}, view, "looking for the resume button");
         case GameState::LevelCompleted:
             task_ = Task::None;
-            // With adverts to watch, the video multiplies the winnings once; then the next button leads on.
+            // With adverts to watch, the video multiplies the winnings once, and its end brings the next button.
             if (watchAdverts_ && !videoTapped_)
                 return OnScreen({"Next", "Video", "NoThanks"}, view, "looking for the next button");
+            if (videoTapped_ && (videoWait_ += frameTime) < kVideoWait)
+                return OnScreen({"Next"}, view, "watching the video for the next button");
             return OnScreen({"Next", "NoThanks"}, view, "looking for the next button");
         case GameState::Playing: break;
         default: return {.what = "waiting in game state " + std::string(NameOf(GameController::State))};

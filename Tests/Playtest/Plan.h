@@ -82,6 +82,7 @@ private:
     engine::Ref<BotBuy> decidedFor_;
     int decidedBuyer_ = -1;
     bool videoTapped_ = false;
+    float videoWait_ = 0;
 };
 
 }  // namespace playtest

@@ -16,7 +16,7 @@ std::string Report::ToJson() const {
                              {"bonus", record.bonus},
                              {"houses", record.houses},
                              {"sales", record.sales},
-                             {"game_seconds", std::round(record.gameSeconds * 10) / 10}});
+                             {"game_seconds", std::round(static_cast<double>(record.gameSeconds) * 10) / 10}});
     }
     const nlohmann::ordered_json json{{"levels", levelList}, {"coins", coins}, {"frames", frames}, {"errors", errors}};
     return json.dump(2) + "\n";
