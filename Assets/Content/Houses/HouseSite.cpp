@@ -45,7 +45,11 @@ void HouseSite::Zone(Ref<Object> zone) {
     strip->SetLocalScale({10, 1, 1});
     Shapes::Add(strip, "Line", Shapes::Tile(), palette::kZoneMark, {0, 0, -0.01f}, {1, 1, 0.2f}, {-90, 0, 0});
 
-    MaterialCounterRow::Build(zone, 3.2f).root->SetLocalPosition({0, 3.2f, -kZoneDepth / 2});
+    // The counters stand low on the edge by the house, tilted back like the camera so that they read square on.
+    constexpr float kCounterHeight = 0.7f;
+    const Ref<Object> counters = MaterialCounterRow::Build(zone, kCounterHeight).root;
+    counters->SetLocalPosition({0, kCounterHeight, kZoneDepth / 2 - 0.2f});
+    counters->SetLocalEulerAngles({45, 0, 0});
 }
 
 }  // namespace content

@@ -1,5 +1,7 @@
 #include "Content/Plot/Environment.h"
 
+#include <cmath>
+
 #include "Content/Parts/Shapes.h"
 #include "Content/Production/Marks.h"
 #include "Content/Theme/Palette.h"
@@ -17,6 +19,8 @@ constexpr float kHalfWidth = 13;
 constexpr float kRear = 22;
 constexpr float kFront = -14;
 constexpr float kKerb = 0.12f;
+/// How far the spawner moves the side roads and fences out on each side when it widens the plot for its machine grid.
+constexpr float kWidening = 9;
 /// The plot's grass and the roads lie in thin layers over the town's ground, each clear of the one below.
 constexpr float kPlotLift = 0.004f;
 constexpr float kRoadLift = 0.008f;
@@ -46,13 +50,21 @@ void Environment::Build(Ref<Object> root) {
     Shapes::Add(background, "Grass", Shapes::Tile(), palette::kGrassDark, {}, {140, 1, 140});
 
     const Ref<Object> movable = root->AddChild("Movable");
+    // Widening the plot for its machine grid, the front and rear roads move kWidening towards -x and show the piece
+    // that lengthens them on the +x side; the rear fence shows the panels that lengthen it on both.
+    const Ref<Object> rearRoad = movable->AddChild("RearRoad", {0, 0, kRear + kRoadWidth / 2});
+    const float rearLength = 2 * kSideRoadX + kRoadWidth;
+    Strip(rearRoad->AddChild("Widening", {rearLength / 2 + kWidening, 0, 0}), 2 * kWidening);
+    Strip(rearRoad->AddChild("Strip"), rearLength);
+    const Ref<Object> frontRoad = movable->AddChild("FrontRoad", {0, 0, kFront - kRoadWidth / 2});
+    Strip(frontRoad->AddChild("Widening", {kSideRoadX + kWidening, 0, 0}), 2 * kWidening);
+    Strip(frontRoad->AddChild("Strip"), 2 * kSideRoadX);
+    rearRoad->ChildAt(0)->SetActive(false);
+    frontRoad->ChildAt(0)->SetActive(false);
     const Ref<Object> ground = movable->AddChild("Ground", {0, 0, (kRear + kFront) / 2});
     Shapes::Add(ground, "Grass", Shapes::Tile(), palette::kGrass, {0, kPlotLift, 0},
                 {2 * kHalfWidth, 1, kRear - kFront});
 
-    Strip(movable->AddChild("FrontRoad", {0, 0, kFront - kRoadWidth / 2})->AddChild("Strip"), 2 * kSideRoadX);
-    Strip(movable->AddChild("RearRoad", {0, 0, kRear + kRoadWidth / 2})->AddChild("Strip"),
-          2 * kSideRoadX + kRoadWidth);
     for (const auto& [name, side] : {std::pair{"LeftRoad", -1.0f}, std::pair{"RightRoad", 1.0f}}) {
         const Ref<Object> road = movable->AddChild(name, {side * kSideRoadX, 0, kRear});
         road->AddChild("Start");
@@ -62,13 +74,25 @@ void Environment::Build(Ref<Object> root) {
     movable->AddChild("RightFence", {kHalfWidth, 0, kRear - 1});
     // The rear fence runs behind the houses, between the side fences.
     const Ref<Object> rear = movable->AddChild("RearFence", {0, 0, kRear - 0.3f});
+    const Ref<Object> widening = rear->AddChild("Widening");
     const Ref<Object> run = rear->AddChild("Run");
-    const int panels = static_cast<int>(2 * kHalfWidth / kFenceSegment);
-    for (int i = 0; i < panels; ++i) {
-        const Ref<Object> panel = Copy(Templates::Load(kFencePath), run);
-        panel->SetLocalPosition({(static_cast<float>(i) + 0.5f) * kFenceSegment - kHalfWidth, 0, 0});
-        panel->SetLocalEulerAngles({0, 90, 0});
+    const auto panel = [&](Ref<Object> parent, float x) {
+        const Ref<Object> copy = Copy(Templates::Load(kFencePath), parent);
+        copy->SetLocalPosition({x, 0, 0});
+        copy->SetLocalEulerAngles({0, 90, 0});
+    };
+    // A panel reaches kFenceSegment towards -x from its place. The run closes the plot's width with panels that
+    // overlap a little.
+    const int panels = static_cast<int>(std::ceil(2 * kHalfWidth / kFenceSegment));
+    const float spacing = 2 * kHalfWidth / static_cast<float>(panels);
+    for (int i = 0; i < panels; ++i)
+        panel(run, static_cast<float>(i) * spacing - kHalfWidth + (spacing + kFenceSegment) / 2);
+    for (int i = 0; i < static_cast<int>(kWidening / kFenceSegment); ++i) {
+        const float step = static_cast<float>(i) * kFenceSegment;
+        panel(widening, kHalfWidth + kFenceSegment + step);
+        panel(widening, -kHalfWidth - step);
     }
+    widening->SetActive(false);
 
     const Ref<Object> colliders = movable->AddChild("Boundary");
     Wall(colliders, "Rear", {0, 1.5f, kRear + 0.5f}, {2 * kHalfWidth, 3, 1});
@@ -76,14 +100,14 @@ void Environment::Build(Ref<Object> root) {
     Wall(colliders, "Left", {-kHalfWidth - 0.5f, 1.5f, (kRear + kFront) / 2}, {1, 3, kRear - kFront});
     Wall(colliders, "Right", {kHalfWidth + 0.5f, 1.5f, (kRear + kFront) / 2}, {1, 3, kRear - kFront});
 
-    // Trees between the fences and the side roads, and a few behind the rear road.
+    // Trees beyond the side roads, where the plot's widening leaves them outside.
     const Ref<Object> trees = movable->AddChild("Trees");
     const Ref<Object> tree = Templates::Load(kTreePath);
     for (const float side : {-1.0f, 1.0f})
         for (int i = 0; i < 5; ++i) {
             const float z = kRear - 3 - 7.5f * static_cast<float>(i) + (side > 0 ? 3.5f : 0);
             const Ref<Object> copy = Copy(tree, trees);
-            copy->SetLocalPosition({side * (kHalfWidth + 1.4f), 0, z});
+            copy->SetLocalPosition({side * (kSideRoadX + kWidening + kRoadWidth / 2 + 1.6f), 0, z});
             copy->SetLocalScale(Vector3{1, 1, 1} * (0.85f + 0.1f * static_cast<float>(i % 3)));
         }
 

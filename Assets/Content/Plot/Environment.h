@@ -7,19 +7,20 @@ namespace content {
 /// The plot around the houses and machines: grass, roads, fences, trees, the boundary and the town behind.
 ///
 /// The environment's root holds, in order: the background ground (its child 0 the scaled tile), the part that moves
-/// on to the next plot, and the background buildings' holder. The moving part holds the plot's ground (its child 0
-/// the scaled tile), the front, rear, left and right roads (a side road's child 1 holds its segments; the front and
-/// rear roads' child 0 is their strip), the left, right and rear fences (the side fences hold their segments; the
-/// rear fence's child 0 is its run), the boundary colliders (four walls) and the trees.
+/// on to the next plot, and the background buildings' holder. The moving part holds the rear and front roads (child 0
+/// the hidden piece that lengthens them when the plot widens, child 1 their strip), the plot's ground (its child 0
+/// the scaled tile), the left and right roads (child 1 holds their segments), the left, right and rear fences (the
+/// side fences hold their segments; the rear fence's child 0 is the hidden panels that lengthen it, child 1 its run),
+/// the boundary colliders (four walls) and the trees.
 class Environment {
 public:
     static constexpr int kBackground = 0;
     static constexpr int kMovable = 1;
     static constexpr int kBuildings = 2;
 
-    static constexpr int kGround = 0;
+    static constexpr int kRearRoad = 0;
     static constexpr int kFrontRoad = 1;
-    static constexpr int kRearRoad = 2;
+    static constexpr int kGround = 2;
     static constexpr int kLeftRoad = 3;
     static constexpr int kRightRoad = 4;
     static constexpr int kLeftFence = 5;

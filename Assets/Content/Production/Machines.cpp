@@ -201,10 +201,13 @@ void OutputGrid(Ref<Object> grid) {
             }
 }
 
-/// A red board over the grid that says the machine can make no more until pieces are taken.
+/// A red board on two posts behind the grid that says the machine can make no more until pieces are taken.
 void FullSign(Ref<Object> sign) {
-    Shapes::Add(sign, "Board", Shapes::Cube(), palette::kWarning, {0, 0, 0}, {2.0f, 0.7f, 0.08f});
-    const Ref<Object> text = sign->AddChild("Text", {0, 0, -0.05f});
+    constexpr float kBoard = 1.25f;
+    for (const float x : {-0.8f, 0.8f})
+        Shapes::Stand(sign, "Post", palette::kMachineDark, {x, 0, 0}, {0.08f, kBoard, 0.08f});
+    Shapes::Add(sign, "Board", Shapes::Cube(), palette::kWarning, {0, kBoard, -0.06f}, {2.0f, 0.7f, 0.08f});
+    const Ref<Object> text = sign->AddChild("Text", {0, kBoard, -0.11f});
     const Ref<TextMesh> label = text->Add<TextMesh>();
     label->text = "FULL";
     label->size = 0.5f;
@@ -251,7 +254,7 @@ void Build(Ref<Object> root, const Kind& kind) {
     Belt(group->AddChild("Belt"));
     OutputGrid(group->AddChild("OutputGrid", {Machines::kGridX, kSlab, 0}));
     group->AddChild("Pieces");
-    FullSign(group->AddChild("FullSign", {Machines::kGridX, 5.0f, 0}));
+    FullSign(group->AddChild("FullSign", {Machines::kGridX, kSlab, 2.3f}));
 
     // The output zone covers the grid and reaches into the aisle, where the player stands to take pieces.
     const float zoneX = Machines::kGridX + 0.55f;

@@ -15,6 +15,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/TextMesh.h"
+#include "Main/Enum.h"
 
 namespace content {
 
@@ -109,6 +110,53 @@ void OfferPanel(Ref<Object> panel, float yaw, bool last) {
     panel->SetActive(false);
 }
 
+/// A badge like the pieces' own, with the token of a material that no machine here makes yet.
+Ref<Object> MaterialBadge(Ref<Object> parent, std::string name, Color ring) {
+    constexpr float kSize = 1.0f;
+    const Ref<Object> icon = parent->AddChild(std::move(name));
+    Shapes::Add(icon, "Badge", Shapes::Column(), palette::kWhiteTrim, {0, 0.03f, 0}, {kSize, 0.06f, kSize});
+    Shapes::Add(icon, "Ring", Shapes::Column(), ring, {0, 0.065f, 0}, {kSize * 0.86f, 0.01f, kSize * 0.86f});
+    return icon;
+}
+
+/// The badge that says which material a pad is paid in.
+Ref<Object> PadIcon(Ref<Object> icons, MachineType type) {
+    constexpr float kTop = 0.07f;
+    switch (type) {
+        case MachineType::Wood:
+        case MachineType::Furniture: return Pieces::Icon(icons, Pieces::Kind::Wood, {}, 1.0f);
+        case MachineType::Block:
+        case MachineType::Cement: {
+            const Ref<Object> icon = MaterialBadge(icons, "BlockIcon", palette::kConcrete);
+            const Color color = type == MachineType::Block ? palette::kConcrete : palette::kKerb;
+            Shapes::Stand(icon, "Block", color, {0, kTop, 0}, {0.5f, 0.3f, 0.36f});
+            Shapes::Stand(icon, "Hollow", palette::kMachineDark, {0, kTop + 0.3f, 0}, {0.3f, 0.005f, 0.16f});
+            return icon;
+        }
+        case MachineType::Glass:
+        case MachineType::Glass2: {
+            const Ref<Object> icon = MaterialBadge(icons, "GlassIcon", palette::kGlass);
+            Shapes::Stand(icon, "Frame", palette::kWhiteTrim, {0, kTop, 0}, {0.6f, 0.05f, 0.46f});
+            Shapes::Stand(icon, "Pane", palette::kGlass, {0, kTop + 0.05f, 0}, {0.5f, 0.02f, 0.36f});
+            return icon;
+        }
+        case MachineType::Metal: {
+            const Ref<Object> icon = MaterialBadge(icons, "MetalIcon", palette::kMetal);
+            for (const float z : {-0.14f, 0.14f})
+                Shapes::Stand(icon, "Flange", palette::kMetal, {0, kTop, z}, {0.62f, 0.16f, 0.06f});
+            Shapes::Stand(icon, "Web", palette::kMachineBody, {0, kTop, 0}, {0.62f, 0.08f, 0.22f});
+            return icon;
+        }
+        case MachineType::Stone:
+        case MachineType::Paint: {
+            const Ref<Object> icon = MaterialBadge(icons, "StoneIcon", palette::kConcrete);
+            Shapes::Add(icon, "Stone", Shapes::Ball(), palette::kConcrete, {0, kTop + 0.14f, 0}, {0.56f, 0.28f, 0.44f});
+            return icon;
+        }
+        default: return Pieces::Icon(icons, Pieces::Kind::Brick, {}, 1.0f);
+    }
+}
+
 }  // namespace
 
 void SalePoints::Pad(Ref<Object> root) {
@@ -117,8 +165,7 @@ void SalePoints::Pad(Ref<Object> root) {
     GroundText(root, "Price", {0.55f, 0.04f, -0.2f}, "0", 0.8f, palette::kInk);
     GroundText(root, "Name", {0, 0.04f, -1.05f}, "MACHINE", 0.36f, palette::kMachineDark);
     const Ref<Object> icons = root->AddChild("Icons", {-0.7f, Marks::kLift, 0.15f});
-    Pieces::Icon(icons, Pieces::Kind::Wood, {}, 1.0f);
-    Pieces::Icon(icons, Pieces::Kind::Brick, {}, 1.0f)->SetActive(false);
+    for (int type = 0; type < kPadIcons; ++type) PadIcon(icons, static_cast<MachineType>(type))->SetActive(type == 0);
 }
 
 Ref<Object> SalePoints::Truck(Ref<Object> parent, std::string name, Color paint, Color load) {

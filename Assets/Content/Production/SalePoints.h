@@ -23,8 +23,11 @@ public:
     /// The tilt of the camera, which labels in the world take so as to read square on.
     static constexpr float kViewPitch = 45;
 
+    /// One payment icon for each material type that a pad may be paid in.
+    static constexpr int kPadIcons = 17;
+
     /// A pad: a trigger over a marked square, child 0 the marking, 1 the price (3D text), 2 the machine's name
-    /// (3D text), 3 the payment icons (wood, brick), one shown at a time.
+    /// (3D text), 3 the payment icons, one for each material type in the order of their values, one shown at a time.
     static void Pad(engine::Ref<engine::Object> root);
     /// The sell point: child 0 the truck, child 1 the zone, child 2 the recycle truck (hidden). The zone's child 0 is
     /// its marking (0 frame, 1 the open sign, 2 the counter, 3 the closed sign), child 1 the trigger tagged "Sell"

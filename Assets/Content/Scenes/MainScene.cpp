@@ -68,6 +68,7 @@ Ref<CameraController> AddCamera(SceneBuilder& scene, Ref<Object> followed) {
     const Ref<Object> rig = scene.Add("Camera rig", followed->Position() + offset);
     rig->SetLocalEulerAngles({MainScene::kCameraPitch, 0, 0});
     const Ref<Camera> camera = rig->AddChild("Main camera")->Add<Camera>();
+    camera->fieldOfView = MainScene::kCameraFieldOfView;
     Lighting::Apply(*camera);
     const Ref<CameraController> controller = rig->Add<CameraController>();
     controller->followTf = followed;

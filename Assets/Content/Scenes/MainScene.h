@@ -16,6 +16,9 @@ public:
     /// The rig's place from the player and its angles: the view the camera returns to on every new plot.
     static constexpr float kCameraOffset[] = {0, 20.66f, -15.97f};
     static constexpr float kCameraPitch = 45;
+    /// Vertical, in degrees: wide enough that a portrait screen takes in the plot's width round the player, its
+    /// machines on both sides included.
+    static constexpr float kCameraFieldOfView = 80;
 
     static void Build(engine::SceneBuilder& scene);
 };

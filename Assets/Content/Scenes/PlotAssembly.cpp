@@ -253,12 +253,13 @@ void PlotAssembly::MachinePads(Ref<Object> pads) {
         const Ref<MachineSlot> slot = pad->Add<MachineSlot>();
         slot->priceText = pad->ChildAt(1)->Get<TextMesh>();
         slot->MachineText = pad->ChildAt(2)->Get<TextMesh>();
-        // The pad's badges show wood and brick; every other material shows the brick badge. The pad tints the shown
-        // badge through a graphic, which draws nothing outside a canvas, so the badge keeps its own colours.
-        const Ref<Object> icons = pad->ChildAt(3);
-        for (const Ref<Object>& icon : icons->Children()) icon->Add<Image>();
-        for (int type = 0; type <= static_cast<int>(MachineType::Glass2); ++type)
-            slot->icons.push_back(icons->ChildAt(std::min(type, icons->ChildCount() - 1)));
+        // One badge per material, in the order of the material types. The pad tints the shown badge through a
+        // graphic, which draws nothing outside a canvas, so the badge keeps its own colours.
+        static_assert(SalePoints::kPadIcons == static_cast<int>(MachineType::Glass2) + 1);
+        for (const Ref<Object>& icon : pad->ChildAt(3)->Children()) {
+            icon->Add<Image>();
+            slot->icons.push_back(icon);
+        }
         slot->machines = machines;
         if (i > 0) pad->SetActive(false);
     }

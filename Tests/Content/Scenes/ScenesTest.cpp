@@ -3,12 +3,17 @@
 // The game's headers take their link type from the toolkit's access point.
 #include "Other/Tools/A.h"
 
+#include <algorithm>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "../../Engine/Storage/TemporaryFolder.h"
 #include "Content/Production/Machines.h"
 #include "Content/Production/SalePoints.h"
 #include "Content/Scenes/MainScene.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/DrawList.h"
 #include "Engine/Physics/Collider.h"
@@ -76,12 +81,22 @@ private:
     }
 
     TemporaryFolder folder_;
+    std::vector<std::string> log_;
+    LogListener listener_{[this](const LogMessage& message) { log_.push_back(message.text); }};
     std::optional<TestHost> game_;
     std::optional<sdk::OfflineSdk> sdk_;
 
 protected:
     /// The runtime of the game now running; a restart makes a new one in its place.
     TestHost& host;
+
+    /// How many lines logged since the last call begin with `start`.
+    int TakeLogLines(std::string_view start) {
+        const auto count =
+            std::ranges::count_if(log_, [&](const std::string& line) { return line.starts_with(start); });
+        log_.clear();
+        return static_cast<int>(count);
+    }
 
     /// Boots to the menu of the play scene.
     void Boot() {
@@ -191,6 +206,15 @@ TEST_F(ScenesTest, BootsToTheMenuAndATapStartsPlay) {
 
     host.Tap({540, 1100});
     ASSERT_TRUE(host.StepUntil([] { return GameController::State == GameState::Playing; }, 30));
+
+    // The view at the start takes in the plot round the player: the machine's far end, the house and the sell point.
+    const Ref<Camera> camera = FindFirst<Camera>();
+    const Ref<Object> machine = A::LS()->Machines.at(0);
+    for (const Vector3 point : {machine->Position() - Vector3{4.3f, 0, 0}, A::LS()->houses.at(0)->Owner()->Position(),
+                                A::LS()->Sell->Position()}) {
+        const Vector3 seen = camera->WorldToViewportPoint(point);
+        EXPECT_TRUE(seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1) << seen.x << ", " << seen.y;
+    }
 }
 
 TEST_F(ScenesTest, ADragUpTheScreenWalksThePlayerAway) {
@@ -346,11 +370,20 @@ TEST_F(ScenesTest, TheNextButtonWalksThePlayerToTheNextPlotTwiceWhereThePlotAndI
     const Ref<Object> rig = FindObject("Camera rig");
     const auto fit = [&] {
         const float x = ls->mainGround->Position().x;
-        return std::vector<float>{env->movableParentTf->Position().x - x, env->bgGroundTf->Position().x - x,
+        // The plot's ground and its fences centred on the plot; then the offsets of what moves with the plot.
+        return std::vector<float>{env->groundTf->Position().x - x,
+                                  (env->leftFenceTf->Position().x + env->rightFenceTf->Position().x) / 2 - x,
+                                  env->movableParentTf->Position().x - x,
+                                  env->bgGroundTf->Position().x - x,
                                   ls->houseManager->Owner()->Position().x - x,
-                                  ls->machineManager->Owner()->Position().x - x, ls->Sell->Position().x - x};
+                                  ls->machineManager->Owner()->Position().x - x,
+                                  ls->Sell->Position().x - x};
     };
     const std::vector<float> fitted = fit();
+    EXPECT_NEAR(fitted[0], 0, 0.01f) << "the ground lies under the plot";
+    EXPECT_NEAR(fitted[1], 0, 0.01f) << "the fences stand round it";
+    constexpr std::string_view kLevelChoice = "Selected levelDataIdx: ";
+    EXPECT_EQ(TakeLogLines(kLevelChoice), 1) << "the level choice is told once per plot";
     for (int level = 2; level <= 3; ++level) {
         ASSERT_NO_FATAL_FAILURE(SellEveryHouse());
         const float from = ls->mainGround->Position().x;
@@ -364,6 +397,7 @@ TEST_F(ScenesTest, TheNextButtonWalksThePlayerToTheNextPlotTwiceWhereThePlotAndI
         EXPECT_TRUE(ls->previousGr && ls->previousGr->IsActive()) << "the old plot stays as scenery";
         EXPECT_EQ(ls->houses.size(), ls->GetLevelData().houseDatas.size());
         EXPECT_TRUE(body->Get<PlayerHoleIoController>()->IsEnabled() || FindFirst<BotBuy>());
+        EXPECT_EQ(TakeLogLines(kLevelChoice), 1) << "on plot " << level;
         for (const Ref<Object>& machine : ls->Machines) {
             const std::vector<Ref<Object>> pads = ls->machineManager->Owner()->Children();
             EXPECT_TRUE(std::ranges::any_of(
@@ -425,6 +459,22 @@ TEST_F(ScenesTest, AGameKilledInMidSaleOrOnTheLevelCompletedScreenPaysEachHouseO
     EXPECT_EQ(I(Data::Coin), paid + secondOffer);
     EXPECT_FALSE(FindFirst<BotBuy>());
     for (const Ref<House>& house : A::LS()->houses) EXPECT_FALSE(house->won);
+}
+
+TEST_F(ScenesTest, APadShowsTheBadgeOfTheMaterialItIsPaidIn) {
+    Play();
+    const Ref<MachineSlot> slot = A::LS()->machineManager->Owner()->ChildAt(1)->Get<MachineSlot>();
+    const std::pair<MachineType, std::string_view> cases[] = {
+        {MachineType::Wood, "WoodIcon"},   {MachineType::Brick, "BrickIcon"}, {MachineType::Block, "BlockIcon"},
+        {MachineType::Glass, "GlassIcon"}, {MachineType::Metal, "MetalIcon"}, {MachineType::Stone, "StoneIcon"},
+    };
+    for (const auto& [type, badge] : cases) {
+        slot->ChangeIcon(type);
+        std::vector<std::string> shown;
+        for (const Ref<Object>& icon : slot->Owner()->ChildAt(3)->Children())
+            if (icon->IsActiveSelf()) shown.push_back(icon->name);
+        EXPECT_THAT(shown, testing::ElementsAre(badge)) << NameOf(type);
+    }
 }
 
 }  // namespace

@@ -111,7 +111,13 @@ int LevelSpawner::GetLevelIdx() {
             Set(Data::LevelIdx, idx);
         }
     }
-    engine::Log::Info("Selected levelDataIdx: ", idx);
+    // Every reader of the level data asks for the index, several times per plot; the choice is told once per level.
+    const int level = I(Data::Level);
+    if (level != loggedLevel_ || idx != loggedLevelIdx_) {
+        engine::Log::Info("Selected levelDataIdx: ", idx);
+        loggedLevel_ = level;
+        loggedLevelIdx_ = idx;
+    }
     return idx;
 }
 

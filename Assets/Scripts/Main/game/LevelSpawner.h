@@ -204,4 +204,8 @@ private:
     Ref<engine::Object> PlayerObject();
     /// The nearest point to `goal`, along z, that stands clear of the new plot's houses and machine pads.
     engine::Vector3 ClearOfPlot(engine::Vector3 goal);
+
+    /// The level and index of the last level choice written to the log.
+    int loggedLevel_ = 0;
+    int loggedLevelIdx_ = -1;
 };
