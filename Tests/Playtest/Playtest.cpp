@@ -235,7 +235,8 @@ void Playtest::Track() {
         if (built > 0 && startedHouses_.insert(house->idx).second)
             Moment("house " + std::to_string(house->idx + 1) + " started");
         if (slots > 0 && 2 * built >= slots && halfHouses_.insert(house->idx).second)
-            Moment("house " + std::to_string(house->idx + 1) + " half built", "house-rising");
+            Moment("house " + std::to_string(house->idx + 1) + " half built",
+                   "house-rising-" + std::to_string(GameController::Level) + "-" + std::to_string(house->idx + 1));
     }
     if (!(now == progress_)) lastProgress_ = gameSeconds_;
 
@@ -253,14 +254,14 @@ void Playtest::Track() {
             offerFrom_ = buy;
             offerBuyer_ = buy->currentBotIndex;
             Moment("offer of " + std::to_string(buy->currentvalue) + " shown",
-                   "offer-" + std::to_string(report_.levels.size() + 1) + "-" + std::to_string(sales_.size() + 1) +
-                       "-" + std::to_string(offerBuyer_ + 1));
+                   "offer-" + std::to_string(GameController::Level) + "-" + std::to_string(sales_.size() + 1) + "-" +
+                       std::to_string(offerBuyer_ + 1));
         }
     }
     if (now.houseValue > houseValue_ && houseValue_ >= 0) {
         sales_.push_back(now.houseValue - houseValue_);
         Moment("house sold for " + std::to_string(sales_.back()),
-               "sale-" + std::to_string(report_.levels.size() + 1) + "-" + std::to_string(sales_.size()));
+               "sale-" + std::to_string(GameController::Level) + "-" + std::to_string(sales_.size()));
     }
     houseValue_ = now.houseValue;
 
