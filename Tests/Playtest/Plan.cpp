@@ -1,0 +1,284 @@
+#include "Plan.h"
+
+// The game's headers take their link type from the toolkit's access point.
+#include "Other/Tools/A.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Content/Production/Machines.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/UI/Button.h"
+#include "Finger.h"
+#include "Main/game/GameController.h"
+#include "Main/game/House.h"
+#include "Main/game/LevelSpawner.h"
+#include "Main/game/MaterialStatus.h"
+#include "Main/game/Player.h"
+#include "Main/production/BotBuy.h"
+#include "Main/production/Inventory.h"
+#include "Main/production/Machine.h"
+#include "Main/production/MachineSlot.h"
+#include "Main/production/Sell.h"
+
+namespace playtest {
+
+using engine::Object;
+using engine::Vector3;
+
+namespace {
+
+/// Seconds without anything moving after which a stop at a zone is over.
+constexpr float kTakeWait = 3;
+constexpr float kGiveWait = 1.5f;
+/// Game seconds that a video may take before its next button shows.
+constexpr float kVideoWait = 10;
+/// Seconds between taps.
+constexpr float kTapPause = 1;
+/// One offer in this many is declined, except the last buyer's.
+constexpr int kDeclineOneIn = 3;
+
+std::map<std::string, int> Carried(const Player& player) {
+    std::map<std::string, int> carried;
+    for (const Ref<Object>& piece : player.inventory->Owner()->Children()) ++carried[piece->tag];
+    return carried;
+}
+
+int CarriedCount(const Player& player) { return player.inventory->Owner()->ChildCount(); }
+
+std::vector<Ref<MaterialStatus>> Groups(House& house) {
+    std::vector<Ref<MaterialStatus>> groups;
+    for (const Ref<Object>& child : house.GetHouseModel()->Children())
+        if (const Ref<MaterialStatus> group = child->Get<MaterialStatus>()) groups.push_back(group);
+    return groups;
+}
+
+bool IsOpen(House& house) { return house.isInitialised && !house.IsFinished() && house.buildZoneTf->IsActive(); }
+
+/// The material that the house can build with now: that of its first group that is not full and may grow.
+std::string NeededNow(House& house) {
+    for (const Ref<MaterialStatus>& group : Groups(house))
+        if (!group->IsFull() && group->CheckBuildable()) return group->Owner()->tag;
+    for (const Ref<MaterialStatus>& group : Groups(house))
+        if (!group->IsFull()) return group->Owner()->tag;
+    return {};
+}
+
+/// Slots of the material still missing on the open houses.
+int Missing(const std::string& material) {
+    int missing = 0;
+    for (const Ref<House>& house : A::LS()->houses) {
+        if (!IsOpen(*house)) continue;
+        for (const Ref<MaterialStatus>& group : Groups(*house))
+            if (group->Owner()->HasTag(material)) missing += group->GetProgress();
+    }
+    return missing;
+}
+
+Ref<Object> MachineFor(const std::string& material) {
+    for (const Ref<Object>& machine : A::LS()->Machines) {
+        if (!machine) continue;
+        const Ref<Machine> maker =
+            machine->ChildAt(Machine::kMachine[0])->ChildAt(Machine::kMachine[1])->Get<Machine>();
+        if (maker && NameOf(maker->type) == material) return machine;
+    }
+    return {};
+}
+
+Ref<Object> PadFor(const std::string& material) {
+    for (const Ref<MachineSlot>& slot : engine::FindAll<MachineSlot>())
+        if (slot->Price > 0 && NameOf(slot->InsMachineType) == material) return slot->Owner();
+    return {};
+}
+
+/// The sell point's zone while its truck still takes pieces.
+Ref<Object> SellZone() {
+    const Ref<Object> sell = A::LS()->Sell;
+    if (!sell || sell->Get<::Sell>()->SellLimit <= 0) return {};
+    for (const Ref<engine::Collider>& zone : sell->GetAllInChildren<engine::Collider>())
+        if (zone->Owner()->HasTag("Sell")) return zone->Owner();
+    return {};
+}
+
+}  // namespace
+
+bool IsReady() {
+    // The managers make themselves when asked for, so they are only asked for once the play scene holds them.
+    return engine::Scenes::IsOpen(1) && engine::FindFirst<GameController>() && engine::FindFirst<LevelSpawner>() &&
+           A::Player();
+}
+
+Plan::Plan(std::uint64_t seed, bool watchAdverts) : random_(seed), watchAdverts_(watchAdverts) {}
+
+bool Plan::NeedsPicture() { return IsReady() && A::LS()->isSaleRunning; }
+
+Intent Plan::Tap(engine::Vector2 point, std::string what) {
+    tapPause_ = kTapPause;
+    return {.kind = Intent::Kind::Tap, .what = std::move(what), .point = point};
+}
+
+Intent Plan::Walk(Vector3 goal, Ref<Object> destination, std::string what) const {
+    return {.kind = Intent::Kind::Walk, .what = std::move(what), .goal = goal, .destination = std::move(destination)};
+}
+
+Intent Plan::OnScreen(std::initializer_list<std::string_view> names, const engine::View& view, std::string what) {
+    if (tapPause_ > 0) return {.what = std::move(what)};
+    for (const std::string_view name : names) {
+        if (const Ref<engine::Button> button = Finger::FindShown(name, view)) {
+            if (name == "Video") videoTapped_ = true, videoWait_ = 0;
+            return Tap(*Finger::TapPoint(*button, view), "tapping " + std::string(name));
+        }
+    }
+    return {.what = std::move(what)};
+}
+
+Intent Plan::Next(float frameTime, const engine::View& view) {
+    tapPause_ = std::max(0.0f, tapPause_ - frameTime);
+    if (!IsReady()) return {.what = "waiting for the game to boot"};
+    switch (GameController::State) {
+        case GameState::Starting: return OnScreen({"Play"}, view, "looking for the play button");
+        case GameState::Pause: return OnScreen({"Resume"}, view, "looking for the resume button");
+        case GameState::LevelCompleted:
+            task_ = Task::None;
+            // With adverts to watch, the video multiplies the winnings once, and its end brings the next button.
+            if (watchAdverts_ && !videoTapped_)
+                return OnScreen({"Next", "Video", "NoThanks"}, view, "looking for the next button");
+            if (videoTapped_ && (videoWait_ += frameTime) < kVideoWait)
+                return OnScreen({"Next"}, view, "watching the video for the next button");
+            return OnScreen({"Next", "NoThanks"}, view, "looking for the next button");
+        case GameState::Playing: break;
+        default: return {.what = "waiting in game state " + std::string(NameOf(GameController::State))};
+    }
+    videoTapped_ = false;
+    const Ref<LevelSpawner> spawner = A::LS();
+    if (spawner->isNext) {
+        task_ = Task::None;
+        return {.what = "walking to the next plot"};
+    }
+    if (spawner->isSaleRunning) {
+        task_ = Task::None;
+        return Sale(view);
+    }
+    return Play(frameTime);
+}
+
+Intent Plan::Sale(const engine::View& view) {
+    const std::vector<Ref<BotBuy>> groups = A::FOsOT<BotBuy>();
+    const auto selling = std::ranges::find_if(groups, [](const Ref<BotBuy>& group) { return group->selling; });
+    if (selling == groups.end() || (*selling)->accepted) return {.what = "waiting for the buyers"};
+    const Ref<BotBuy> buy = *selling;
+    if (tapPause_ > 0) return {.what = "waiting for the next offer"};
+    const Ref<engine::Button> accept = Finger::FindShown("Accept", view);
+    if (!accept) return {.what = "waiting for the buyers' offer"};
+    if (decidedFor_ != buy || decidedBuyer_ != buy->currentBotIndex) {
+        decidedFor_ = buy;
+        decidedBuyer_ = buy->currentBotIndex;
+        const bool last = buy->currentBotIndex >= BotBuy::kBuyers - 1;
+        const bool decline = !last && std::uniform_int_distribution<int>(0, kDeclineOneIn - 1)(random_) == 0;
+        if (decline) {
+            if (const Ref<engine::Button> no = Finger::FindShown("Decline", view))
+                return Tap(*Finger::TapPoint(*no, view), "declining an offer");
+        }
+    }
+    return Tap(*Finger::TapPoint(*accept, view), "accepting an offer");
+}
+
+void Plan::Choose() {
+    const Ref<Player> player = A::Player();
+    const std::map<std::string, int> carried = Carried(*player);
+    const auto has = [&](const std::string& material) {
+        const auto found = carried.find(material);
+        return found != carried.end() && found->second > 0;
+    };
+    task_ = Task::None;
+    arrived_ = false;
+    idle_ = 0;
+    lastCarried_ = CarriedCount(*player);
+
+    std::string needed;
+    for (const Ref<House>& house : A::LS()->houses) {
+        if (!IsOpen(*house)) continue;
+        const std::string material = NeededNow(*house);
+        if (has(material)) {
+            task_ = Task::Build, house_ = house, place_ = house->buildZoneTf, material_ = material;
+            return;
+        }
+        if (needed.empty()) needed = material;
+    }
+    if (needed.empty()) return;
+
+    std::string source = needed;
+    int amount = Missing(needed);
+    if (!MachineFor(needed)) {
+        const Ref<Object> pad = PadFor(needed);
+        if (!pad) return;
+        const Ref<MachineSlot> slot = pad->Get<MachineSlot>();
+        source = std::string(NameOf(slot->priceType));
+        if (has(source)) {
+            task_ = Task::Pay, place_ = pad, material_ = source;
+            return;
+        }
+        amount = slot->Price;
+    }
+    const bool full = !player->inventory->HasCapacity(player->Capacity());
+    // Pieces that nothing needs now only fill the stack: they are sold when they keep the needed ones out.
+    bool useless = !carried.empty();
+    for (const auto& [material, count] : carried)
+        if (material == source || Missing(material) > 0) useless = false;
+    if ((full || useless) && SellZone()) {
+        task_ = Task::Sell, place_ = SellZone();
+        return;
+    }
+    if (const Ref<Object> machine = MachineFor(source)) {
+        task_ = Task::Take, place_ = machine->ChildAt(content::Machines::kOutputZone), material_ = source;
+        wanted_ = amount;
+    }
+}
+
+bool Plan::Done(float frameTime) {
+    if (task_ == Task::None || !place_ || !place_->IsActive()) return true;
+    const Ref<Player> player = A::Player();
+    const int count = CarriedCount(*player);
+    if (!arrived_) {
+        const Vector3 at = player->Owner()->Position();
+        const Vector3 goal = place_->Position();
+        // Measured on the ground, a little beyond where the walk stops.
+        if (engine::Length(engine::Vector2{at.x - goal.x, at.z - goal.z}) > Intent{}.reach + 0.1f) return false;
+        arrived_ = true;
+        idle_ = 0;
+        lastCarried_ = count;
+    }
+    if (count != lastCarried_) {
+        idle_ = 0;
+        lastCarried_ = count;
+    } else {
+        idle_ += frameTime;
+    }
+    const std::map<std::string, int> carried = Carried(*player);
+    const int material = carried.contains(material_) ? carried.at(material_) : 0;
+    switch (task_) {
+        case Task::Take:
+            return !player->inventory->HasCapacity(player->Capacity()) || material >= wanted_ ||
+                   (idle_ > kTakeWait && material > 0);
+        case Task::Build: return !IsOpen(*house_) || material == 0 || idle_ > kGiveWait;
+        case Task::Pay: return place_->Get<MachineSlot>()->Price <= 0 || material == 0 || idle_ > kGiveWait * 2;
+        case Task::Sell: return count == 0 || idle_ > kGiveWait * 2;
+        case Task::None: return true;
+    }
+    return true;
+}
+
+Intent Plan::Play(float frameTime) {
+    if (Done(frameTime)) Choose();
+    switch (task_) {
+        case Task::Take: return Walk(place_->Position(), place_, "taking " + material_ + " from its machine");
+        case Task::Build: return Walk(place_->Position(), place_, "building a house with " + material_);
+        case Task::Pay: return Walk(place_->Position(), place_, "paying a machine pad with " + material_);
+        case Task::Sell: return Walk(place_->Position(), A::LS()->Sell, "selling leftovers");
+        case Task::None: break;
+    }
+    return {.what = "finding nothing to do"};
+}
+
+}  // namespace playtest

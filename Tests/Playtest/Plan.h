@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "Engine/Core/Vector.h"
+#include "Engine/Graphics/DrawList.h"
+#include "Engine/Scene/Object.h"
+
+class BotBuy;
+class House;
+
+namespace engine {
+class Button;
+}
+
+namespace playtest {
+
+/// What the finger should do in the coming frame.
+struct Intent {
+    enum class Kind { Wait, Walk, Tap };
+    Kind kind = Kind::Wait;
+    /// What the player is trying, for the line that says where a run stuck.
+    std::string what;
+    /// For a walk: where to, the object whose zone is the goal, and how near counts as there.
+    engine::Vector3 goal;
+    engine::Ref<engine::Object> destination;
+    float reach = 0.7f;
+    /// For a tap: the screen point.
+    engine::Vector2 point;
+};
+
+/// The play scene is open with its managers and player, so the scene can be read.
+bool IsReady();
+
+/// The player's mind: it reads the scene as a person reads the screen and decides what to do next. Houses that need
+/// material get it from the machine that makes it, a missing machine is bought on its pad first, pieces that nothing
+/// takes go to the sell point, buyers' offers are taken (or sometimes declined), and finished levels lead on.
+class Plan {
+public:
+    /// `seed` draws the declines; `watchAdverts` taps the video offer of the level-completed screen.
+    Plan(std::uint64_t seed, bool watchAdverts);
+
+    /// Called once before each frame with the frame time and the last picture's view.
+    Intent Next(float frameTime, const engine::View& view);
+    /// World canvases matter now, so each frame should be drawn for taps on them to land.
+    static bool NeedsPicture();
+
+private:
+    enum class Task { None, Take, Build, Pay, Sell };
+
+    Intent Play(float frameTime);
+    Intent Sale(const engine::View& view);
+    /// A tap on the first of the named buttons that the screen shows, else a wait for one.
+    Intent OnScreen(std::initializer_list<std::string_view> names, const engine::View& view, std::string what);
+    /// Chooses the next task from what the houses need and what is carried.
+    void Choose();
+    /// Whether the task in hand has run its course.
+    bool Done(float frameTime);
+    Intent Walk(engine::Vector3 goal, engine::Ref<engine::Object> destination, std::string what) const;
+    Intent Tap(engine::Vector2 point, std::string what);
+
+    std::mt19937_64 random_;
+    bool watchAdverts_;
+    /// Seconds before the next tap, so that one press is not taken for two.
+    float tapPause_ = 0;
+
+    Task task_ = Task::None;
+    std::string material_;
+    int wanted_ = 0;
+    engine::Ref<engine::Object> place_;
+    engine::Ref<House> house_;
+    bool arrived_ = false;
+    /// Seconds since the task last moved anything.
+    float idle_ = 0;
+    int lastCarried_ = 0;
+
+    engine::Ref<BotBuy> decidedFor_;
+    int decidedBuyer_ = -1;
+    bool videoTapped_ = false;
+    float videoWait_ = 0;
+};
+
+}  // namespace playtest

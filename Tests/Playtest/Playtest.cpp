@@ -1,0 +1,412 @@
+#include "Playtest.h"
+
+// The game's headers take their link type from the toolkit's access point.
+#include "Other/Tools/A.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <set>
+
+#include "App/Start/Content.h"
+#include "Engine/Graphics/DrawList.h"
+#include "Finger.h"
+#include "Host/DataFolderLock.h"
+#include "Host/GlContext.h"
+#include "Host/Renderer.h"
+#include "Main/game/GameController.h"
+#include "Main/game/House.h"
+#include "Main/game/LevelSpawner.h"
+#include "Main/game/MaterialStatus.h"
+#include "Main/game/Player.h"
+#include "Main/game/PlayerHoleIoController.h"
+#include "Main/production/BotBuy.h"
+#include "Main/production/Inventory.h"
+#include "Main/production/MachineSlot.h"
+#include "Other/Extentions/ExtensionData.h"
+#include "Plan.h"
+#include "Report.h"
+#include "Route.h"
+#include "Tests/Support/TestHost.h"
+
+namespace playtest {
+
+using engine::Vector3;
+
+namespace {
+
+/// Game seconds without progress that count as stuck.
+constexpr float kStall = 120;
+/// The picture's size in pixels, the game's own window size.
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+/// A drag that moves the player less than this in a second is blocked, and side-steps for a moment.
+constexpr float kBlocked = 0.3f;
+constexpr float kSideStep = 0.6f;
+
+std::optional<Data> DataKey(std::string_view name) {
+    for (const Data key : kMembers<Data>)
+        if (NameOf(key) == name) return key;
+    return std::nullopt;
+}
+
+std::optional<SavedValue> SavedValueOf(Data key, const std::string& text) {
+    const SavedValue* fallback = DefaultOf(key);
+    if (!fallback) return std::nullopt;
+    const auto whole = [&]() -> std::optional<int> {
+        int value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+        return value;
+    };
+    switch (fallback->GetKind()) {
+        case SavedValue::Kind::Bool:
+            if (text == "true" || text == "1") return SavedValue(true);
+            if (text == "false" || text == "0") return SavedValue(false);
+            return std::nullopt;
+        case SavedValue::Kind::Int:
+            if (const auto value = whole()) return SavedValue(*value);
+            return std::nullopt;
+        case SavedValue::Kind::Float: {
+            float value = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+            return SavedValue(value);
+        }
+        case SavedValue::Kind::Text: return SavedValue(text);
+        default: return std::nullopt;
+    }
+}
+
+/// Everything that counts as progress: pieces taken, pads paid, slots built, coins, sales and the game's state.
+struct Progress {
+    int taken = 0;
+    int owed = 0;
+    int built = 0;
+    int coins = 0;
+    int houseValue = 0;
+    int level = 0;
+    GameState state = GameState::Starting;
+    bool walking = false;
+
+    bool operator==(const Progress&) const = default;
+};
+
+class Playtest {
+public:
+    explicit Playtest(const Options& options);
+    int Run();
+
+private:
+    /// Steps one frame, drawn when a picture is wanted, and notes what changed.
+    void Frame();
+    void Track();
+    void Moment(const std::string& text, const std::string& shot = {});
+    void WriteReport() const;
+    void Act(const Intent& intent);
+    /// Lifts the finger and forgets the walk.
+    void Stop();
+    Vector3 PlayerPosition() const { return A::Player()->Owner()->Position(); }
+    std::string Where() const;
+
+    const Options& options_;
+    const float frameTime_;
+    tests::TestHost host_;
+    Finger finger_;
+    Plan plan_;
+    Route route_;
+    engine::DrawList picture_;
+    std::unique_ptr<host::GlContext> context_;
+    std::unique_ptr<host::Renderer> renderer_;
+    std::string pendingShot_;
+    int shotCount_ = 0;
+
+    Report report_;
+    Progress progress_;
+    float gameSeconds_ = 0;
+    float lastProgress_ = 0;
+    float levelSeconds_ = 0;
+    int completed_ = 0;
+    std::vector<int> sales_;
+    /// The saved sum of sales at the last frame; -1 before the first.
+    int houseValue_ = -1;
+    int playedLevel_ = 0;
+    bool playedBonus_ = false;
+    int playedHouses_ = 0;
+    bool menuSeen_ = false;
+    bool firstTaken_ = false;
+    int lastCarried_ = 0;
+    std::set<int> startedHouses_;
+    std::set<int> halfHouses_;
+    /// The buyer whose offer was last announced.
+    Ref<BotBuy> offerFrom_;
+    int offerBuyer_ = -1;
+    std::string failure_;
+
+    Vector3 blockedFrom_;
+    float blockedClock_ = 0;
+    float sideStep_ = 0;
+    float side_ = 1;
+};
+
+Playtest::Playtest(const Options& options)
+    : options_(options),
+      frameTime_(1.0f / static_cast<float>(options.fps)),
+      host_({.dataFolder = options.dataFolder, .screen = {kWidth, kHeight}, .seed = options.seed}),
+      finger_(host_),
+      plan_(options.seed, options.ads == "watch") {
+    host_.input.elapsed = frameTime_;
+    picture_.view.screen = {kWidth, kHeight};
+    if (!options.shots.empty()) {
+        std::filesystem::create_directories(options.shots);
+        context_ = std::make_unique<host::GlContext>(kWidth, kHeight);
+        renderer_ = std::make_unique<host::Renderer>();
+    }
+}
+
+std::string Playtest::Where() const {
+    if (!A::Player()) return "before the player appeared";
+    const Vector3 at = PlayerPosition();
+    return "the player at (" + std::to_string(static_cast<int>(std::lround(at.x))) + ", " +
+           std::to_string(static_cast<int>(std::lround(at.z))) + ")";
+}
+
+void Playtest::Moment(const std::string& text, const std::string& shot) {
+    std::cout << "level " << GameController::Level << ": " << text << " after "
+              << std::lround(levelSeconds_ * 10) / 10.0 << " game seconds" << std::endl;
+    if (!shot.empty() && renderer_) pendingShot_ = shot;
+    WriteReport();
+}
+
+void Playtest::WriteReport() const {
+    if (!options_.report.empty()) report_.Write(options_.report);
+}
+
+void Playtest::Frame() {
+    const std::string shot = std::exchange(pendingShot_, {});
+    if (!shot.empty() || Plan::NeedsPicture()) {
+        host_.Draw(picture_);
+    } else {
+        host_.Step();
+    }
+    if (!shot.empty()) {
+        renderer_->Draw(picture_, {0, 0, kWidth, kHeight});
+        context_->Finish();
+        char number[16];
+        std::snprintf(number, sizeof number, "%02d-", ++shotCount_);
+        renderer_->Read({0, 0, kWidth, kHeight}).WritePng(options_.shots + "/" + number + shot + ".png");
+    }
+    ++report_.frames;
+    gameSeconds_ += frameTime_;
+    for (std::string& error : host_.TakeErrors()) report_.errors.push_back(std::move(error));
+    Track();
+}
+
+void Playtest::Track() {
+    if (!IsReady()) return;
+    const Ref<LevelSpawner> spawner = A::LS();
+    const Ref<Player> player = A::Player();
+
+    Progress now{.coins = I(Data::Coin),
+                 .houseValue = I(Data::HouseValue),
+                 .level = I(Data::Level),
+                 .state = GameController::State,
+                 .walking = spawner->isNext};
+    const int carried = player->inventory->Owner()->ChildCount();
+    now.taken = progress_.taken + std::max(0, carried - lastCarried_);
+    lastCarried_ = carried;
+    for (const Ref<MachineSlot>& pad : engine::FindAll<MachineSlot>()) now.owed += pad->Price;
+    // Houses are watched while the player is on their plot: the finished ones of the last plot do not count.
+    const bool onPlot = now.state == GameState::Playing && !now.walking;
+    for (const Ref<House>& house : spawner->houses) {
+        int built = 0, slots = 0;
+        for (const Ref<engine::Object>& child : house->GetHouseModel()->Children()) {
+            if (const Ref<MaterialStatus> group = child->Get<MaterialStatus>()) {
+                built += group->size;
+                slots += group->maxsize;
+            }
+        }
+        now.built += built;
+        if (!onPlot) continue;
+        if (built > 0 && startedHouses_.insert(house->idx).second)
+            Moment("house " + std::to_string(house->idx + 1) + " started");
+        if (slots > 0 && 2 * built >= slots && halfHouses_.insert(house->idx).second)
+            Moment("house " + std::to_string(house->idx + 1) + " half built",
+                   "house-rising-" + std::to_string(GameController::Level) + "-" + std::to_string(house->idx + 1));
+    }
+    if (!(now == progress_)) lastProgress_ = gameSeconds_;
+
+    if (now.state == GameState::Starting && !menuSeen_) {
+        menuSeen_ = true;
+        Moment("menu", "menu");
+    }
+    if (now.taken > 0 && !firstTaken_) {
+        firstTaken_ = true;
+        Moment("first piece taken", "first-piece");
+    }
+    if (Plan::NeedsPicture() && Finger::FindShown("Accept", picture_.view)) {
+        for (const Ref<BotBuy>& buy : engine::FindAll<BotBuy>()) {
+            if (!buy->selling || buy->accepted || (buy == offerFrom_ && buy->currentBotIndex == offerBuyer_)) continue;
+            offerFrom_ = buy;
+            offerBuyer_ = buy->currentBotIndex;
+            Moment("offer of " + std::to_string(buy->currentvalue) + " shown",
+                   "offer-" + std::to_string(GameController::Level) + "-" + std::to_string(sales_.size() + 1) + "-" +
+                       std::to_string(offerBuyer_ + 1));
+        }
+    }
+    if (now.houseValue > houseValue_ && houseValue_ >= 0) {
+        sales_.push_back(now.houseValue - houseValue_);
+        Moment("house sold for " + std::to_string(sales_.back()),
+               "sale-" + std::to_string(GameController::Level) + "-" + std::to_string(sales_.size()));
+    }
+    houseValue_ = now.houseValue;
+
+    if (onPlot) levelSeconds_ += frameTime_;
+    // A plot whose houses were all paid before a restart completes as soon as play begins, before a frame on it.
+    if (now.state != GameState::LevelCompleted && !now.walking) {
+        playedLevel_ = GameController::Level;
+        playedBonus_ = GameController::IsBonusLevel;
+        playedHouses_ = static_cast<int>(spawner->houses.size());
+    }
+    if (now.state == GameState::LevelCompleted && progress_.state != GameState::LevelCompleted) {
+        report_.levels.push_back({.level = playedLevel_,
+                                  .bonus = playedBonus_,
+                                  .houses = playedHouses_,
+                                  .sales = std::exchange(sales_, {}),
+                                  .gameSeconds = levelSeconds_});
+        ++completed_;
+        std::cout << "level " << playedLevel_ << ": completed in " << std::lround(levelSeconds_ * 10) / 10.0
+                  << " game seconds" << std::endl;
+        if (renderer_) pendingShot_ = "level-" + std::to_string(playedLevel_) + "-completed";
+        levelSeconds_ = 0;
+        startedHouses_.clear();
+        halfHouses_.clear();
+        report_.coins = now.coins;
+        WriteReport();
+    }
+    report_.coins = now.coins;
+    progress_ = now;
+}
+
+void Playtest::Stop() {
+    finger_.Lift();
+    route_.Reset();
+    blockedClock_ = 0;
+    sideStep_ = 0;
+}
+
+void Playtest::Act(const Intent& intent) {
+    switch (intent.kind) {
+        case Intent::Kind::Wait: Stop(); return;
+        case Intent::Kind::Tap:
+            Stop();
+            finger_.Press(intent.point);
+            Frame();
+            finger_.Release();
+            return;
+        case Intent::Kind::Walk: break;
+    }
+    const Ref<engine::Object> body = A::Player()->Owner();
+    const Vector3 at = body->Position();
+    const Vector3 goal{intent.goal.x, at.y, intent.goal.z};
+    if (engine::Distance(at, goal) <= intent.reach) {
+        Stop();
+        return;
+    }
+    if (!finger_.IsDown()) blockedFrom_ = at;
+    Vector3 heading = route_.Waypoint(at, goal, intent.destination, body) - at;
+    // A drag that does not move the player means a corner the route did not see: a side step frees it.
+    blockedClock_ += frameTime_;
+    if (blockedClock_ >= 1) {
+        if (finger_.IsDown() && engine::Distance(at, blockedFrom_) < kBlocked) {
+            sideStep_ = kSideStep;
+            side_ = -side_;
+        }
+        blockedFrom_ = at;
+        blockedClock_ = 0;
+    }
+    if (sideStep_ > 0) {
+        sideStep_ -= frameTime_;
+        heading = Vector3{-heading.z, 0, heading.x} * side_;
+    }
+    const Ref<PlayerHoleIoController> steering = body->Get<PlayerHoleIoController>();
+    finger_.Steer(heading, steering ? steering->TempAngle : 0);
+}
+
+int Playtest::Run() {
+    for (const auto& [name, text] : options_.saved) Set(*DataKey(name), *SavedValueOf(*DataKey(name), text));
+    app::StartContent(options_.ads, options_.remoteValues);
+
+    std::string trying = "starting";
+    while (completed_ < options_.levels) {
+        if (!report_.errors.empty()) {
+            failure_ = "an error on level " + std::to_string(GameController::Level) + " while " + trying + ", " +
+                       Where() + ": " + report_.errors.front();
+            break;
+        }
+        if (gameSeconds_ - lastProgress_ > kStall) {
+            failure_ = "stuck on level " + std::to_string(GameController::Level) + " " + trying + ", " + Where();
+            break;
+        }
+        const Intent intent = plan_.Next(frameTime_, picture_.view);
+        trying = intent.what;
+        Act(intent);
+        Frame();
+    }
+    // The picture of the last moment is taken on the frame after it.
+    if (!pendingShot_.empty() && failure_.empty()) Frame();
+    WriteReport();
+    if (!failure_.empty()) {
+        // The last picture shows what the player faced.
+        if (renderer_) {
+            pendingShot_ = "stuck";
+            Frame();
+        }
+        std::cout << failure_ << std::endl;
+        return 1;
+    }
+    std::cout << "completed " << completed_ << " levels in " << report_.frames << " frames" << std::endl;
+    return 0;
+}
+
+}  // namespace
+
+bool ParseSavedValue(const std::string& text, std::pair<std::string, std::string>& parsed, std::string& error) {
+    const std::size_t separator = text.find('=');
+    if (separator == std::string::npos) {
+        error = "expected KEY=VALUE";
+        return false;
+    }
+    parsed = {text.substr(0, separator), text.substr(separator + 1)};
+    const std::optional<Data> key = DataKey(parsed.first);
+    if (!key || !DefaultOf(*key)) {
+        error = "no saved value is called " + parsed.first;
+        return false;
+    }
+    if (!SavedValueOf(*key, parsed.second)) {
+        error = parsed.second + " is not a value of " + parsed.first;
+        return false;
+    }
+    return true;
+}
+
+int Run(const Options& options) {
+    try {
+        // Taken before the runtime opens the saved values, as the game does.
+        const std::optional<host::DataFolderLock> lock = host::DataFolderLock::TryTake(options.dataFolder);
+        if (!lock) {
+            std::cout << "another copy is already running on " << options.dataFolder << std::endl;
+            return 1;
+        }
+        return Playtest(options).Run();
+    } catch (const std::exception& error) {
+        std::cout << "the play tester failed: " << error.what() << std::endl;
+        return 1;
+    }
+}
+
+}  // namespace playtest

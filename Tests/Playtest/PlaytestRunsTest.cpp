@@ -1,0 +1,199 @@
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gmock/gmock.h>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "Engine/Storage/PreferenceDatabase.h"
+
+namespace tests {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The levels that every run plays from an empty data folder.
+constexpr int kLevels = 3;
+
+/// What a run of the play tester printed, and how it ended.
+struct Outcome {
+    std::vector<std::string> lines;
+    /// The exit status; -1 when the run was killed.
+    int status = -1;
+
+    int Count(const std::string& text) const {
+        int count = 0;
+        for (const std::string& line : lines) count += line.find(text) != std::string::npos ? 1 : 0;
+        return count;
+    }
+    std::string Output() const {
+        std::string output;
+        for (const std::string& line : lines) output += line + "\n";
+        return output;
+    }
+};
+
+/// Runs the play tester with `arguments`. When `killAt` is given, the first line that contains it ends the run with
+/// SIGKILL, as a player who swipes the game away would.
+Outcome Play(const std::vector<std::string>& arguments, const std::string& killAt = {}) {
+    int pipe[2];
+    if (::pipe(pipe) != 0) throw std::runtime_error("no pipe");
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(pipe[1], STDOUT_FILENO);
+        dup2(pipe[1], STDERR_FILENO);
+        close(pipe[0]);
+        close(pipe[1]);
+        std::vector<char*> argv{const_cast<char*>(PLAYTEST_PROGRAM)};
+        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        execv(PLAYTEST_PROGRAM, argv.data());
+        _exit(127);
+    }
+    close(pipe[1]);
+    Outcome run;
+    FILE* output = fdopen(pipe[0], "r");
+    char* line = nullptr;
+    std::size_t size = 0;
+    bool killed = false;
+    while (getline(&line, &size, output) > 0) {
+        std::string text(line);
+        if (!text.empty() && text.back() == '\n') text.pop_back();
+        run.lines.push_back(text);
+        if (!killed && !killAt.empty() && text.find(killAt) != std::string::npos) {
+            kill(child, SIGKILL);
+            killed = true;
+        }
+    }
+    free(line);
+    fclose(output);
+    int status = 0;
+    waitpid(child, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+nlohmann::json ReadReport(const fs::path& path) {
+    std::ifstream file(path);
+    return file ? nlohmann::json::parse(file) : nlohmann::json{{"levels", nlohmann::json::array()}};
+}
+
+class PlaytestRunsTest : public testing::Test {
+protected:
+    PlaytestRunsTest() {
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        folder = fs::path(testing::TempDir()) / ("brickstead-playtest-" + std::string(test->name()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+
+    std::vector<std::string> Arguments(int levels, const std::string& report) const {
+        return {"--data-dir", (folder / "data").string(), "--levels", std::to_string(levels), "--seed", "7",
+                "--report",   (folder / report).string()};
+    }
+
+    /// A saved number of the data folder, read as the game reads it after a restart.
+    int Saved(const std::string& key) const {
+        engine::PreferenceDatabase database((folder / "data" / "prefs.db").string());
+        const engine::PreferenceMap values = database.Open();
+        const auto found = values.find(key);
+        return found == values.end() ? 0 : std::get<int>(found->second);
+    }
+
+    /// Plays the first levels, killing the first run at the first line that holds `killAt`, then going on on the
+    /// same folder until they are done. Every house is paid for exactly once: each level sold as many houses as it
+    /// has, and the sum of all sales is what the save says the houses earned.
+    void PlayThreeLevelsWithARestart(const std::string& killAt) {
+        const Outcome first = Play(Arguments(kLevels, "first.json"), killAt);
+        ASSERT_EQ(first.status, -1) << "the first run was not killed\n" << first.Output();
+        const nlohmann::json before = ReadReport(folder / "first.json");
+        const int done = static_cast<int>(before["levels"].size());
+        ASSERT_LT(done, kLevels);
+        const Outcome second = Play(Arguments(kLevels - done, "second.json"));
+        ASSERT_EQ(second.status, 0) << second.Output();
+        const nlohmann::json after = ReadReport(folder / "second.json");
+        EXPECT_THAT(after["errors"], testing::IsEmpty());
+
+        std::vector<nlohmann::json> levels(before["levels"].begin(), before["levels"].end());
+        levels.insert(levels.end(), after["levels"].begin(), after["levels"].end());
+        ASSERT_EQ(levels.size(), std::size_t{kLevels});
+        int sum = 0;
+        for (int level = 1; level <= kLevels; ++level) {
+            const nlohmann::json& record = levels[level - 1];
+            EXPECT_EQ(record["level"], level);
+            // The sales printed by both runs: those made before the kill are in no report of a completed level.
+            const std::string sold = "level " + std::to_string(level) + ": house sold for ";
+            EXPECT_EQ(first.Count(sold) + second.Count(sold), record["houses"].get<int>())
+                << first.Output() << second.Output();
+            for (const Outcome* run : {&first, &second})
+                for (const std::string& line : run->lines)
+                    if (line.starts_with(sold)) sum += std::stoi(line.substr(sold.size()));
+        }
+        EXPECT_EQ(Saved("HouseValue"), sum);
+        EXPECT_EQ(Saved("Level"), kLevels + 1);
+    }
+
+    fs::path folder;
+};
+
+TEST_F(PlaytestRunsTest, CompletesTheFirstLevelsFromAnEmptyFolder) {
+    const Outcome run = Play(Arguments(kLevels, "report.json"));
+    ASSERT_EQ(run.status, 0) << run.Output();
+    const nlohmann::json report = ReadReport(folder / "report.json");
+    EXPECT_THAT(report["errors"], testing::IsEmpty());
+    ASSERT_EQ(report["levels"].size(), std::size_t{kLevels});
+    int sum = 0;
+    for (int level = 1; level <= kLevels; ++level) {
+        const nlohmann::json& record = report["levels"][level - 1];
+        EXPECT_EQ(record["level"], level);
+        EXPECT_EQ(record["bonus"], false);
+        EXPECT_EQ(record["sales"].size(), record["houses"].get<std::size_t>());
+        for (const nlohmann::json& sale : record["sales"]) sum += sale.get<int>();
+    }
+    EXPECT_EQ(Saved("HouseValue"), sum);
+    // The first level is a short one: a house from a single machine.
+    const float first = report["levels"][0]["game_seconds"];
+    EXPECT_GE(first, 45);
+    EXPECT_LE(first, 120);
+}
+
+TEST_F(PlaytestRunsTest, TheSameSaveAndArgumentsGiveTheSameReport) {
+    const Outcome first = Play(Arguments(1, "first.json"));
+    ASSERT_EQ(first.status, 0) << first.Output();
+    fs::rename(folder / "data", folder / "first-data");
+    const Outcome second = Play(Arguments(1, "second.json"));
+    ASSERT_EQ(second.status, 0) << second.Output();
+    EXPECT_EQ(ReadReport(folder / "first.json"), ReadReport(folder / "second.json"));
+}
+
+TEST_F(PlaytestRunsTest, RefusesOptionsItCannotUseBeforeTouchingTheFolder) {
+    const std::string data = (folder / "data").string();
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--data-dir", data, "--set", "NoSuchKey=1"},
+          {"--data-dir", data, "--set", "Coin=many"},
+          {"--data-dir", data, "--set", "Coin"},
+          {"--data-dir", data, "--ab", "NoSuchKey=1"},
+          {"--data-dir", data, "--ads", "sometimes"},
+          {"--data-dir", data, "--fps", "0"},
+          {"--levels", "1"}}) {
+        const Outcome run = Play(arguments);
+        EXPECT_EQ(run.status, 2) << arguments[arguments.size() - 2] << " " << arguments.back() << "\n" << run.Output();
+    }
+    EXPECT_FALSE(fs::exists(data));
+}
+
+TEST_F(PlaytestRunsTest, ARestartInMidBuildPaysEachHouseOnce) { PlayThreeLevelsWithARestart("half built"); }
+
+TEST_F(PlaytestRunsTest, ARestartWhileAnOfferShowsPaysEachHouseOnce) { PlayThreeLevelsWithARestart("offer of"); }
+
+TEST_F(PlaytestRunsTest, ARestartInMidPayoutPaysEachHouseOnce) { PlayThreeLevelsWithARestart("house sold for"); }
+
+}  // namespace
+}  // namespace tests

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace playtest {
+
+/// One level that the play tester completed.
+struct LevelRecord {
+    /// The level's number as the game counts it.
+    int level = 0;
+    bool bonus = false;
+    int houses = 0;
+    /// What each house of the level fetched, in the order sold; a sale made before a restart is in that run's report.
+    std::vector<int> sales;
+    /// Game seconds from the start of play on the plot, or from the restart, to its completion.
+    float gameSeconds = 0;
+};
+
+/// What a run of the play tester did, as the JSON `{"levels": [...], "coins", "frames", "errors": [...]}`.
+struct Report {
+    std::vector<LevelRecord> levels;
+    int coins = 0;
+    long long frames = 0;
+    std::vector<std::string> errors;
+
+    std::string ToJson() const;
+    /// Replaces `path` whole, through a file beside it, so that a run killed at any moment leaves a readable report.
+    /// Throws `std::runtime_error` when it cannot be written.
+    void Write(const std::string& path) const;
+};
+
+}  // namespace playtest
