@@ -28,6 +28,7 @@
 #include "Main/production/Inventory.h"
 #include "Main/production/MachineSlot.h"
 #include "Other/Extentions/ExtensionData.h"
+#include "Other/Tools/ExtensionTypeCast.h"
 #include "Plan.h"
 #include "Report.h"
 #include "Route.h"
