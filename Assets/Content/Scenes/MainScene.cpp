@@ -3,6 +3,7 @@
 // The game's headers take their link type from the toolkit's access point.
 #include "Other/Tools/A.h"
 
+#include "Content/Houses/Painting.h"
 #include "Content/Production/SalePoints.h"
 #include "Content/Scenes/PlotAssembly.h"
 #include "Content/Sounds/SoundEffects.h"
@@ -112,8 +113,11 @@ void MainScene::Build(SceneBuilder& scene) {
     const Ref<Object> pads = scene.Add("Machine pads");
     PlotAssembly::MachinePads(pads);
     ls->machineManager = pads->Add<MachineManager>();
-    for (Color color : {palette::kBrick, palette::kBrickLight, palette::kRoofRed, palette::kWood, palette::kConcrete})
+    for (Color color : {palette::kBrick, palette::kBrickLight, palette::kRoofRed, palette::kWood, palette::kConcrete}) {
         ls->materials.push_back(Materials::Of(color));
+        ls->paintableTextures.push_back(Painting::Texture(color));
+    }
+    ls->paintableMat02 = Painting::FrontMaterial();
     ls->Sell = sellPoint;
     ls->Shop = scene.Add("Carrier shop");
     PlotAssembly::Shop(ls->Shop);

@@ -3,6 +3,8 @@
 // The game's headers take their link type from the toolkit's access point.
 #include "Other/Tools/A.h"
 
+#include <string>
+
 #include "Content/Houses/HouseModels.h"
 #include "Content/Scenes/BootScene.h"
 #include "Content/Scenes/MainScene.h"
@@ -32,8 +34,8 @@ void AssembleHouse() {
 
 /// Every part group of a model's ground set counts its slots; a house copies the groups it builds from there.
 void AssembleHouseModels() {
-    for (const HouseModels::Design* design : {&HouseModels::Wood(), &HouseModels::Brick()})
-        for (const engine::Ref<engine::Object>& group : engine::Templates::Load(design->folder + "/1")->Children())
+    for (const std::string& folder : HouseModels::Folders())
+        for (const engine::Ref<engine::Object>& group : engine::Templates::Load(folder + "/1")->Children())
             group->Add<MaterialStatus>();
 }
 

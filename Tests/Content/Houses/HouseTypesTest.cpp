@@ -1,0 +1,218 @@
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../../Main/houses/HouseFixture.h"
+#include "Content/Houses/HouseModels.h"
+#include "Content/Templates.h"
+#include "Engine/Graphics/Paintable.h"
+#include "Main/game/BuildingPainter.h"
+#include "Main/game/Level.h"
+#include "Main/game/LevelSpawner.h"
+
+namespace tests {
+namespace {
+
+using namespace engine;
+
+/// The real house templates, with the part groups' scripts on them as the game puts them there.
+class HouseTypesTest : public HouseTest {
+protected:
+    HouseTypesTest() {
+        content::RegisterTemplates();
+        for (const std::string& folder : content::HouseModels::Folders())
+            for (const Ref<Object>& group : Templates::Load(folder + "/1")->Children()) group->Add<MaterialStatus>();
+        Set(Data::Level, 2);
+    }
+    ~HouseTypesTest() override {
+        Set(Data::Level, 1);
+        Set(Data::MetaHouseLevel, 0);
+        A::LS()->isPaintLevel = false;
+        ABTestManager::Instance->NewContent2 = 0;
+    }
+
+    /// The materials whose machines a plot with this one house offers.
+    static std::set<std::string> Offered(HouseType type, int floors, bool furniture, bool paint) {
+        std::set<std::string> tags = {"Wood"};
+        if (furniture) tags.insert("Furniture");
+        if (paint) tags.insert("PaintBall");
+        const bool tall = floors >= 3;
+        switch (type) {
+            case HouseType::Wood:
+            case HouseType::Wood2x: break;
+            case HouseType::Glass:
+            case HouseType::Glass2x: tags.insert({"Brick", "Metal", "Glass"}); break;
+            case HouseType::Brick:
+            case HouseType::Brick2x: tags.insert("Brick"); break;
+            case HouseType::Block:
+            case HouseType::Block2x: tags.insert({"Brick", "Block"}); break;
+            case HouseType::BrickGlass: tags.insert({"Brick", "Glass"}); break;
+            case HouseType::EuropeanHouse: tags.insert("Stone"); break;
+            case HouseType::BigBen:
+            case HouseType::Pisa: tags.insert("Stone"); break;
+            case HouseType::Eiffel: tags.insert({"Brick", "Metal"}); break;
+            case HouseType::Meta1: tags.insert({"Brick1_1", "Brick1_2", "Brick1_3", "Glass2"}); break;
+            case HouseType::Meta2: tags.insert({"Brick3_1", "Brick3_2", "Glass2"}); break;
+            case HouseType::Meta3: tags.insert({"Brick2_1", "Brick2_2", "Glass2"}); break;
+        }
+        if (tall && (type == HouseType::Brick || type == HouseType::Brick2x || type == HouseType::BrickGlass ||
+                     type == HouseType::EuropeanHouse))
+            tags.insert("Metal");
+        return tags;
+    }
+
+    /// Every counter of every material back to nothing built, or `built` for every house.
+    static void ResetProgress(int built = 0) {
+        for (int type = 0; type <= static_cast<int>(MachineType::Glass2); ++type)
+            SetProgress(static_cast<MachineType>(type), {built});
+    }
+
+    static int Slots(Ref<House> house) {
+        int slots = 0;
+        for (const Ref<MaterialStatus>& group : Childs<MaterialStatus>(house->housemodel)) slots += group->maxsize;
+        return slots;
+    }
+    static int Built(Ref<House> house) {
+        int built = 0;
+        for (const Ref<MaterialStatus>& group : Childs<MaterialStatus>(house->housemodel)) built += group->size;
+        return built;
+    }
+
+    /// Build passes from a stack that always holds one piece of every offered material, until the house has `until`
+    /// slots built or a pass builds nothing. Returns whether it got there.
+    static bool BuildUntil(Ref<House> house, Ref<Inventory> stack, const std::set<std::string>& offered, int until) {
+        for (const std::string& tag : offered)
+            if (!stack->BuildInventory(tag)) stack->Owner()->AddChild(tag + " piece")->tag = tag;
+        while (Built(house) < until) {
+            const int before = Built(house);
+            house->StartRoutine(house->Build(stack));
+            if (Built(house) == before) return false;
+        }
+        return true;
+    }
+
+    static std::string Describe(Ref<House> house) {
+        std::string text;
+        for (const Ref<MaterialStatus>& group : Childs<MaterialStatus>(house->housemodel))
+            text += " " + group->Owner()->tag + " " + std::to_string(group->size) + "/" +
+                    std::to_string(group->maxsize) + (group->CheckBuildable() ? "" : " waits");
+        return text;
+    }
+};
+
+bool IsLandmark(HouseType type) {
+    return type == HouseType::BigBen || type == HouseType::Pisa || type == HouseType::Eiffel;
+}
+bool IsShop(HouseType type) { return type == HouseType::Meta1 || type == HouseType::Meta2 || type == HouseType::Meta3; }
+
+TEST_F(HouseTypesTest, EveryTypeAssemblesFromItsPlotsMaterialsAndBuildsToTheEndAcrossARestart) {
+    // Furniture retags the templates themselves, so its runs come last.
+    for (const int newContent2 : {0, 999}) {
+        for (int value = 0; value <= static_cast<int>(HouseType::Meta3); ++value) {
+            const auto type = static_cast<HouseType>(value);
+            for (int floors = 1; floors <= 4; ++floors) {
+                for (const bool paint : {false, true}) {
+                    SCOPED_TRACE("type " + std::to_string(value) + ", " + std::to_string(floors) + " floors" +
+                                 (paint ? ", paint" : "") + ", NewContent2 " + std::to_string(newContent2));
+                    ABTestManager::Instance->NewContent2 = newContent2;
+                    GameController::IsBonusLevel = IsLandmark(type);
+                    Set(Data::MetaHouseLevel, IsShop(type) ? value - static_cast<int>(HouseType::Meta1) + 1 : 0);
+                    A::LS()->isPaintLevel = paint;
+                    ResetProgress();
+                    const std::set<std::string> offered = Offered(type, floors, newContent2 == 999, paint);
+                    const std::size_t roots = RootObjects().size();
+
+                    Ref<House> house = MakeHouse();
+                    house->Init(HouseData(type, floors, paint));
+                    EXPECT_EQ(RootObjects().size(), roots + 1) << "nothing is left outside the house";
+                    std::set<const SerializableMachineData*> records;
+                    for (const Ref<MaterialStatus>& group : Childs<MaterialStatus>(house->housemodel)) {
+                        EXPECT_GT(group->maxsize, 0) << group->Owner()->name;
+                        EXPECT_TRUE(offered.contains(group->Owner()->tag)) << group->Owner()->tag;
+                        EXPECT_TRUE(records.insert(A::SDM()->GetMachineData(group->type)).second)
+                            << "one saved counter per group: " << group->Owner()->tag;
+                    }
+                    ASSERT_EQ(house->housemodel->ChildCount(), static_cast<int>(records.size()));
+                    EXPECT_EQ(house->point, 0);
+
+                    const Ref<Inventory> stack = NewObject("Stack")->Add<Inventory>();
+                    const int slots = Slots(house);
+                    ASSERT_TRUE(BuildUntil(house, stack, offered, slots / 2)) << Describe(house);
+                    std::vector<int> saved;
+                    for (const Ref<MaterialStatus>& group : Childs<MaterialStatus>(house->housemodel))
+                        saved.push_back(group->size);
+
+                    // A restart lays the house out anew from its saved counters.
+                    Destroy(house->go());
+                    host.Step();
+                    house = MakeHouse();
+                    house->Init(HouseData(type, floors, paint));
+                    std::vector<int> restored;
+                    for (const Ref<MaterialStatus>& group : Childs<MaterialStatus>(house->housemodel)) {
+                        restored.push_back(group->size);
+                        for (int i = 0; i < group->maxsize; ++i)
+                            ASSERT_EQ(Child(group->Owner(), i)->IsActiveSelf(), i < group->size) << group->Owner()->tag;
+                    }
+                    EXPECT_EQ(restored, saved);
+
+                    ASSERT_TRUE(BuildUntil(house, stack, offered, slots)) << Describe(house);
+                    EXPECT_EQ(house->point, house->housemodel->ChildCount());
+                    EXPECT_TRUE(house->IsFinished());
+                    Destroy(house->go());
+                    Destroy(stack->Owner());
+                    for (const Ref<Object>& root : RootObjects())
+                        if (root->name.ends_with(" piece")) Destroy(root);
+                    host.Step();
+                }
+            }
+        }
+    }
+}
+
+TEST_F(HouseTypesTest, PaintBallsLeaveDecalsOnTheFrontThatComeBackAfterARestart) {
+    A::LS()->isPaintLevel = true;
+    A::LS()->painter = Copy(Templates::Load("BuildingPainter"))->Get<BuildingPainter>();
+    ResetProgress();
+    SetProgress(MachineType::Brick, {1000});
+    SetProgress(MachineType::Furniture, {1000});
+    SetProgress(MachineType::Wood, {1000});
+    const auto decals = [] {
+        int count = 0;
+        for (const Ref<Paintable>& paintable : FindAll<Paintable>()) count += paintable->decals;
+        return count;
+    };
+    const auto splashes = [] {
+        int count = 0;
+        for (const Ref<Object>& root : RootObjects()) count += root->name == "PaintSplash";
+        return count;
+    };
+
+    Ref<House> house = MakeHouse();
+    house->Init(HouseData(HouseType::Brick, 2, true));
+    const Ref<Object> balls = house->housemodel->FindChild("Paint");
+    ASSERT_TRUE(balls);
+    EXPECT_EQ(decals(), 0);
+    const Ref<Inventory> stack = NewObject("Stack")->Add<Inventory>();
+    stack->Owner()->AddChild("Paint piece", {0, 1, -3})->tag = "PaintBall";
+    house->StartRoutine(house->Build(stack));
+    EXPECT_EQ(Gc<MaterialStatus>(balls)->size, 1) << "one ball a piece";
+    host.Step(60);
+    const int painted = decals();
+    EXPECT_GT(painted, 0) << "the ball landed and painted the bricks before it";
+    EXPECT_EQ(splashes(), 1);
+    EXPECT_FALSE(Child(balls, 0, 0)->IsActiveSelf()) << "the ball is gone once it has painted";
+
+    Destroy(house->go());
+    host.Step(120);
+    EXPECT_EQ(decals(), 0);
+    EXPECT_EQ(splashes(), 0) << "a splash lasts two seconds";
+    house = MakeHouse();
+    house->Init(HouseData(HouseType::Brick, 2, true));
+    EXPECT_EQ(decals(), painted) << "the saved ball paints again, the same";
+    host.Step();
+    EXPECT_EQ(splashes(), 0) << "without a splash";
+}
+
+}  // namespace
+}  // namespace tests
