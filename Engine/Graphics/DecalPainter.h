@@ -20,7 +20,7 @@ class DecalPainter final : public Component {
 public:
     Color color = kWhite;
     /// Of the splash at pressure 1, in world units.
-    float radius = 0.7f;
+    float radius = 0.5f;
     /// How far before and behind the splash's centre a surface still takes paint, in world units.
     float depth = 0.35f;
     /// Small drops around the splash.

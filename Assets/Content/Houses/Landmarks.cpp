@@ -90,13 +90,14 @@ void ClockTower(Ref<Object> root) {
         const float angle = static_cast<float>(side) * 90;
         const Quaternion turn = Quaternion::Euler(0, angle, 0);
         const Vector3 out = turn * Vector3{0, 0, -1};
-        const Ref<Object> slot = clock->AddChild("Clock", kTowerCentre + Vector3{0, y, 0} + out * (kStage / 2 + 0.04f));
+        const Ref<Object> slot = clock->AddChild("Clock", kTowerCentre + Vector3{0, y, 0} + out * (kStage / 2 + 0.1f));
         slot->SetLocalRotation(turn);
-        Shapes::Add(slot, "Face", Shapes::Column(), kClockFace, {}, {2.3f, 0.1f, 2.3f}, {90, 0, 0});
-        Shapes::Add(slot, "Rim", Shapes::Column(), kGold, {0, 0, 0.03f}, {2.6f, 0.1f, 2.6f}, {90, 0, 0});
-        Shapes::Add(slot, "Hour", Shapes::Cube(), palette::kInk, {0.25f, 0.2f, -0.08f}, {0.1f, 0.7f, 0.04f},
+        Shapes::Add(slot, "Face", Shapes::Column(), kClockFace, {}, {2.6f, 0.1f, 2.6f}, {90, 0, 0});
+        Shapes::Add(slot, "Rim", Shapes::Column(), kSlate, {0, 0, 0.03f}, {3.0f, 0.1f, 3.0f}, {90, 0, 0});
+        Shapes::Add(slot, "Hour", Shapes::Cube(), palette::kInk, {0.3f, 0.25f, -0.08f}, {0.14f, 0.8f, 0.04f},
                     {0, 0, -50});
-        Shapes::Add(slot, "Minute", Shapes::Cube(), palette::kInk, {0, 0.45f, -0.09f}, {0.08f, 0.9f, 0.04f});
+        Shapes::Add(slot, "Minute", Shapes::Cube(), palette::kInk, {0, 0.5f, -0.09f}, {0.1f, 1.0f, 0.04f});
+        Shapes::Add(slot, "Hub", Shapes::Column(), kGold, {0, 0, -0.1f}, {0.3f, 0.06f, 0.3f}, {90, 0, 0});
         slot->SetActive(false);
     }
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -5,8 +6,18 @@
 
 #include "../../Main/houses/HouseFixture.h"
 #include "Content/Houses/HouseModels.h"
+#include "Content/Parts/Shapes.h"
 #include "Content/Templates.h"
+#include "Content/Theme/Lighting.h"
+#include "Content/Theme/Palette.h"
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/DrawList.h"
+#include "Engine/Graphics/Graphics.h"
+#include "Engine/Graphics/Material.h"
+#include "Engine/Graphics/MeshRenderer.h"
 #include "Engine/Graphics/Paintable.h"
+#include "Host/GlContext.h"
+#include "Host/Renderer.h"
 #include "Main/game/BuildingPainter.h"
 #include "Main/game/Level.h"
 #include "Main/game/LevelSpawner.h"
@@ -15,6 +26,11 @@ namespace tests {
 namespace {
 
 using namespace engine;
+
+bool IsLandmark(HouseType type) {
+    return type == HouseType::BigBen || type == HouseType::Pisa || type == HouseType::Eiffel;
+}
+bool IsShop(HouseType type) { return type == HouseType::Meta1 || type == HouseType::Meta2 || type == HouseType::Meta3; }
 
 /// The real house templates, with the part groups' scripts on them as the game puts them there.
 class HouseTypesTest : public HouseTest {
@@ -92,6 +108,79 @@ protected:
         return true;
     }
 
+    /// What is drawn below `root`, among the active objects.
+    static Bounds DrawnBounds(Ref<Object> root) {
+        Bounds bounds;
+        for (const Ref<MeshRenderer>& renderer : root->GetAllInChildren<MeshRenderer>())
+            bounds.Include(renderer->WorldBounds());
+        return bounds;
+    }
+
+    /// Every house type finished, in rows on a lawn, as a plot lays them out: standing 0.4 up on their foundations.
+    /// Paintable fronts are painted; `floors` of each ordinary house.
+    /// Every house type finished, each in a tile of its own seen from the front and a little aside, standing 0.4 up
+    /// on its foundation as on a plot; paintable fronts painted, `floors` for the ordinary houses.
+    void DrawSheet(int floors, const std::string& file) {
+        constexpr int kColumns = 4, kTileWidth = 480, kTileHeight = 400;
+        constexpr int kWidth = kColumns * kTileWidth, kHeight = 4 * kTileHeight;
+        host.input.screen = {kTileWidth, kTileHeight};
+        host::GlContext context{kWidth, kHeight};
+        host::Renderer renderer;
+        const Ref<Object> camera = NewObject("Camera");
+        camera->tag = "MainCamera";
+        const Ref<Camera> view = camera->Add<Camera>();
+        view->fieldOfView = 40;
+        content::Lighting::Apply(*view);
+        content::Lighting::Apply(Graphics::Current().settings);
+        content::Lighting::AddSun();
+        content::Shapes::Add(NewObject("Ground"), "Grass", content::Shapes::Tile(), palette::kGrass, {0, 0, 0},
+                             {1600, 1, 1600});
+
+        A::LS()->painter = Copy(Templates::Load("BuildingPainter"))->Get<BuildingPainter>();
+        A::LS()->paintMaterial = std::make_shared<Material>();
+        A::LS()->paintMaterial->SetColor(palette::kShirtPink);
+        std::vector<Ref<House>> houses;
+        for (int value = 0; value <= static_cast<int>(HouseType::Meta3); ++value) {
+            const auto type = static_cast<HouseType>(value);
+            GameController::IsBonusLevel = IsLandmark(type);
+            Set(Data::MetaHouseLevel, IsShop(type) ? value - static_cast<int>(HouseType::Meta1) + 1 : 0);
+            A::LS()->isPaintLevel = true;
+            ResetProgress(100000);
+            const Ref<House> house = MakeHouse(0);
+            // Far apart, so that each tile shows one house.
+            house->go()->SetPosition({(static_cast<float>(value) - 7.5f) * 80, 0.4f, 0});
+            house->Init(HouseData(type, floors, true));
+            EXPECT_EQ(house->point, house->housemodel->ChildCount()) << value;
+            houses.push_back(house);
+
+            // The model stands on its foundation: neither above it nor sunk below its foot, and within its reach.
+            const Bounds model = DrawnBounds(house->housemodel);
+            const Bounds floor = DrawnBounds(Child(house->go(), House::kFoundation));
+            EXPECT_NEAR(floor.max.y, 0.4f, 1e-3f) << value;
+            EXPECT_LE(model.min.y, 0.4f + 0.05f) << "floats: type " << value;
+            EXPECT_GE(model.min.y, 0.4f - 0.42f) << "sunk: type " << value;
+            for (int axis : {0, 2}) {
+                EXPECT_GE(model.min[axis], floor.min[axis] - 0.6f) << "beyond its foundation: type " << value;
+                EXPECT_LE(model.max[axis], floor.max[axis] + 0.6f) << "beyond its foundation: type " << value;
+            }
+        }
+        host.Step(3);
+        for (std::size_t i = 0; i < houses.size(); ++i) {
+            const Bounds model = DrawnBounds(houses[i]->housemodel);
+            const Vector3 centre = model.Center();
+            const float reach = std::max(model.Size().y, std::max(model.Size().x, model.Size().z));
+            const Vector3 eye = centre + Normalized(Vector3{-0.45f, 0.42f, -1}) * (reach * 1.55f + 4);
+            camera->SetPosition(eye);
+            camera->SetRotation(Quaternion::Look(centre - eye));
+            host.Step();
+            DrawList picture;
+            host.Draw(picture);
+            const int column = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;
+            renderer.Draw(picture, {column * kTileWidth, (3 - row) * kTileHeight, kTileWidth, kTileHeight});
+        }
+        renderer.Read({0, 0, kWidth, kHeight}).WritePng(testing::TempDir() + file);
+    }
+
     static std::string Describe(Ref<House> house) {
         std::string text;
         for (const Ref<MaterialStatus>& group : Childs<MaterialStatus>(house->housemodel))
@@ -100,11 +189,6 @@ protected:
         return text;
     }
 };
-
-bool IsLandmark(HouseType type) {
-    return type == HouseType::BigBen || type == HouseType::Pisa || type == HouseType::Eiffel;
-}
-bool IsShop(HouseType type) { return type == HouseType::Meta1 || type == HouseType::Meta2 || type == HouseType::Meta3; }
 
 TEST_F(HouseTypesTest, EveryTypeAssemblesFromItsPlotsMaterialsAndBuildsToTheEndAcrossARestart) {
     // Furniture retags the templates themselves, so its runs come last.
@@ -212,6 +296,17 @@ TEST_F(HouseTypesTest, PaintBallsLeaveDecalsOnTheFrontThatComeBackAfterARestart)
     EXPECT_EQ(decals(), painted) << "the saved ball paints again, the same";
     host.Step();
     EXPECT_EQ(splashes(), 0) << "without a splash";
+}
+
+TEST_F(HouseTypesTest, SheetsOfEveryFinishedHouse) {
+    const std::vector<Ref<Object>> before = RootObjects();
+    for (const int floors : {1, 2, 4}) {
+        SCOPED_TRACE(floors);
+        DrawSheet(floors, "brickstead-houses-" + std::to_string(floors) + ".png");
+        for (const Ref<Object>& root : RootObjects())
+            if (std::ranges::find(before, root) == before.end()) Destroy(root);
+        host.Step();
+    }
 }
 
 }  // namespace
