@@ -135,8 +135,9 @@ void Door(Ref<Object> trim, const Design& design, Vector3 foot, Vector3 directio
     Shapes::Add(slot, "Knob", Shapes::Cube(), palette::kHelmet, {0.45f, -0.1f, -0.09f}, {0.1f, 0.1f, 0.06f});
     Shapes::Add(slot, "Trim", Shapes::Cube(), design.trimColor, {0, h / 2 + 0.06f, -0.02f},
                 {kDoorWidth + 0.2f, 0.14f, depth + 0.1f});
-    Shapes::Add(slot, "Step", Shapes::Block(), palette::kConcrete, {0, -h / 2 + 0.06f, -depth / 2 - 0.3f},
-                {kDoorWidth + 0.4f, 0.12f, 0.6f});
+    // Down to the ground, as it reaches past the foundation.
+    Shapes::Add(slot, "Step", Shapes::Block(), palette::kConcrete, {0, -h / 2 - 0.14f, -depth / 2 - 0.3f},
+                {kDoorWidth + 0.4f, 0.52f, 0.6f});
 }
 
 /// A glass front between the piers: steel mullions and a beam, floor-to-ceiling panes, and on the ground a door in
@@ -224,9 +225,8 @@ Groups MakeGroups(Ref<Object> root, const Design& design) {
 
 /// A storey of walls, openings and trim at height `foot`, as courses of the walls' group and pieces of the others.
 void LayStorey(const Groups& groups, const Design& design, float foot, bool door) {
-    if (groups.frame) {
-        if (design.frame == HouseModels::Frame::SteelCorners) SteelCorners(groups.frame, design, foot);
-    }
+    // Steel corners stand before the walls rise; a balcony waits for the storey's top.
+    if (design.frame == HouseModels::Frame::SteelCorners) SteelCorners(groups.frame, design, foot);
     if (groups.corners) BrickCorners(groups.corners, design, foot);
 
     const Openings holes(design, design.depth - 2 * design.walls.depth, door);
@@ -255,7 +255,7 @@ void LayStorey(const Groups& groups, const Design& design, float foot, bool door
         });
     }
     if (groups.metal) GlassFront(groups.metal, groups.trim, groups.glass, design, runs.front(), door);
-    if (groups.frame && design.frame == HouseModels::Frame::Balconies) Balcony(groups.frame, design, foot);
+    if (design.frame == HouseModels::Frame::Balconies) Balcony(groups.frame, design, foot);
     // A band closes the storey, one piece a side.
     const float top = design.storey + 0.09f;
     for (const Walls::Run& run : runs) {
@@ -290,8 +290,9 @@ void PaintBalls(Ref<Object> paint, const Design& design) {
 void Porch(Ref<Object> porch, const Design& design) {
     const float front = HouseModels::kCentre.z - design.depth / 2;
     const float course = design.storey / static_cast<float>(design.courses);
-    Walls::Slot(porch, Shapes::Block(), palette::kWoodDark, {0, 0.05f, front - 0.75f}, {1, 0, 0},
-                {design.width - 0.6f, 0.1f, 1.5f});
+    // The deck stands on the ground before the foundation.
+    Walls::Slot(porch, Shapes::Block(), palette::kWoodDark, {0, -0.15f, front - 0.75f}, {1, 0, 0},
+                {design.width - 0.6f, 0.5f, 1.5f});
     const Ref<Object> bench =
         Walls::Slot(porch, Shapes::Cube(), palette::kWood, {1.6f, 0.5f, front - 0.9f}, {1, 0, 0}, {1.2f, 0.08f, 0.45f});
     Shapes::Add(bench, "Back", Shapes::Cube(), palette::kWood, {0, 0.3f, 0.2f}, {1.2f, 0.45f, 0.06f});
@@ -498,7 +499,8 @@ void HouseModels::Storey(Ref<Object> root, const Design& design) {
 }
 
 void HouseModels::Roof(Ref<Object> root, const Design& design) {
-    const Ref<Object> group = Walls::Group(root, "Roof", design.trimTag);
+    // On the walls, whose tag stays when wood becomes furniture.
+    const Ref<Object> group = Walls::Group(root, "Roof", design.wallTag);
     // The house lifts it to the top storey; it stands on the top band.
     const Ref<Object> roof = group->AddChild("Roof", kCentre + Vector3{0, RoofFoot(design), 0});
     switch (design.roof) {
@@ -506,7 +508,7 @@ void HouseModels::Roof(Ref<Object> root, const Design& design) {
         case RoofShape::Flat: FlatRoof(roof, design); break;
         case RoofShape::Mansard: MansardRoof(roof, design); break;
     }
-    // Where the roof is a slot of its own it waits hidden like the rest; otherwise it rides on the last slot.
+    // Where the roof is a slot of its own it waits hidden like the rest; otherwise it rides on the walls' last slot.
     if (!design.roofRides) roof->SetActive(false);
 }
 

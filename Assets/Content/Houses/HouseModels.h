@@ -48,7 +48,8 @@ public:
         float width = 6.0f;
         float depth = 6.0f;
         Walls::Style walls;
-        /// The walls' tag, and the tag of the group that holds the door, the window frames, the bands and the roof.
+        /// The tag of the walls, which the roof goes on, and of the group that holds the door, the window frames and
+        /// the bands.
         std::string wallTag;
         std::string trimTag = "Wood";
         /// When set, the panes are slots of a group of their own, after the trim.
@@ -64,7 +65,7 @@ public:
         bool shutters = false;
         engine::Color roofColor;
         engine::Color trimColor;
-        /// The roof rides on the trim's last slot; otherwise it is a slot of its own, shown last.
+        /// The roof rides on the walls' last slot; otherwise it is a slot of its own after them.
         bool roofRides = false;
         /// A row of paint balls before the front, built on paint levels.
         bool paint = false;

@@ -103,7 +103,7 @@ void ClockTower(Ref<Object> root) {
 }
 
 void ClockTowerRoof(Ref<Object> root) {
-    const Ref<Object> group = Walls::Group(root, "Roof", "Wood");
+    const Ref<Object> group = Walls::Group(root, "Roof", "Stone");
     const Ref<Object> roof = group->AddChild("Roof", kTowerCentre + Vector3{0, kBelfryTop, 0});
     Shapes::Add(roof, "Cornice", Shapes::Block(), kSandstone, {0, 0.15f, 0}, {kBelfry + 0.5f, 0.3f, kBelfry + 0.5f});
     Shapes::Add(roof, "Spire", Shapes::Cone(), kSlate, {0, 0.3f + 2.6f, 0}, {kBelfry, 5.2f, kBelfry});

@@ -64,6 +64,20 @@ void LayShell(Ref<Object> walls, Ref<Object> glass, Color color, Vector3 centre,
                  run.direction, {hole.to - hole.from - 0.1f, hole.top - hole.bottom - 0.1f, 0.06f});
 }
 
+/// The openings of a small shop: a window either side of a door in the middle of the front, and a window in the middle
+/// of each side wall.
+struct SmallFront {
+    std::vector<Opening> front, side;
+
+    SmallFront(float width, float depth) {
+        const float middle = width / 2, sideMiddle = (depth - 1.0f) / 2;
+        front = {{0.6f, middle - 1.1f, kCourse, 3 * kCourse},
+                 {middle - 0.7f, middle + 0.7f, 0, 3 * kCourse},
+                 {middle + 1.1f, width - 0.6f, kCourse, 3 * kCourse}};
+        side = {{sideMiddle - 0.85f, sideMiddle + 0.85f, kCourse, 3 * kCourse}};
+    }
+};
+
 /// A ring of `sides` wedges about `centre`: a disc or dome layer of a burger or a cup, several pieces to a slot.
 void Ring(Ref<Object> group, Color color, Vector3 centre, float radius, float height, int pieces) {
     const Ref<Object> slot = group->AddChild("Layer", centre);
@@ -83,13 +97,12 @@ constexpr float kBurgerDepth = 6.4f;
 
 void BurgerHouse(Ref<Object> root) {
     const Ref<Object> walls = Walls::Group(root, "Walls", "Brick1_1");
-    const Ref<Object> dark = Walls::Group(root, "Roof", "Brick1_2");
+    const Ref<Object> dark = Walls::Group(root, "Patty", "Brick1_2");
     const Ref<Object> bun = Walls::Group(root, "Bun", "Brick1_3");
     const Ref<Object> glass = Walls::Group(root, "Windows", "Glass2");
 
-    const std::vector<Opening> front = {{0.7f, 2.9f, 0.8f, 2.4f}, {3.3f, 4.7f, 0, 2.4f}, {5.1f, 7.3f, 0.8f, 2.4f}};
-    const std::vector<Opening> side = {{1.8f, 3.6f, 0.8f, 2.4f}};
-    LayShell(walls, glass, kBurgerWall, kForwardCentre, kBurgerWidth, kBurgerDepth, 4, 1.6f, front, side);
+    const SmallFront holes(kBurgerWidth, kBurgerDepth);
+    LayShell(walls, glass, kBurgerWall, kForwardCentre, kBurgerWidth, kBurgerDepth, 4, 1.6f, holes.front, holes.side);
 
     const Vector3 top = kForwardCentre + Vector3{0, 4 * kCourse, 0};
     // The roof and its awning, in dark brown; then the burger: bun, patty, cheese and lettuce, bun.
@@ -185,12 +198,11 @@ constexpr float kCafeDepth = 6.4f;
 
 void CoffeeShop(Ref<Object> root) {
     const Ref<Object> walls = Walls::Group(root, "Walls", "Brick2_1");
-    const Ref<Object> trim = Walls::Group(root, "Roof", "Brick2_2");
+    const Ref<Object> trim = Walls::Group(root, "Awning", "Brick2_2");
     const Ref<Object> glass = Walls::Group(root, "Windows", "Glass2");
 
-    const std::vector<Opening> front = {{0.6f, 2.8f, 0.8f, 2.4f}, {3.1f, 4.5f, 0, 2.4f}, {4.8f, 7.0f, 0.8f, 2.4f}};
-    const std::vector<Opening> side = {{2.2f, 3.8f, 0.8f, 2.4f}};
-    LayShell(walls, glass, kCafeWall, kCafeCentre, kCafeWidth, kCafeDepth, 4, 1.6f, front, side);
+    const SmallFront holes(kCafeWidth, kCafeDepth);
+    LayShell(walls, glass, kCafeWall, kCafeCentre, kCafeWidth, kCafeDepth, 4, 1.6f, holes.front, holes.side);
 
     const Vector3 top = kCafeCentre + Vector3{0, 4 * kCourse, 0};
     Walls::Slot(trim, Shapes::Gable(), kCafeTrim, kCafeCentre + Vector3{0, 2.75f, -kCafeDepth / 2 - 0.5f}, {1, 0, 0},

@@ -159,10 +159,11 @@ protected:
             EXPECT_NEAR(floor.max.y, 0.4f, 1e-3f) << value;
             EXPECT_LE(model.min.y, 0.4f + 0.05f) << "floats: type " << value;
             EXPECT_GE(model.min.y, 0.4f - 0.42f) << "sunk: type " << value;
-            for (int axis : {0, 2}) {
-                EXPECT_GE(model.min[axis], floor.min[axis] - 0.6f) << "beyond its foundation: type " << value;
-                EXPECT_LE(model.max[axis], floor.max[axis] + 0.6f) << "beyond its foundation: type " << value;
-            }
+            // Eaves overhang a little, and a porch stands on the ground before the front.
+            EXPECT_GE(model.min.x, floor.min.x - 0.6f) << "beyond its foundation: type " << value;
+            EXPECT_LE(model.max.x, floor.max.x + 0.6f) << "beyond its foundation: type " << value;
+            EXPECT_GE(model.min.z, floor.min.z - 1.3f) << "beyond its foundation: type " << value;
+            EXPECT_LE(model.max.z, floor.max.z + 0.6f) << "beyond its foundation: type " << value;
         }
         host.Step(3);
         for (std::size_t i = 0; i < houses.size(); ++i) {
@@ -179,6 +180,13 @@ protected:
             renderer.Draw(picture, {column * kTileWidth, (3 - row) * kTileHeight, kTileWidth, kTileHeight});
         }
         renderer.Read({0, 0, kWidth, kHeight}).WritePng(testing::TempDir() + file);
+    }
+
+    /// The roofs under `root`, each the copy of a roof set's piece.
+    static int Roofs(Ref<Object> root) {
+        int roofs = 0;
+        for (const Ref<Object>& child : root->Children()) roofs += (child->name == "Roof") + Roofs(child);
+        return roofs;
     }
 
     static std::string Describe(Ref<House> house) {
@@ -218,6 +226,7 @@ TEST_F(HouseTypesTest, EveryTypeAssemblesFromItsPlotsMaterialsAndBuildsToTheEndA
                             << "one saved counter per group: " << group->Owner()->tag;
                     }
                     ASSERT_EQ(house->housemodel->ChildCount(), static_cast<int>(records.size()));
+                    EXPECT_EQ(Roofs(house->housemodel), 1) << "one roof, whichever groups are left out";
                     EXPECT_EQ(house->point, 0);
 
                     const Ref<Inventory> stack = NewObject("Stack")->Add<Inventory>();
@@ -302,6 +311,8 @@ TEST_F(HouseTypesTest, SheetsOfEveryFinishedHouse) {
     const std::vector<Ref<Object>> before = RootObjects();
     for (const int floors : {1, 2, 4}) {
         SCOPED_TRACE(floors);
+        // Furniture shows from two floors on; it retags the templates for good.
+        ABTestManager::Instance->NewContent2 = floors >= 2 ? 999 : 0;
         DrawSheet(floors, "brickstead-houses-" + std::to_string(floors) + ".png");
         for (const Ref<Object>& root : RootObjects())
             if (std::ranges::find(before, root) == before.end()) Destroy(root);

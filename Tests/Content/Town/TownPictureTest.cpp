@@ -55,7 +55,7 @@ TEST_F(TownTest, HouseModelsKeepTheirGroupsApartAndInOrder) {
             top = std::max(top, bounds.max.y);
         }
         const Ref<Object> roof = Templates::Load(design->folder + "/3")->ChildAt(0);
-        EXPECT_TRUE(roof->tag == design->trimTag && roof->ChildCount() == 1) << design->folder;
+        EXPECT_TRUE(roof->tag == design->wallTag && roof->ChildCount() == 1) << design->folder;
     }
 }
 

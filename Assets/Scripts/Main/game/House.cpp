@@ -176,6 +176,9 @@ void House::Init(HouseData houseData) {
     }
 
     const Ref<Object> roofGroupPf = Child(roofSet, 0);
+    // The roof follows its walls when wood becomes furniture; otherwise a house whose walls are all wood, like the
+    // wide log house, would find no group to put it on.
+    if (furnitureOn && !isWood && roofGroupPf->HasTag("Wood")) roofGroupPf->tag = "Furniture";
     const Ref<Object> roofPf = Child(roofGroupPf, 0);
     Ref<Object> roof;
     Ref<Object> roofGroup;
