@@ -16,6 +16,7 @@
 #include "Engine/Graphics/MeshRenderer.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Scene/Scene.h"
+#include "Main/game/MaterialStatus.h"
 
 namespace content {
 
@@ -517,6 +518,12 @@ void HouseModels::Foundation(Ref<Object> root, float width, float depth) {
     const Ref<Object> floor =
         Shapes::Add(root, "Floor", Shapes::Block(), palette::kConcrete, {0, 0.6f, 0}, {width, 0.4f, depth});
     floor->Add<BoxCollider>();
+}
+
+void HouseModels::Assemble() {
+    for (const std::string& folder : Folders())
+        for (const Ref<Object>& group : Templates::Load(folder + "/1")->Children()) group->Add<MaterialStatus>();
+    Shops::Assemble();
 }
 
 void HouseModels::RegisterFolder(const std::string& folder, std::function<void(Ref<Object>)> ground,

@@ -84,6 +84,8 @@ public:
     static std::vector<std::string> Folders();
     /// Registers the four templates of every house model under "House/…", and the painter.
     static void Register();
+    /// Puts a part group's script on every ground group of every model, which the houses copy with them.
+    static void Assemble();
     /// The four templates of a folder, from their builders.
     static void RegisterFolder(const std::string& folder, std::function<void(engine::Ref<engine::Object>)> ground,
                                std::function<void(engine::Ref<engine::Object>)> storey,

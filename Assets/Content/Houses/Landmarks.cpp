@@ -165,13 +165,12 @@ void LeaningTowerRoof(Ref<Object> root) {
     roof->SetActive(false);
 }
 
-// The iron tower: four legs of iron that lean in as they rise, joined by two platforms, on brick piers; the mast
+// The iron tower: four legs of iron that lean in as they rise, joined by two platforms, in brick piers; the mast
 // is its roof. It stands 0.2 deep, as the house lifts it by as much.
 constexpr float kIronFoot = -0.2f;
 constexpr float kSpread = 3.0f;
 constexpr float kIronHeight = 13.0f;
 constexpr int kLegSegments = 13;
-constexpr float kPierHeight = 0.8f;
 
 /// Half the distance between the legs at height `y` above the piers.
 float HalfSpread(float y) { return kSpread * std::pow(1 - y / (kIronHeight + 1.5f), 1.8f) + 0.25f; }
@@ -194,21 +193,26 @@ void Platform(Ref<Object> metal, Vector3 at, float half) {
 void IronTower(Ref<Object> root) {
     const Ref<Object> metal = Walls::Group(root, "Legs", "Metal");
     const Ref<Object> brick = Walls::Group(root, "Piers", "Brick");
-    const Vector3 foot = kTowerCentre + Vector3{0, kIronFoot + kPierHeight, 0};
+    // The legs stand on the foundation, and the brick piers are built around their feet.
+    const Vector3 foot = kTowerCentre + Vector3{0, kIronFoot, 0};
     const float step = kIronHeight / kLegSegments;
     const float decks[] = {3.0f, 7.0f};
     for (int k = 0; k < kLegSegments; ++k) {
         const float low = static_cast<float>(k) * step, high = low + step;
-        for (const auto& [sx, sz] : {std::pair{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}}) {
-            const Vector3 from = foot + Vector3{sx * HalfSpread(low), low, sz * HalfSpread(low)};
-            const Vector3 to = foot + Vector3{sx * HalfSpread(high), high, sz * HalfSpread(high)};
-            const Ref<Object> leg = Beam(metal, kIron, from, to, k < 4 ? 0.45f : 0.3f);
-            // A brace across the outer face of every other segment reads as lattice.
-            if (k % 2 == 0 && k < 10) {
-                const Vector3 across{-sx * HalfSpread(high) * 0.6f, 0, 0};
-                const Vector3 a = from - leg->LocalPosition(), b = to + across - leg->LocalPosition();
-                Shapes::Add(leg, "Brace", Shapes::Cube(), kIron, (a + b) / 2, {0.08f, Length(b - a), 0.08f})
-                    ->SetLocalRotation(Quaternion::FromTo(kUp, (b - a) / Length(b - a)));
+        const auto corner = [&](int i, float y) {
+            const float sx = i == 1 || i == 2 ? 1.0f : -1.0f, sz = i >= 2 ? 1.0f : -1.0f;
+            return foot + Vector3{sx * HalfSpread(y), y, sz * HalfSpread(y)};
+        };
+        for (int i = 0; i < 4; ++i) {
+            const Ref<Object> leg = Beam(metal, kIron, corner(i, low), corner(i, high), k < 4 ? 0.45f : 0.3f);
+            // A cross to the next leg on every other segment reads as lattice.
+            if (k % 2 == 1 && k < 11) {
+                const Vector3 origin = leg->LocalPosition();
+                for (const auto& [a, b] : {std::pair{corner(i, low), corner((i + 1) % 4, high)},
+                                           {corner(i, high), corner((i + 1) % 4, low)}})
+                    Shapes::Add(leg, "Brace", Shapes::Cube(), kIron, (a + b) / 2 - origin,
+                                {0.07f, Length(b - a), 0.07f})
+                        ->SetLocalRotation(Quaternion::FromTo(kUp, Normalized(b - a)));
             }
         }
         for (const float deck : decks)
@@ -239,8 +243,7 @@ void IronTower(Ref<Object> root) {
 
 void IronTowerRoof(Ref<Object> root) {
     const Ref<Object> group = Walls::Group(root, "Roof", "Metal");
-    const Ref<Object> roof =
-        group->AddChild("Roof", kTowerCentre + Vector3{0, kIronFoot + kPierHeight + kIronHeight, 0});
+    const Ref<Object> roof = group->AddChild("Roof", kTowerCentre + Vector3{0, kIronFoot + kIronHeight, 0});
     Shapes::Add(roof, "Cabin", Shapes::Block(), kIron, {0, 0.4f, 0}, {0.9f, 0.8f, 0.9f});
     Shapes::Add(roof, "Dome", Shapes::Cone(), kIron, {0, 0.8f + 0.3f, 0}, {0.8f, 0.6f, 0.8f});
     Shapes::Add(roof, "Mast", Shapes::Column(), kIron, {0, 1.4f + 0.9f, 0}, {0.12f, 1.8f, 0.12f});

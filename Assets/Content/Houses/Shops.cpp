@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "Content/Houses/HouseModels.h"
@@ -11,6 +12,7 @@
 #include "Content/Theme/Palette.h"
 #include "Engine/Graphics/MeshRenderer.h"
 #include "Engine/Scene/Scene.h"
+#include "Main/game/MaterialStatus.h"
 
 namespace content {
 
@@ -105,7 +107,7 @@ void BurgerHouse(Ref<Object> root) {
     LayShell(walls, glass, kBurgerWall, kForwardCentre, kBurgerWidth, kBurgerDepth, 4, 1.6f, holes.front, holes.side);
 
     const Vector3 top = kForwardCentre + Vector3{0, 4 * kCourse, 0};
-    // The roof and its awning, in dark brown; then the burger: bun, patty, cheese and lettuce, bun.
+    // The roof and its awning, in dark brown; then the burger: bun, lettuce, patty, cheese, bun.
     for (float x : {-kBurgerWidth / 4, kBurgerWidth / 4})
         Walls::Slot(dark, Shapes::Block(), kBurgerDark, top + Vector3{x, 0.15f, 0}, {1, 0, 0},
                     {kBurgerWidth / 2 + 0.2f, 0.3f, kBurgerDepth + 0.4f});
@@ -115,11 +117,12 @@ void BurgerHouse(Ref<Object> root) {
     for (int i = 0; i < 7; ++i)
         Shapes::Add(awning, "Stripe", Shapes::Cube(), palette::kWhiteTrim,
                     {-kBurgerWidth / 2 + 0.8f + static_cast<float>(i) * 1.07f, -0.25f, -0.58f}, {0.5f, 0.12f, 0.06f});
+    // The burger is one group, built from the bottom up.
     const Vector3 burger = top + Vector3{0, 0.3f, 0.4f};
     Ring(bun, kBun, burger + Vector3{0, 0.3f, 0}, 2.4f, 0.6f, 10);
-    Ring(dark, kLettuce, burger + Vector3{0, 0.68f, 0}, 2.55f, 0.16f, 12);
-    Ring(dark, kBurgerDark, burger + Vector3{0, 1.0f, 0}, 2.5f, 0.5f, 12);
-    Ring(walls, palette::kHelmet, burger + Vector3{0, 1.32f, 0}, 2.45f, 0.14f, 4);
+    Ring(bun, kLettuce, burger + Vector3{0, 0.68f, 0}, 2.55f, 0.16f, 12);
+    Ring(bun, kBurgerDark, burger + Vector3{0, 1.0f, 0}, 2.5f, 0.5f, 12);
+    Ring(bun, palette::kHelmet, burger + Vector3{0, 1.32f, 0}, 2.45f, 0.14f, 4);
     Ring(bun, kBun, burger + Vector3{0, 1.75f, 0}, 2.45f, 0.7f, 10);
     Ring(bun, kBun, burger + Vector3{0, 2.35f, 0}, 1.9f, 0.5f, 8);
     const Ref<Object> crown = bun->AddChild("Crown", burger + Vector3{0, 2.75f, 0});
@@ -210,13 +213,13 @@ void CoffeeShop(Ref<Object> root) {
     for (float x : {-kCafeWidth / 4, kCafeWidth / 4})
         Walls::Slot(trim, Shapes::Block(), kCafeTrim, top + Vector3{x, 0.15f, 0}, {1, 0, 0},
                     {kCafeWidth / 2 + 0.2f, 0.3f, kCafeDepth + 0.4f});
-    // The cup, widening as it rises, its handle, and the coffee in it.
+    // On the roof, the cup, widening as it rises, its handle, and the coffee in it.
     const Vector3 cup = top + Vector3{0, 0.3f, 0.3f};
     Ring(trim, kCafeTrim, cup + Vector3{0, 0.1f, 0}, 2.2f, 0.2f, 0);
     for (int k = 0; k < 5; ++k)
-        Ring(walls, palette::kWhiteTrim, cup + Vector3{0, 0.45f + 0.5f * static_cast<float>(k), 0},
+        Ring(trim, palette::kWhiteTrim, cup + Vector3{0, 0.45f + 0.5f * static_cast<float>(k), 0},
              1.45f + 0.08f * static_cast<float>(k), 0.5f, 8);
-    const Ref<Object> handle = walls->AddChild("Handle", cup + Vector3{1.95f, 1.4f, 0});
+    const Ref<Object> handle = trim->AddChild("Handle", cup + Vector3{1.95f, 1.4f, 0});
     for (const auto& [y, h] : {std::pair{0.6f, 0.2f}, {-0.6f, 0.2f}})
         Shapes::Add(handle, "Bar", Shapes::Cube(), palette::kWhiteTrim, {-0.2f, y, 0}, {0.7f, h, 0.3f});
     Shapes::Add(handle, "Side", Shapes::Cube(), palette::kWhiteTrim, {0.1f, 0, 0}, {0.2f, 1.4f, 0.3f});
@@ -235,23 +238,32 @@ void CoffeeRoof(Ref<Object> root) {
     steam->SetActive(false);
 }
 
+constexpr const char* kFolders[] = {"House/Meta/Burger", "House/Meta/Market", "House/Meta/Coffee"};
+
 }  // namespace
+
+void Shops::Assemble() {
+    for (const char* folder : kFolders) {
+        const std::vector<Ref<Object>> groups = Templates::Load(std::string(folder) + "/1")->Children();
+        for (std::size_t i = 1; i < groups.size(); ++i) groups[i]->Get<MaterialStatus>()->MetaHouseOrder = 1;
+    }
+}
 
 void Shops::Register() {
     HouseModels::RegisterFolder(
-        "House/Meta/Burger", BurgerHouse,
+        kFolders[0], BurgerHouse,
         [](Ref<Object> root) {
             NoStoreys(root, {"Brick1_1", "Brick1_2", "Brick1_3", "Glass2"});
         },
         BurgerRoof, [](Ref<Object> root) { HouseModels::Foundation(root, kBurgerWidth + 1.0f, kBurgerDepth + 2.4f); });
     HouseModels::RegisterFolder(
-        "House/Meta/Market", Mall,
+        kFolders[1], Mall,
         [](Ref<Object> root) {
             NoStoreys(root, {"Brick3_1", "Brick3_2", "Glass2"});
         },
         MallRoof, [](Ref<Object> root) { HouseModels::Foundation(root, kMallWidth + 0.8f, kMallDepth + 1.6f); });
     HouseModels::RegisterFolder(
-        "House/Meta/Coffee", CoffeeShop,
+        kFolders[2], CoffeeShop,
         [](Ref<Object> root) {
             NoStoreys(root, {"Brick2_1", "Brick2_2", "Glass2"});
         },

@@ -9,6 +9,9 @@ namespace content {
 class Shops {
 public:
     static void Register();
+    /// Once their groups carry their scripts: each group waits until the one before it is full, so that the walls
+    /// stand before the roof and the roof before what stands on it.
+    static void Assemble();
 };
 
 }  // namespace content

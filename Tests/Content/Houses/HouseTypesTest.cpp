@@ -37,8 +37,7 @@ class HouseTypesTest : public HouseTest {
 protected:
     HouseTypesTest() {
         content::RegisterTemplates();
-        for (const std::string& folder : content::HouseModels::Folders())
-            for (const Ref<Object>& group : Templates::Load(folder + "/1")->Children()) group->Add<MaterialStatus>();
+        content::HouseModels::Assemble();
         Set(Data::Level, 2);
     }
     ~HouseTypesTest() override {
@@ -118,9 +117,10 @@ protected:
 
     /// Every house type finished, in rows on a lawn, as a plot lays them out: standing 0.4 up on their foundations.
     /// Paintable fronts are painted; `floors` of each ordinary house.
-    /// Every house type finished, each in a tile of its own seen from the front and a little aside, standing 0.4 up
-    /// on its foundation as on a plot; paintable fronts painted, `floors` for the ordinary houses.
-    void DrawSheet(int floors, const std::string& file) {
+    /// Every house type finished, or built half-way from its plot's materials, each in a tile of its own seen from the
+    /// front and a little aside, standing 0.4 up on its foundation as on a plot; paintable fronts painted, `floors`
+    /// for the ordinary houses.
+    void DrawSheet(int floors, const std::string& file, bool halfWay = false) {
         constexpr int kColumns = 4, kTileWidth = 480, kTileHeight = 400;
         constexpr int kWidth = kColumns * kTileWidth, kHeight = 4 * kTileHeight;
         host.input.screen = {kTileWidth, kTileHeight};
@@ -145,13 +145,21 @@ protected:
             GameController::IsBonusLevel = IsLandmark(type);
             Set(Data::MetaHouseLevel, IsShop(type) ? value - static_cast<int>(HouseType::Meta1) + 1 : 0);
             A::LS()->isPaintLevel = true;
-            ResetProgress(100000);
+            ResetProgress(halfWay ? 0 : 100000);
             const Ref<House> house = MakeHouse(0);
             // Far apart, so that each tile shows one house.
-            house->go()->SetPosition({(static_cast<float>(value) - 7.5f) * 80, 0.4f, 0});
+            const Vector3 at{(static_cast<float>(value) - 7.5f) * 80, 0.4f, 0};
+            house->go()->SetPosition(at);
             house->Init(HouseData(type, floors, true));
-            EXPECT_EQ(house->point, house->housemodel->ChildCount()) << value;
             houses.push_back(house);
+            if (halfWay) {
+                const Ref<Inventory> stack = NewObject("Stack")->Add<Inventory>();
+                stack->Owner()->SetPosition(at + Vector3{0, 1, -4});
+                const bool furniture = ABTestManager::Instance->NewContent2 == 999;
+                EXPECT_TRUE(BuildUntil(house, stack, Offered(type, floors, furniture, true), Slots(house) / 2));
+                continue;
+            }
+            EXPECT_EQ(house->point, house->housemodel->ChildCount()) << value;
 
             // The model stands on its foundation: neither above it nor sunk below its foot, and within its reach.
             const Bounds model = DrawnBounds(house->housemodel);
@@ -165,7 +173,8 @@ protected:
             EXPECT_GE(model.min.z, floor.min.z - 1.3f) << "beyond its foundation: type " << value;
             EXPECT_LE(model.max.z, floor.max.z + 0.6f) << "beyond its foundation: type " << value;
         }
-        host.Step(3);
+        // Until every flying piece has landed.
+        host.Step(60);
         for (std::size_t i = 0; i < houses.size(); ++i) {
             const Bounds model = DrawnBounds(houses[i]->housemodel);
             const Vector3 centre = model.Center();
@@ -318,6 +327,8 @@ TEST_F(HouseTypesTest, SheetsOfEveryFinishedHouse) {
             if (std::ranges::find(before, root) == before.end()) Destroy(root);
         host.Step();
     }
+    // Half-way, the walls stand course by course with the openings that they have closed over.
+    DrawSheet(2, "brickstead-houses-rising.png", true);
 }
 
 }  // namespace
