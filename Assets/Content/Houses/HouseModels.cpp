@@ -97,8 +97,12 @@ std::vector<Walls::Run> Runs(const Design& design, const Openings& holes, float 
 /// A pane of glass: a slot of its own in `glass` when there is one, else the last child of the window's slot.
 void Pane(Ref<Object> slot, Ref<Object> glass, Vector3 centre, Vector3 direction, Vector3 size) {
     if (glass) {
-        const Ref<Object> pane = Walls::Slot(glass, Shapes::Cube(), palette::kGlass, centre, direction, size);
-        pane->ChildAt(0)->Get<MeshRenderer>()->SetSharedMaterial(Materials::Glass());
+        // The slot's own piece is the bar at the pane's foot, which takes the level's glass colour; the pane stays
+        // clear.
+        const Ref<Object> pane =
+            Walls::Slot(glass, Shapes::Cube(), palette::kGlass, centre, direction, {size.x, 0.08f, size.z + 0.06f});
+        pane->ChildAt(0)->SetLocalPosition({0, -size.y / 2 + 0.04f, 0});
+        Shapes::Add(pane, "Glass", Shapes::Cube(), Materials::Glass(), {}, size);
         return;
     }
     Shapes::Add(slot, "Pane", Shapes::Cube(), Materials::Glass(), {0, 0, 0.02f}, size);
@@ -371,9 +375,9 @@ Design Glass(std::string folder, float width, float depth) {
 std::vector<Design> MakeDesigns() {
     std::vector<Design> designs = {
         Wood("House/WoodHouse", 6.0f, 6.0f, palette::kRoofBlue),
-        Wood("House/Wood2House", 8.2f, 6.4f, kRoofGreen),
+        Wood("House/Wood2House", 8.0f, 6.4f, kRoofGreen),
         Brick("House/BrickHouse", 6.0f, 6.0f),
-        Brick("House/Brick2House", 9.6f, 6.6f),
+        Brick("House/Brick2House", 9.4f, 6.6f),
         Block("House/BlockHouse", 8.0f, 6.6f),
         Block("House/Block2House", 10.0f, 7.0f),
         Glass("House/GlassHouse", 6.0f, 6.0f),
@@ -426,6 +430,9 @@ void GableRoof(Ref<Object> roof, const Design& design) {
 
 void FlatRoof(Ref<Object> roof, const Design& design) {
     const float w = design.width + 0.4f, d = design.depth + 0.4f;
+    // First, so that where the roof is a slot of the walls it takes their colour: a coping on the walls' top.
+    Shapes::Add(roof, "Coping", Shapes::Block(), design.walls.color, {0, 0.14f, 0},
+                {design.width + 0.16f, 0.1f, design.depth + 0.16f});
     Shapes::Add(roof, "Slab", Shapes::Block(), design.roofColor, {0, 0.3f, 0}, {w, 0.24f, d});
     for (const auto& [x, z, along] : {std::tuple{0.0f, -d / 2 + 0.1f, true},
                                       {0.0f, d / 2 - 0.1f, true},

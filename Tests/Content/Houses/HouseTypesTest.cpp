@@ -19,6 +19,7 @@
 #include "Host/GlContext.h"
 #include "Host/Renderer.h"
 #include "Main/game/BuildingPainter.h"
+#include "Main/game/HouseManager.h"
 #include "Main/game/Level.h"
 #include "Main/game/LevelSpawner.h"
 
@@ -172,6 +173,8 @@ protected:
             EXPECT_LE(model.max.x, floor.max.x + 0.6f) << "beyond its foundation: type " << value;
             EXPECT_GE(model.min.z, floor.min.z - 1.3f) << "beyond its foundation: type " << value;
             EXPECT_LE(model.max.z, floor.max.z + 0.6f) << "beyond its foundation: type " << value;
+            // A row of houses spaces them by their half sizes.
+            EXPECT_LE(model.Size().x / 2, HouseManager::GetHalfsizeByType(type)) << "wider than its place: " << value;
         }
         // Until every flying piece has landed.
         host.Step(60);
