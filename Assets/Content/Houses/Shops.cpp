@@ -80,6 +80,21 @@ struct SmallFront {
     }
 };
 
+/// A one-storey shop of `width` by `depth` about `centre`: walls with its windows and door, then an awning over the
+/// front and the two halves of a flat roof in the roof's group. Returns the middle of the walls' top.
+Vector3 SmallShop(Ref<Object> walls, Ref<Object> roof, Ref<Object> glass, Color wall, Color trim, Vector3 centre,
+                  float width, float depth) {
+    const SmallFront holes(width, depth);
+    LayShell(walls, glass, wall, centre, width, depth, 4, 1.6f, holes.front, holes.side);
+    Walls::Slot(roof, Shapes::Gable(), trim, centre + Vector3{0, 2.75f, -depth / 2 - 0.5f}, {1, 0, 0},
+                {width - 0.3f, 0.5f, 1.2f});
+    const Vector3 top = centre + Vector3{0, 4 * kCourse, 0};
+    for (float x : {-width / 4, width / 4})
+        Walls::Slot(roof, Shapes::Block(), trim, top + Vector3{x, 0.15f, 0}, {1, 0, 0},
+                    {width / 2 + 0.2f, 0.3f, depth + 0.4f});
+    return top;
+}
+
 /// A ring of `sides` wedges about `centre`: a disc or dome layer of a burger or a cup, several pieces to a slot.
 void Ring(Ref<Object> group, Color color, Vector3 centre, float radius, float height, int pieces) {
     const Ref<Object> slot = group->AddChild("Layer", centre);
@@ -103,21 +118,13 @@ void BurgerHouse(Ref<Object> root) {
     const Ref<Object> bun = Walls::Group(root, "Bun", "Brick1_3");
     const Ref<Object> glass = Walls::Group(root, "Windows", "Glass2");
 
-    const SmallFront holes(kBurgerWidth, kBurgerDepth);
-    LayShell(walls, glass, kBurgerWall, kForwardCentre, kBurgerWidth, kBurgerDepth, 4, 1.6f, holes.front, holes.side);
-
-    const Vector3 top = kForwardCentre + Vector3{0, 4 * kCourse, 0};
-    // The roof and its awning, in dark brown; then the burger: bun, lettuce, patty, cheese, bun.
-    for (float x : {-kBurgerWidth / 4, kBurgerWidth / 4})
-        Walls::Slot(dark, Shapes::Block(), kBurgerDark, top + Vector3{x, 0.15f, 0}, {1, 0, 0},
-                    {kBurgerWidth / 2 + 0.2f, 0.3f, kBurgerDepth + 0.4f});
-    const Ref<Object> awning =
-        Walls::Slot(dark, Shapes::Gable(), kBurgerDark, kForwardCentre + Vector3{0, 2.75f, -kBurgerDepth / 2 - 0.5f},
-                    {1, 0, 0}, {kBurgerWidth - 0.4f, 0.5f, 1.2f});
+    const Vector3 top =
+        SmallShop(walls, dark, glass, kBurgerWall, kBurgerDark, kForwardCentre, kBurgerWidth, kBurgerDepth);
+    const Ref<Object> awning = dark->ChildAt(0);
     for (int i = 0; i < 7; ++i)
         Shapes::Add(awning, "Stripe", Shapes::Cube(), palette::kWhiteTrim,
                     {-kBurgerWidth / 2 + 0.8f + static_cast<float>(i) * 1.07f, -0.25f, -0.58f}, {0.5f, 0.12f, 0.06f});
-    // The burger is one group, built from the bottom up.
+    // Then the burger, one group built from the bottom up: bun, lettuce, patty, cheese, bun.
     const Vector3 burger = top + Vector3{0, 0.3f, 0.4f};
     Ring(bun, kBun, burger + Vector3{0, 0.3f, 0}, 2.4f, 0.6f, 10);
     Ring(bun, kLettuce, burger + Vector3{0, 0.68f, 0}, 2.55f, 0.16f, 12);
@@ -204,15 +211,7 @@ void CoffeeShop(Ref<Object> root) {
     const Ref<Object> trim = Walls::Group(root, "Awning", "Brick2_2");
     const Ref<Object> glass = Walls::Group(root, "Windows", "Glass2");
 
-    const SmallFront holes(kCafeWidth, kCafeDepth);
-    LayShell(walls, glass, kCafeWall, kCafeCentre, kCafeWidth, kCafeDepth, 4, 1.6f, holes.front, holes.side);
-
-    const Vector3 top = kCafeCentre + Vector3{0, 4 * kCourse, 0};
-    Walls::Slot(trim, Shapes::Gable(), kCafeTrim, kCafeCentre + Vector3{0, 2.75f, -kCafeDepth / 2 - 0.5f}, {1, 0, 0},
-                {kCafeWidth - 0.3f, 0.5f, 1.2f});
-    for (float x : {-kCafeWidth / 4, kCafeWidth / 4})
-        Walls::Slot(trim, Shapes::Block(), kCafeTrim, top + Vector3{x, 0.15f, 0}, {1, 0, 0},
-                    {kCafeWidth / 2 + 0.2f, 0.3f, kCafeDepth + 0.4f});
+    const Vector3 top = SmallShop(walls, trim, glass, kCafeWall, kCafeTrim, kCafeCentre, kCafeWidth, kCafeDepth);
     // On the roof, the cup, widening as it rises, its handle, and the coffee in it.
     const Vector3 cup = top + Vector3{0, 0.3f, 0.3f};
     Ring(trim, kCafeTrim, cup + Vector3{0, 0.1f, 0}, 2.2f, 0.2f, 0);
