@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -276,8 +277,15 @@ TEST_F(HouseTypesTest, EveryTypeAssemblesFromItsPlotsMaterialsAndBuildsToTheEndA
 }
 
 TEST_F(HouseTypesTest, PaintBallsLeaveDecalsOnTheFrontThatComeBackAfterARestart) {
-    A::LS()->isPaintLevel = true;
-    A::LS()->painter = Copy(Templates::Load("BuildingPainter"))->Get<BuildingPainter>();
+    // The first paint level makes the painter, and later ones keep it.
+    const Ref<LevelSpawner> ls = A::LS();
+    const HouseData paintable(HouseType::Brick, 2, true);
+    ls->selecetedLevelData = {Level(false, std::span(&paintable, 1))};
+    ls->CheckPaintLevel();
+    ASSERT_TRUE(ls->isPaintLevel && ls->painter);
+    const Ref<BuildingPainter> painter = ls->painter;
+    ls->CheckPaintLevel();
+    EXPECT_EQ(ls->painter, painter);
     ResetProgress();
     SetProgress(MachineType::Brick, {1000});
     SetProgress(MachineType::Furniture, {1000});
