@@ -37,6 +37,8 @@ std::vector<std::pair<float, float>> Spans(const Walls::Run& run, float low, flo
 Ref<Object> Walls::Slot(Ref<Object> group, const MeshPtr& mesh, Color color, Vector3 centre, Vector3 direction,
                         Vector3 size) {
     const Ref<Object> slot = group->AddChild("Slot", centre);
+    // Tagged like its group, so that scripts reading a slot alone know its material.
+    slot->tag = group->tag;
     // A turn of θ about y takes +x to (cos θ, 0, −sin θ).
     slot->SetLocalEulerAngles({0, std::atan2(-direction.z, direction.x) * 180 / std::numbers::pi_v<float>, 0});
     Shapes::Add(slot, "Piece", mesh, color, {}, size);
@@ -78,6 +80,41 @@ int Walls::LayCourse(Ref<Object> group, const Style& style, std::span<const Run>
         }
     }
     return laid;
+}
+
+int Walls::LayRing(Ref<Object> group, const Style& style, Vector3 centre, float radius, int sides, int index,
+                   float foot) {
+    const float step = 2 * std::numbers::pi_v<float> / static_cast<float>(sides);
+    const float middle = radius - style.depth / 2;
+    const float length = 2 * radius * std::tan(step / 2) - style.gap;
+    const float turn = index % 2 == 1 ? step / 2 : 0;
+    for (int i = 0; i < sides; ++i) {
+        const float angle = static_cast<float>(i) * step + turn;
+        const Vector3 out{std::cos(angle), 0, std::sin(angle)};
+        // Pieces run along the wall, square to the way out.
+        Slot(group, Shapes::Block(), style.color, centre + out * middle + Vector3{0, foot + style.course / 2, 0},
+             {-out.z, 0, out.x}, {length, style.course - style.gap, style.depth});
+    }
+    return sides;
+}
+
+std::vector<Walls::Run> Walls::Box(Vector3 centre, float width, float depth, float thickness,
+                                   std::span<const Opening> front, std::span<const Opening> side,
+                                   std::span<const Opening> back) {
+    const float w = width / 2, d = depth / 2, t = thickness;
+    const float between = depth - 2 * t;
+    return {
+        {centre + Vector3{-w, 0, -d + t / 2}, {1, 0, 0}, width, front},
+        {centre + Vector3{w - t / 2, 0, -d + t}, {0, 0, 1}, between, side},
+        {centre + Vector3{w, 0, d - t / 2}, {-1, 0, 0}, width, back},
+        {centre + Vector3{-w + t / 2, 0, d - t}, {0, 0, -1}, between, side},
+    };
+}
+
+Ref<Object> Walls::Group(Ref<Object> root, std::string name, std::string tag) {
+    const Ref<Object> group = root->AddChild(std::move(name));
+    group->tag = std::move(tag);
+    return group;
 }
 
 }  // namespace content

@@ -3,6 +3,7 @@
 // The game's headers take their link type from the toolkit's access point.
 #include "Other/Tools/A.h"
 
+#include "Content/Houses/Painting.h"
 #include "Content/Plot/Demolition.h"
 #include "Content/Production/SalePoints.h"
 #include "Content/Scenes/PlotAssembly.h"
@@ -124,8 +125,11 @@ void MainScene::Build(SceneBuilder& scene) {
     ls->MachineParent = scene.Add("Machines");
     PlotAssembly::MachinePads(plot->Machines);
     ls->machineManager = plot->Machines->Add<MachineManager>();
-    for (Color color : {palette::kBrick, palette::kBrickLight, palette::kRoofRed, palette::kWood, palette::kConcrete})
+    for (Color color : {palette::kBrick, palette::kBrickLight, palette::kRoofRed, palette::kWood, palette::kConcrete}) {
         ls->materials.push_back(Materials::Of(color));
+        ls->paintableTextures.push_back(Painting::Texture(color));
+    }
+    ls->paintableMat02 = Painting::FrontMaterial();
 
     const Ref<Object> sellPoint = Copy(Templates::Load(SalePoints::kSellPath), ground);
     const Ref<Sell> sell = sellPoint->Add<Sell>();

@@ -12,7 +12,6 @@
 #include "Content/UI/MaterialCounterRow.h"
 #include "Engine/Scene/Scene.h"
 #include "Main/game/House.h"
-#include "Main/game/MaterialStatus.h"
 
 namespace content {
 
@@ -30,20 +29,13 @@ void AssembleHouse() {
     AssembleMaterialCounters(row);
 }
 
-/// Every part group of a model's ground set counts its slots; a house copies the groups it builds from there.
-void AssembleHouseModels() {
-    for (const HouseModels::Design* design : {&HouseModels::Wood(), &HouseModels::Brick()})
-        for (const engine::Ref<engine::Object>& group : engine::Templates::Load(design->folder + "/1")->Children())
-            group->Add<MaterialStatus>();
-}
-
 }  // namespace
 
 void RegisterScenes() {
     RegisterTemplates();
     RegisterAssembledTemplates();
     AssembleHouse();
-    AssembleHouseModels();
+    HouseModels::Assemble();
     PlotAssembly::AssembleTemplates();
     engine::Scenes::Register(std::string(BootScene::kName), BootScene::Build);
     engine::Scenes::Register(std::string(MainScene::kName), MainScene::Build);

@@ -15,7 +15,10 @@ Ref<Object> FinishedHouse(const HouseModels::Design& design, int floors, Vector3
     const Ref<Object> model = house->ChildAt(0);
     const Ref<Object> ground = Templates::Load(design.folder + "/1"), storey = Templates::Load(design.folder + "/2");
     const int first = brickKind && floors < 3 ? 1 : 0;
-    for (int i = first; i < ground->ChildCount(); ++i) Copy(ground->ChildAt(i), model);
+    // As on a plain level: no paint balls, no furniture.
+    for (int i = first; i < ground->ChildCount(); ++i)
+        if (ground->ChildAt(i)->tag != "PaintBall" && ground->ChildAt(i)->tag != "Furniture")
+            Copy(ground->ChildAt(i), model);
     const auto lastTagged = [&](const std::string& tag) {
         Ref<Object> found;
         for (const Ref<Object>& group : model->Children())

@@ -33,8 +33,8 @@ protected:
 
 TEST_F(TownTest, HouseModelsKeepTheirGroupsApartAndInOrder) {
     for (const auto& [design, tags] :
-         {std::pair{&HouseModels::Brick(), std::vector<std::string>{"Brick", "Brick", "Wood"}},
-          std::pair{&HouseModels::Wood(), std::vector<std::string>{"Wood"}}}) {
+         {std::pair{&HouseModels::Brick(), std::vector<std::string>{"Metal", "Brick", "Wood", "PaintBall"}},
+          std::pair{&HouseModels::Wood(), std::vector<std::string>{"Wood", "Furniture"}}}) {
         for (const char* set : {"/1", "/2"}) {
             const Ref<Object> root = Templates::Load(design->folder + set);
             ASSERT_TRUE(root) << design->folder << set;
@@ -55,7 +55,7 @@ TEST_F(TownTest, HouseModelsKeepTheirGroupsApartAndInOrder) {
             top = std::max(top, bounds.max.y);
         }
         const Ref<Object> roof = Templates::Load(design->folder + "/3")->ChildAt(0);
-        EXPECT_TRUE(roof->tag == tags.back() && roof->ChildCount() == 1) << design->folder;
+        EXPECT_TRUE(roof->tag == design->wallTag && roof->ChildCount() == 1) << design->folder;
     }
 }
 

@@ -1,18 +1,27 @@
 #include "Main/game/House.h"
 
+#include <algorithm>
+#include <cmath>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Graphics/MaterialCloner.h"
 #include "Engine/Graphics/MeshRenderer.h"
+#include "Engine/Graphics/Paintable.h"
+#include "Engine/Graphics/PaintableTexture.h"
 #include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/MeshCollider.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/RectTransform.h"
+#include "Main/game/BuildingPainter.h"
 #include "Main/game/GameController.h"
 #include "Main/game/Level.h"
 #include "Main/game/LevelSpawner.h"
 #include "Main/game/MaterialStatus.h"
+#include "Main/game/PaintableMaterial.h"
 #include "Main/game/Player.h"
 #include "Main/production/Inventory.h"
 #include "Main/services/ABTestManager.h"
@@ -174,6 +183,9 @@ void House::Init(HouseData houseData) {
     }
 
     const Ref<Object> roofGroupPf = Child(roofSet, 0);
+    // The roof follows its walls when wood becomes furniture; otherwise a house whose walls are all wood, like the
+    // wide log house, would find no group to put it on.
+    if (furnitureOn && !isWood && roofGroupPf->HasTag("Wood")) roofGroupPf->tag = "Furniture";
     const Ref<Object> roofPf = Child(roofGroupPf, 0);
     Ref<Object> roof;
     Ref<Object> roofGroup;
@@ -192,6 +204,7 @@ void House::Init(HouseData houseData) {
 
     if (type != HouseType::EuropeanHouse && !GameController::IsBonusLevel && I(Data::MetaHouseLevel) == 0)
         ChangeMaterial();
+    if (A::LS()->isPaintLevel) MakePaintable();
 
     Tlr(go(), rotationAfterInit);
 
@@ -240,6 +253,47 @@ void House::ChangeMaterial() {
         for (const Ref<Object>& slot : Childs(group)) {
             if (slot->ChildCount() == 0) continue;
             if (const auto renderer = Child<engine::MeshRenderer>(slot, 0)) renderer->SetSharedMaterial(material);
+        }
+    }
+}
+
+void House::MakePaintable() {
+    const Ref<LevelSpawner> ls = A::LS();
+    if (!ls->isPaintLevel) return;
+    if (ls->painter && ls->paintMaterial) ls->painter->SetColor(ls->paintMaterial->GetColor());
+    for (const Ref<Object>& group : Childs(GetHouseModel())) {
+        if (!group->HasTag("Brick") && !group->HasTag("Block")) continue;
+        float nearest = 100;
+        for (const Ref<Object>& slot : Childs(group)) nearest = std::min(nearest, Tp(slot).z);
+        engine::Log::Info("Checking BRICK nearest=> ", nearest);
+        std::vector<Ref<Object>> lane;
+        for (const Ref<Object>& slot : Childs(group))
+            if (std::abs(Tp(slot).z - nearest) <= 0.5f) lane.push_back(slot);
+        engine::Log::Info("Checking BRICK first lane => ", lane.size());
+
+        const engine::MaterialPtr& material = ls->paintableMat02;
+        int id = 0;
+        for (const Ref<Object>& slot : lane) {
+            if (slot->HasTag("Brick")) id = ls->brickMatIndex;
+            if (slot->HasTag("Block")) id = ls->blockMatIndex;
+            slot->name = std::to_string(id) + ", MARKED AS PAINTABLE";
+            engine::Log::Info("PaintDB=> selectedTextureID: ", id);
+            const Ref<Object> piece = Child(slot, 0);
+            const Ref<engine::MeshRenderer> renderer = Gc<engine::MeshRenderer>(piece);
+            // Without the level's paintable material and textures the piece keeps its look and still takes paint.
+            const bool textured = material && id < static_cast<int>(ls->paintableTextures.size());
+            if (textured) {
+                material->SetColor(engine::kWhite);
+                renderer->SetSharedMaterial(material);
+                material->SetMainTexture(ls->paintableTextures[static_cast<std::size_t>(id)]);
+                piece->Add<PaintableMaterial>()->Init(id);
+            }
+            piece->Add<engine::MeshCollider>()->SetMesh(renderer->mesh);
+            piece->Add<engine::Paintable>();
+            piece->Add<engine::MaterialCloner>()->materialIndex = 0;
+            const Ref<engine::PaintableTexture> texture = piece->Add<engine::PaintableTexture>();
+            texture->materialIndex = 0;
+            texture->textureName = "_MainTex";
         }
     }
 }

@@ -67,6 +67,9 @@ public:
     bool IsFinished();
 
 private:
+    /// On paint levels: the front lane of every brick and block group takes the paintable material and the paint
+    /// kit, and the painter takes the level's paint colour.
+    void MakePaintable();
     /// Gives the part groups the level's materials; glass, metal, wood and furniture keep their own.
     void ChangeMaterial();
 };

@@ -14,6 +14,7 @@
 #include "Engine/Navigation/NavMesh.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Rigidbody.h"
+#include "Main/game/BuildingPainter.h"
 #include "Main/game/CameraController.h"
 #include "Main/game/EnvSpawner.h"
 #include "Main/game/GameController.h"
@@ -258,6 +259,10 @@ engine::Color LevelSpawner::GetColorByType(MachineType type) {
 void LevelSpawner::CheckPaintLevel() {
     const Level level = GetLevelData();
     isPaintLevel = std::ranges::any_of(level.houseDatas, &HouseData::paintable);
+    if (isPaintLevel && !painter) {
+        if (const Ref<engine::Object> pf = engine::Templates::Load("BuildingPainter"))
+            painter = engine::Copy(pf)->Get<BuildingPainter>();
+    }
 }
 
 bool LevelSpawner::IsRVCarrierOn() {

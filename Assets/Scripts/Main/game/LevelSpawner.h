@@ -14,6 +14,7 @@ class Material;
 using MaterialPtr = std::shared_ptr<Material>;
 }  // namespace engine
 
+class BuildingPainter;
 class House;
 class HouseManager;
 class MachineDataScriptAble;
@@ -130,6 +131,8 @@ public:
     std::vector<engine::TexturePtr> paintableTextures;
     /// Some house of the level is paintable.
     bool isPaintLevel = false;
+    /// The house painter, made from the "BuildingPainter" template on the first paint level; empty before.
+    Ref<BuildingPainter> painter;
     engine::MaterialPtr paintableMat01;
     engine::MaterialPtr paintableMat02;
     engine::MaterialPtr whitePaintableMat;

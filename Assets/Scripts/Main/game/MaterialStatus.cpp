@@ -10,6 +10,7 @@
 
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Scene/Scene.h"
+#include "Main/game/BuildingPainter.h"
 #include "Main/game/GameController.h"
 #include "Main/game/House.h"
 #include "Main/game/LevelSpawner.h"
@@ -91,6 +92,7 @@ void MaterialStatus::onstart(int houseIdx) {
         const Ref<Object> ball = Child(slot, 0);
         Hide(ball);
         Destroy(Gc<engine::BoxCollider>(ball));
+        PaintFrom(ball, true);
     }
 
     const Ref<House> house = HouseOf(Owner());
@@ -191,7 +193,10 @@ engine::Routine MaterialStatus::BuildBrickMovement(Ref<engine::Object> Brick1, R
     if (const Ref<Player> player = A::Player(); player && player->inventory) player->inventory->RefreshPos();
     Destroy(Brick1);
     // The ball only marks where the paint lands.
-    if (parent->HasTag("PaintBall")) Hide(target);
+    if (parent->HasTag("PaintBall")) {
+        Hide(target);
+        PaintFrom(target, false);
+    }
     A::Vibrate(Vib::Light);
 }
 
@@ -199,6 +204,13 @@ void MaterialStatus::UnsuccessfulPaint(Ref<engine::Object> unpaintedParent) {
     Hide(unpaintedParent);
     size = std::max(size - 1, 0);
     SaveProgress();
+}
+
+void MaterialStatus::PaintFrom(Ref<engine::Object> ball, bool onStart) {
+    const Ref<BuildingPainter> painter = A::LS()->painter;
+    if (!painter) return;
+    const Vector3 dir = HouseOf(Owner())->GetDir();
+    painter->Paint(this, ball->Parent(), Tp(ball) - engine::Normalized(dir) * 2, dir, onStart);
 }
 
 void MaterialStatus::SaveProgress() {

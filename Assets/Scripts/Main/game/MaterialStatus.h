@@ -59,6 +59,9 @@ private:
     /// Builds the slot at `size` for `item`: counts and saves it, then flies a copy of the item onto it. The item is
     /// destroyed when `destroyItem` says so or when this slot fills the group.
     void Place(Ref<engine::Object> item, bool withSound, bool destroyItem);
+    /// Paints the house in front of `ball`, a paint ball of this group, along the house's facing; with a splash unless
+    /// `onStart`.
+    void PaintFrom(Ref<engine::Object> ball, bool onStart);
     /// Writes `size` into the saved counter of this group's material and house.
     void SaveProgress();
     /// The part group at sibling index `index` under the house model.
