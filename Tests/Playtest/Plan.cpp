@@ -11,6 +11,8 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Button.h"
 #include "Finger.h"
+#include "Main/game/BombSlot.h"
+#include "Main/game/DetonateButton.h"
 #include "Main/game/GameController.h"
 #include "Main/game/House.h"
 #include "Main/game/LevelSpawner.h"
@@ -36,6 +38,8 @@ constexpr float kGiveWait = 1.5f;
 constexpr float kVideoWait = 10;
 /// Seconds between taps.
 constexpr float kTapPause = 1;
+/// How near the middle of a small piece counts as on it.
+constexpr float kOntoReach = 0.15f;
 /// One offer in this many is declined, except the last buyer's.
 constexpr int kDeclineOneIn = 3;
 
@@ -65,30 +69,35 @@ std::string NeededNow(House& house) {
     return {};
 }
 
-/// Slots of the material still missing on the open houses.
-int Missing(const std::string& material) {
+/// Slots of the material still missing on the open houses; with `now`, only in the groups that may grow now, so
+/// that no more is taken than the houses will take before another material.
+int Missing(const std::string& material, bool now = false) {
     int missing = 0;
     for (const Ref<House>& house : A::LS()->houses) {
         if (!IsOpen(*house)) continue;
         for (const Ref<MaterialStatus>& group : Groups(*house))
-            if (group->Owner()->HasTag(material)) missing += group->GetProgress();
+            if (group->Owner()->HasTag(material) && (!now || group->CheckBuildable())) missing += group->GetProgress();
     }
     return missing;
 }
+
+/// The machine type that makes the pieces tagged `material`, and back: the tag is the type's name, but for paint.
+std::string TypeOf(const std::string& material) { return material == "PaintBall" ? "Paint" : material; }
+std::string TagOf(std::string_view type) { return type == "Paint" ? "PaintBall" : std::string(type); }
 
 Ref<Object> MachineFor(const std::string& material) {
     for (const Ref<Object>& machine : A::LS()->Machines) {
         if (!machine) continue;
         const Ref<Machine> maker =
             machine->ChildAt(Machine::kMachine[0])->ChildAt(Machine::kMachine[1])->Get<Machine>();
-        if (maker && NameOf(maker->type) == material) return machine;
+        if (maker && NameOf(maker->type) == TypeOf(material)) return machine;
     }
     return {};
 }
 
 Ref<Object> PadFor(const std::string& material) {
     for (const Ref<MachineSlot>& slot : engine::FindAll<MachineSlot>())
-        if (slot->Price > 0 && NameOf(slot->InsMachineType) == material) return slot->Owner();
+        if (slot->Price > 0 && NameOf(slot->InsMachineType) == TypeOf(material)) return slot->Owner();
     return {};
 }
 
@@ -138,7 +147,13 @@ Intent Plan::Next(float frameTime, const engine::View& view) {
     if (!IsReady()) return {.what = "waiting for the game to boot"};
     switch (GameController::State) {
         case GameState::Starting: return OnScreen({"Play"}, view, "looking for the play button");
-        case GameState::Pause: return OnScreen({"Resume"}, view, "looking for the resume button");
+        case GameState::Pause:
+            if (replay_) {
+                Intent tap = OnScreen({"Replay"}, view, "looking for the replay button");
+                if (tap.kind == Intent::Kind::Tap) replay_ = false;
+                return tap;
+            }
+            return OnScreen({"Resume"}, view, "looking for the resume button");
         case GameState::LevelCompleted:
             task_ = Task::None;
             // With adverts to watch, the video multiplies the winnings once, and its end brings the next button.
@@ -151,6 +166,7 @@ Intent Plan::Next(float frameTime, const engine::View& view) {
         default: return {.what = "waiting in game state " + std::string(NameOf(GameController::State))};
     }
     videoTapped_ = false;
+    if (replay_) return OnScreen({"Pause"}, view, "looking for the pause button to replay");
     const Ref<LevelSpawner> spawner = A::LS();
     if (spawner->isNext) {
         task_ = Task::None;
@@ -208,13 +224,15 @@ void Plan::Choose() {
     }
     if (needed.empty()) return;
 
+    // A missing machine is bought with what another machine makes, which may itself be missing: follow the pads
+    // back to a machine that stands.
     std::string source = needed;
-    int amount = Missing(needed);
-    if (!MachineFor(needed)) {
-        const Ref<Object> pad = PadFor(needed);
-        if (!pad) return;
+    int amount = std::max(Missing(needed, true), 1);
+    for (int depth = 0; !MachineFor(source); ++depth) {
+        const Ref<Object> pad = PadFor(source);
+        if (!pad || depth > static_cast<int>(MachineType::Glass2)) return;
         const Ref<MachineSlot> slot = pad->Get<MachineSlot>();
-        source = std::string(NameOf(slot->priceType));
+        source = TagOf(NameOf(slot->priceType));
         if (has(source)) {
             task_ = Task::Pay, place_ = pad, material_ = source;
             return;
@@ -222,6 +240,11 @@ void Plan::Choose() {
         amount = slot->Price;
     }
     const bool full = !player->inventory->HasCapacity(player->Capacity());
+    // A full stack that no house, pad or sell point takes now: replaying the level empties it.
+    if (full && !SellZone()) {
+        replay_ = true;
+        return;
+    }
     // Pieces that nothing needs now only fill the stack: they are sold when they keep the needed ones out.
     bool useless = !carried.empty();
     for (const auto& [material, count] : carried)
@@ -269,7 +292,48 @@ bool Plan::Done(float frameTime) {
     return true;
 }
 
+std::optional<Intent> Plan::Demolish() const {
+    const std::vector<Ref<BombSlot>> racks = engine::FindAll<BombSlot>();
+    if (std::ranges::all_of(racks, [](const Ref<BombSlot>& rack) { return rack->once; })) return std::nullopt;
+    const Ref<Player> player = A::Player();
+    const Vector3 at = player->Owner()->Position();
+    const auto nearest = [&](const auto& candidates) {
+        Ref<Object> best;
+        for (const Ref<Object>& candidate : candidates)
+            if (!best || engine::Length(candidate->Position() - at) < engine::Length(best->Position() - at))
+                best = candidate;
+        return best;
+    };
+    std::vector<Ref<Object>> open;
+    for (const Ref<BombSlot>& rack : racks)
+        if (!rack->slotFull) open.push_back(rack->Owner());
+    if (open.empty()) {
+        const Ref<DetonateButton> button = engine::FindFirst<DetonateButton>();
+        if (!button) return Intent{.what = "waiting for the demolition button"};
+        return Walk(button->Owner()->Position(), button->Owner(), "stepping on the demolition button");
+    }
+    if (Carried(*player).contains("Dynamite")) {
+        const Ref<Object> rack = nearest(open);
+        return Walk(rack->Position(), rack, "loading a bomb rack");
+    }
+    // The sticks still lying on the site's pile.
+    const Ref<Object> pile = racks.front()->Owner()->Parent()->FindChild("Dynamite");
+    std::vector<Ref<Object>> loose;
+    for (const Ref<Object>& piece : pile ? pile->Children() : std::vector<Ref<Object>>{})
+        if (piece->HasTag("Dynamite")) loose.push_back(piece);
+    if (loose.empty()) return Intent{.what = "looking for dynamite"};
+    // A stick is taken when the player touches it, and a stick is small: walk right onto it.
+    const Ref<Object> stick = nearest(loose);
+    Intent walk = Walk(stick->Position(), stick, "taking dynamite");
+    walk.reach = kOntoReach;
+    return walk;
+}
+
 Intent Plan::Play(float frameTime) {
+    if (std::optional<Intent> demolition = Demolish()) {
+        task_ = Task::None;
+        return *std::move(demolition);
+    }
     if (Done(frameTime)) Choose();
     switch (task_) {
         case Task::Take: return Walk(place_->Position(), place_, "taking " + material_ + " from its machine");

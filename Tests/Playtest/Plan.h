@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -39,7 +40,8 @@ bool IsReady();
 
 /// The player's mind: it reads the scene as a person reads the screen and decides what to do next. Houses that need
 /// material get it from the machine that makes it, a missing machine is bought on its pad first, pieces that nothing
-/// takes go to the sell point, buyers' offers are taken (or sometimes declined), and finished levels lead on.
+/// takes go to the sell point (or, once it is closed, a replay empties a full stack), an old building is blown up,
+/// buyers' offers are taken (or sometimes declined), and finished levels lead on.
 class Plan {
 public:
     /// `seed` draws the declines; `watchAdverts` taps the video offer of the level-completed screen.
@@ -54,6 +56,9 @@ private:
     enum class Task { None, Take, Build, Pay, Sell };
 
     Intent Play(float frameTime);
+    /// On a demolition site: dynamite from the pile into the racks, then a step on the button. None once the site
+    /// has gone off.
+    std::optional<Intent> Demolish() const;
     Intent Sale(const engine::View& view);
     /// A tap on the first of the named buttons that the screen shows, else a wait for one.
     Intent OnScreen(std::initializer_list<std::string_view> names, const engine::View& view, std::string what);
@@ -81,6 +86,8 @@ private:
 
     engine::Ref<BotBuy> decidedFor_;
     int decidedBuyer_ = -1;
+    /// The stack is stuck full: the level is replayed from the pause screen.
+    bool replay_ = false;
     bool videoTapped_ = false;
     float videoWait_ = 0;
 };

@@ -34,10 +34,11 @@ bool IsUnder(const Object& object, const Ref<Object>& root) {
     return false;
 }
 
-/// Zones that take pieces from whoever walks through them.
-bool IsTakingZone(const Collider& collider) {
+/// Zones that take pieces from whoever walks through them, or load them with pieces that nothing may need.
+bool IsPieceZone(const Collider& collider) {
     const Object& object = *collider.Owner();
-    return object.HasTag("Sell") || object.HasTag("MachineSlot") || object.HasTag("MachineInventory");
+    return object.HasTag("Sell") || object.HasTag("MachineSlot") || object.HasTag("MachineInventory") ||
+           object.HasTag("MaterialZone");
 }
 
 float Flat(Vector3 a, Vector3 b) { return Length(Vector2{a.x - b.x, a.z - b.z}); }
@@ -53,7 +54,7 @@ std::optional<Route::Box> Route::FirstBlock(Vector3 from, Vector3 to, Ref<Object
     const Vector3 origin{from.x, kCastHeight, from.z};
     for (const RaycastHit& hit : Physics::SphereCastAll(origin, kRadius, direction, distance)) {
         const Collider& collider = *hit.collider;
-        if (collider.IsTrigger() && !IsTakingZone(collider)) continue;
+        if (collider.IsTrigger() && !IsPieceZone(collider)) continue;
         if (IsUnder(*collider.Owner(), destination) || IsUnder(*collider.Owner(), walker)) continue;
         Box box{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
                 std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
