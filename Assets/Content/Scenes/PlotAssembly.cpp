@@ -11,6 +11,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
@@ -31,6 +32,7 @@
 #include "Main/production/WoodWorker.h"
 #include "Main/production/Workers.h"
 #include "Main/production/Zone.h"
+#include "Main/services/RVButton.h"
 
 namespace content {
 
@@ -145,6 +147,12 @@ void AssembleBuyers() {
     for (const Ref<Object>& buyer : group->Children()) {
         buyer->Add<BotRandomMoveController>();
         buyer->Add<Bot>();
+        // The buyer group shows the best offer on its last buyer only; a watched video sells at it.
+        Ref<Object> best = buyer;
+        for (const int index : BotBuy::kBestOfferButton) best = best->ChildAt(index);
+        const Ref<RVButton> offer = best->Add<RVButton>();
+        offer->type = RVButtonType::Best_Offer;
+        best->Get<Button>()->onClick.Add(offer, &RVButton::Click);
     }
 }
 
