@@ -187,7 +187,7 @@ ScreenSet AddScreens(SceneBuilder& scene) {
 
 Ref<AdManager> AddAdverts(SceneBuilder& scene, const ScreenSet& screens) {
     const Ref<AdManager> ads = scene.Add("Adverts")->Add<AdManager>();
-    const Ref<Object> promo = Theme::Pin(screens.menu.root, "More games", {0, 0}, {36, 640}, {200, 200})->Owner();
+    const Ref<Object> promo = Theme::Pin(screens.menu.root, "More games", {0, 1}, {36, -560}, {200, 200})->Owner();
     promo->Add<sdk::CrossPromotion>();
     ads->zoCrossPromo = promo;
     return ads;

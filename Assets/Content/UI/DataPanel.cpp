@@ -116,7 +116,7 @@ DataPanel DataPanel::Build(Ref<Object> parent) {
     data.save = Theme::Button(card, "Save", {0.5f, 0}, {-290, 60}, {260, 130}, Theme::Tone::Green, "SAVE");
     data.clear = Theme::Button(card, "Clear", {0.5f, 0}, {0, 60}, {260, 130}, Theme::Tone::Red, "CLEAR");
     data.done = Theme::Button(card, "Done", {0.5f, 0}, {290, 60}, {260, 130}, Theme::Tone::Blue, "DONE");
-    data.open = Theme::Button(data.root, "Open", {1, 0}, {-36, Theme::kBannerClearance + 190}, {110, 110},
+    data.open = Theme::Button(data.root, "Open", {1, 0}, {-36, Theme::kBannerClearance + 40}, {110, 110},
                               Theme::Tone::Grey, "", Glyphs::kCog);
     return data;
 }
