@@ -23,11 +23,13 @@ namespace {
 
 using Kind = SavedValue::Kind;
 
+/// The whole text as a number, or 0: "12x" is no number.
 template <class T>
 T Parsed(std::string_view text) {
     T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc{} ? value : T{};
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, value);
+    return error == std::errc{} && end == last ? value : T{};
 }
 
 std::any ToAny(const SavedValue& value) {
