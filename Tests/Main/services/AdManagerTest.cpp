@@ -4,6 +4,8 @@
 
 #include "AdvertsTest.h"
 #include "Engine/Core/Time.h"
+#include "Engine/UI/Text.h"
+#include "Main/screens/PlayerSettingsUI.h"
 #include "Other/Extentions/ExtensionData.h"
 #include "Other/Tools/ExtensionTypeCast.h"
 
@@ -151,8 +153,20 @@ TEST_F(AdManagerTest, TheEndOfLevelInterstitialAsksThePublisherAndBoostsLastLong
     EXPECT_EQ(StartAdverts()->boostTimer, 420);
 }
 
-TEST_F(AdManagerTest, TheCrossPromotionShowsOnlyOnTheMenu) {
+TEST_F(AdManagerTest, TheCrossPromotionShowsOnlyOnTheMenuAndMakesWayForTheSettingsPanel) {
     ads->zoCrossPromo = NewObject("More games");
+    host.Step();
+    EXPECT_TRUE(ads->zoCrossPromo->IsActiveSelf());
+    const Ref<PlayerSettingsUI> settings = NewObject("Settings")->Add<PlayerSettingsUI>();
+    settings->panel = NewObject("Panel");
+    settings->hapticBtn = NewObject("Haptic");
+    settings->soundBtnTxt = NewObject("Sound")->Add<Text>();
+    settings->hapticBtnTxt = settings->hapticBtn->Add<Text>();
+    host.Step();
+    settings->ShowPanel();
+    host.Step();
+    EXPECT_FALSE(ads->zoCrossPromo->IsActiveSelf());
+    settings->HidePanel();
     host.Step();
     EXPECT_TRUE(ads->zoCrossPromo->IsActiveSelf());
     GameController::State = GameState::Playing;
