@@ -17,7 +17,9 @@
 #include "Engine/UI/Toggle.h"
 #include "Main/game/GameController.h"
 #include "Main/game/LevelSpawner.h"
+#include "Main/screens/CanvasController.h"
 #include "Other/Extentions/ExtensionData.h"
+#include "Other/Tools/ExtensionTypeCast.h"
 
 namespace {
 
@@ -191,7 +193,13 @@ void GameSettings::Show() {
     Rows(Pass::Show);
 }
 
-void GameSettings::Save() { Rows(Pass::Save); }
+void GameSettings::Save() {
+    Rows(Pass::Save);
+    // The counters on screen show the balances just written.
+    const Ref<CanvasController> screens = A::CC();
+    screens->HudCoin(I(Data::Coin));
+    screens->HudHammer();
+}
 
 void GameSettings::Done() {
     if (!panelSettings) return;

@@ -68,7 +68,7 @@ public:
     void Settings();
     /// Stops game time and shows the saved value of every row.
     void Show();
-    /// Writes every row's control into its field and its saved key, also when unchanged.
+    /// Writes every row's control into its field and its saved key, also when unchanged, and shows the new balances.
     void Save();
     /// Closes the panel: time runs again and the replaced state comes back.
     void Done();
