@@ -202,7 +202,6 @@ std::span<const engine::Field> GameController::Fields() const {
         {"Level", &Level},
         {"Diamond", &Diamond},
         {"Coin", &Coin},
-        {"Life", &Life},
         {"PlayerSkinIdx", &PlayerSkinIdx},
         {"AssetType", &AssetType},
         {"FloorIdx", &FloorIdx},
