@@ -33,7 +33,7 @@ void ResetGameState() {
     GameController::PlayerName.clear();
 }
 
-GameStateTest::GameStateTest() {
+GameStateTest::GameStateTest(engine::Settings settings) : EngineTest(std::move(settings)) {
     ResetGameState();
     ABTestManager::Instance = {};
 }

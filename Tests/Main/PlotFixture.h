@@ -24,7 +24,7 @@ void ResetGameState();
 /// A runtime whose game state starts, and is left, at its start values, with no A/B record in use.
 class GameStateTest : public EngineTest {
 protected:
-    GameStateTest();
+    explicit GameStateTest(engine::Settings settings = {});
     ~GameStateTest() override;
 };
 

@@ -103,7 +103,7 @@ void MainScene::Build(SceneBuilder& scene) {
     // The menu's own button starts play, and the pause card's buttons end a pause.
     controller->isStartButton = true;
     controller->isPauseButton = true;
-    const Ref<GameSettings> settings = game->Add<GameSettings>();
+    const Ref<GameSettings> settings = AddDataPanel(game);
     settings->PLAYER_InitialSpeed = 7;
     settings->PLAYER_SpeedIncreaseAmount = 0.5f;
     game->Add<SerializedDataManager>();
@@ -155,7 +155,7 @@ void MainScene::Build(SceneBuilder& scene) {
     const Ref<BotSpawner> bots = scene.Add("Characters")->Add<BotSpawner>();
     bots->characters.push_back(player.character->Get<Player>());
 
-    AddScreens(scene);
+    AddAdverts(scene, AddScreens(scene));
 
     scene.SetRank(audio, kEarly);
     scene.SetRank(camera, kEarly);

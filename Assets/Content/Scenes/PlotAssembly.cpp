@@ -22,6 +22,7 @@
 #include "Main/production/MachineManager.h"
 #include "Main/production/MachineSlot.h"
 #include "Main/production/Sell.h"
+#include "Main/services/RVButton.h"
 
 namespace content {
 
@@ -41,6 +42,12 @@ void AssembleBuyers() {
         const Ref<Object> card = buyer->ChildAt(BotBuy::kOfferPanel[0])->ChildAt(1);
         card->ChildAt(SalePoints::kAcceptButton)->Get<Button>()->onClick.Add(buy, &BotBuy::Accept);
         card->ChildAt(SalePoints::kDeclineButton)->Get<Button>()->onClick.Add(buy, [buy] { buy->Decline(false); });
+        // The buyer group shows the best offer on its last buyer only; a watched video sells at it.
+        Ref<Object> best = buyer;
+        for (const int index : BotBuy::kBestOfferButton) best = best->ChildAt(index);
+        const Ref<RVButton> offer = best->Add<RVButton>();
+        offer->type = RVButtonType::Best_Offer;
+        best->Get<Button>()->onClick.Add(offer, &RVButton::Click);
     }
 }
 

@@ -3,12 +3,16 @@
 // The game's headers take their link type from the toolkit's access point.
 #include "Other/Tools/A.h"
 
+#include "Content/UI/DataPanel.h"
 #include "Content/UI/Palette.h"
 #include "Content/UI/ScreenSet.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/VerticalLayoutGroup.h"
 #include "Main/game/EndOfLevel.h"
+#include "Main/game/GameSettings.h"
 #include "Main/game/MiniGame.h"
 #include "Main/game/Stage.h"
 #include "Main/screens/CanvasController.h"
@@ -18,6 +22,11 @@
 #include "Main/screens/LoadingScreen.h"
 #include "Main/screens/PlayerSettingsUI.h"
 #include "Main/screens/UIButton.h"
+#include "Main/services/AdManager.h"
+#include "Main/services/RVButton.h"
+#include "Main/services/RVButtonExtension.h"
+#include "Main/services/RVButtonManager.h"
+#include "Sdk/CrossPromotion.h"
 
 namespace content {
 
@@ -86,7 +95,40 @@ Ref<LevelCompleted> AssembleLevelCompleted(const LevelCompletedScreen& screen) {
     completed->hammerTxtGo = screen.hammerLine;
     completed->miniGame = game;
     screen.video.button->onClick.Add(completed, &LevelCompleted::MoneyMultiplierRV);
+    // The screen starts the video itself, with the multiplier; the offer only follows the video's availability.
+    screen.video.root->Add<RVButton>()->type = RVButtonType::End_Level_Winnings;
     return completed;
+}
+
+/// The HUD column's offers, in child order.
+constexpr RVButtonType kHudOffers[HudScreen::kOffers] = {
+    RVButtonType::RVTruck,      RVButtonType::StackBoost,  RVButtonType::SpeedBoost1,
+    RVButtonType::MachineBoost, RVButtonType::SpeedBoost2, RVButtonType::Shop_Money,
+};
+
+Ref<RVButton> Offer(const Theme::ButtonParts& parts, RVButtonType type) {
+    const Ref<RVButton> offer = parts.root->Add<RVButton>();
+    offer->type = type;
+    parts.button->onClick.Add(offer, &RVButton::Click);
+    return offer;
+}
+
+Ref<RVButtonManager> AssembleOffers(const HudScreen& hud) {
+    for (int i = 0; i < HudScreen::kOffers; ++i) {
+        const HudScreen::Offer& look = hud.offers[i];
+        const Ref<RVButton> offer = Offer(look.button, kHudOffers[i]);
+        offer->timeTxt = look.timer;
+        if (!look.secondTimer) continue;
+        const Ref<RVButtonExtension> extension = look.button.root->Add<RVButtonExtension>();
+        extension->icon = look.button.icon;
+        extension->fgColor = kWhite;
+        extension->bgColor = Palette::kGrey;
+        extension->timeTxt = look.secondTimer;
+        offer->extension = extension;
+    }
+    const Ref<RVButtonManager> manager = hud.offerColumn->Add<RVButtonManager>();
+    for (const HudScreen::Offer& offer : hud.offers) manager->RVButtons.push_back(offer.button.root);
+    return manager;
 }
 
 void AssembleSettings(const MenuScreen& menu) {
@@ -120,6 +162,7 @@ void AssembleScreens(ScreenSet& screens) {
     controller->hammerCounterGo = hud.hammers.root;
     controller->metaBtnGo = hud.cityMap.root;
     controller->RVButtons = hud.offerColumn;
+    controller->rVButtonManager = AssembleOffers(hud);
     controller->hudLevelBar = AssembleLevelBar(hud.levelBar, kStageMode);
     Bind(hud.pause, UIButtonType::Pause);
 
@@ -136,9 +179,29 @@ void AssembleScreens(ScreenSet& screens) {
     controller->endOfLevel = controller->levelCompleted->endOfLevel;
 }
 
-void AddScreens(SceneBuilder& scene) {
+ScreenSet AddScreens(SceneBuilder& scene) {
     ScreenSet screens = ScreenSet::Build(scene);
     AssembleScreens(screens);
+    return screens;
+}
+
+Ref<AdManager> AddAdverts(SceneBuilder& scene, const ScreenSet& screens) {
+    const Ref<AdManager> ads = scene.Add("Adverts")->Add<AdManager>();
+    const Ref<Object> promo = Theme::Pin(screens.menu.root, "More games", {0, 1}, {36, -560}, {200, 200})->Owner();
+    promo->Add<sdk::CrossPromotion>();
+    ads->zoCrossPromo = promo;
+    return ads;
+}
+
+Ref<GameSettings> AddDataPanel(Ref<Object> parent) {
+    const DataPanel data = DataPanel::Build(parent);
+    const Ref<GameSettings> settings = data.root->Add<GameSettings>();
+    settings->datas = data.rows;
+    Bind(data.open, UIButtonType::Settings);
+    Bind(data.save, UIButtonType::Save);
+    Bind(data.clear, UIButtonType::Clear);
+    Bind(data.done, UIButtonType::Done);
+    return settings;
 }
 
 }  // namespace content

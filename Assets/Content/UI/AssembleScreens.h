@@ -1,12 +1,15 @@
 #pragma once
 
+#include "Content/UI/ScreenSet.h"
+
+class AdManager;
+class GameSettings;
+
 namespace engine {
 class SceneBuilder;
 }
 
 namespace content {
-
-struct ScreenSet;
 
 /// Puts the screens' scripts on a built screen set and binds its buttons to them: the screen controller on the set's
 /// root, the HUD widgets, the level bar, the level-completed screen with its multiplier and level-end widget, the
@@ -14,6 +17,10 @@ struct ScreenSet;
 void AssembleScreens(ScreenSet& screens);
 /// The play scene's canvases, built and assembled. Call `RegisterAssembledTemplates` (AssembleMaterialCounters.h)
 /// once before.
-void AddScreens(engine::SceneBuilder& scene);
+ScreenSet AddScreens(engine::SceneBuilder& scene);
+/// The advert manager, with the publisher's cross-promotion tile on the start menu.
+engine::Ref<AdManager> AddAdverts(engine::SceneBuilder& scene, const ScreenSet& screens);
+/// The debug data panel under `parent`, carrying the economy constants and bound to its buttons.
+engine::Ref<GameSettings> AddDataPanel(engine::Ref<engine::Object> parent);
 
 }  // namespace content

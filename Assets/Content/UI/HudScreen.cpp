@@ -2,6 +2,8 @@
 
 #include "Content/UI/Glyphs.h"
 #include "Content/UI/Palette.h"
+#include "Content/UI/PressScale.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
@@ -17,31 +19,73 @@ struct OfferLook {
     const char* name;
     char32_t glyph;
     Theme::Tone tone;
+    /// The resting label under the icon.
+    const char* label;
     /// Offers that a later feature brings are built hidden.
     bool shown;
 };
 
 constexpr OfferLook kOfferLooks[HudScreen::kOffers] = {
-    {"Truck", Glyphs::kTruck, Theme::Tone::Orange, false}, {"Stack", Glyphs::kStack, Theme::Tone::Blue, true},
-    {"Speed", Glyphs::kBolt, Theme::Tone::Orange, true},   {"Production", Glyphs::kFactory, Theme::Tone::Green, true},
-    {"Speed2", Glyphs::kGauge, Theme::Tone::Red, false},
+    {"Truck", Glyphs::kTruck, Theme::Tone::Orange, "TRUCK", false},
+    {"Stack", Glyphs::kStack, Theme::Tone::Blue, "5min", true},
+    {"Speed", Glyphs::kBolt, Theme::Tone::Orange, "5min", true},
+    {"Production", Glyphs::kFactory, Theme::Tone::Green, "5min", true},
+    {"Speed2", Glyphs::kGauge, Theme::Tone::Red, "5min", true},
+    {"Coins", Glyphs::kDollar, Theme::Tone::Coin, "+2000", true},
 };
 
-constexpr Vector2 kOfferSize{168, 188};
+constexpr Vector2 kOfferSize{150, 160};
 
-HudScreen::Offer BuildOffer(Ref<Object> column, const OfferLook& look) {
+/// A small film badge says that the offer plays a video.
+void VideoBadge(Ref<Object> look) {
+    const Ref<Object> badge = Theme::Pin(look, "Video", {1, 1}, {14, 14}, {58, 58})->Owner();
+    Theme::Raised(badge, kWhite, Palette::kGreyShade, 4, 29)->raycastTarget = false;
+    Theme::Icon(badge, Glyphs::kVideo, 30, Palette::kRed)->outlineWidth = 0;
+}
+
+Ref<Text> TimerLine(Ref<Object> look, const char* label, float size) {
+    const Ref<Object> timer = Theme::Pin(look, "Timer", {0.5f, 0}, {0, 10}, {kOfferSize.x - 14, 50})->Owner();
+    return Theme::Label(timer, label, size);
+}
+
+HudScreen::Offer BuildOffer(Ref<Object> column, const OfferLook& look, bool twoLooks) {
     HudScreen::Offer offer;
-    offer.button = Theme::Button(column, look.name, {0, 1}, {0, 0}, kOfferSize, look.tone, "", look.glyph);
-    const Ref<RectTransform> icon = offer.button.icon->Rectangle();
-    icon->SetOffsetMin({0, 60});
-    offer.button.icon->fontSize = offer.button.icon->maxSize = 74;
-    const Ref<Object> timer = Theme::Pin(offer.button.root, "Timer", {0.5f, 0}, {0, 14}, {150, 56})->Owner();
-    offer.timer = Theme::Label(timer, "5min", 46);
-    // A small film badge says that the offer plays a video.
-    const Ref<Object> badge = Theme::Pin(offer.button.root, "Video", {1, 1}, {16, 16}, {64, 64})->Owner();
-    Theme::Raised(badge, kWhite, Palette::kGreyShade, 4, 32)->raycastTarget = false;
-    Theme::Icon(badge, Glyphs::kVideo, 34, Palette::kRed)->outlineWidth = 0;
-    offer.button.root->SetActive(look.shown);
+    Theme::ButtonParts& parts = offer.button;
+    parts.root = Theme::Pin(column, look.name, {0, 1}, {0, 0}, kOfferSize)->Owner();
+    parts.button = parts.root->Add<Button>();
+    parts.button->pressedColor = {0.82f, 0.82f, 0.86f, 1};
+    parts.button->disabledColor = {0.62f, 0.62f, 0.66f, 1};
+    parts.root->Add<PressScale>();
+
+    const Ref<Object> first = Theme::Fill(parts.root, "Look")->Owner();
+    parts.face = Theme::Raised(first, Theme::Face(look.tone), Theme::Shade(look.tone), 12, 36);
+    parts.button->targetGraphic = parts.face;
+    const Ref<RectTransform> icon = Theme::Fill(first, "Icon");
+    icon->SetOffsetMin({0, 52});
+    parts.icon = Theme::Icon(icon->Owner(), look.glyph, 66);
+    VideoBadge(first);
+    offer.timer = TimerLine(first, look.label, 42);
+
+    if (twoLooks) {
+        // The second look is the 7-minute offer's: a white tile that turns grey and counts down while it runs.
+        const Ref<Object> second = Theme::Fill(parts.root, "Look2")->Owner();
+        second->SetActive(false);
+        const Ref<Object> resting = Theme::Fill(second, "Resting")->Owner();
+        offer.secondFace = Theme::Raised(resting, kWhite, Theme::Shade(look.tone), 12, 36);
+        const Ref<RectTransform> restingIcon = Theme::Fill(resting, "Icon");
+        restingIcon->SetOffsetMin({0, 52});
+        Theme::Icon(restingIcon->Owner(), look.glyph, 66, Theme::Face(look.tone));
+        VideoBadge(resting);
+        TimerLine(resting, "7min", 42)->color = Theme::Shade(look.tone);
+        const Ref<Object> running = Theme::Fill(second, "Running")->Owner();
+        running->SetActive(false);
+        Theme::Raised(running, Palette::kGrey, Palette::kGreyShade, 12, 36)->raycastTarget = false;
+        const Ref<RectTransform> runningIcon = Theme::Fill(running, "Icon");
+        runningIcon->SetOffsetMin({0, 52});
+        Theme::Icon(runningIcon->Owner(), look.glyph, 66);
+        offer.secondTimer = TimerLine(running, "07:00", 42);
+    }
+    parts.root->SetActive(look.shown);
     return offer;
 }
 
@@ -61,10 +105,10 @@ HudScreen HudScreen::Build(Ref<Object> parent, bool stageMode) {
     hud.cityMap =
         Theme::Button(hud.root, "CityMap", {1, 1}, {-36, -480}, {150, 150}, Theme::Tone::Green, "", Glyphs::kMap);
 
-    hud.offerColumn = Theme::Pin(hud.root, "Offers", {0, 1}, {40, -214}, {kOfferSize.x + 30, 1100})->Owner();
+    hud.offerColumn = Theme::Pin(hud.root, "Offers", {0, 1}, {40, -214}, {kOfferSize.x + 30, 1420})->Owner();
     const Ref<VerticalLayoutGroup> column = hud.offerColumn->Add<VerticalLayoutGroup>();
     column->spacing = 34;
-    for (int i = 0; i < kOffers; ++i) hud.offers[i] = BuildOffer(hud.offerColumn, kOfferLooks[i]);
+    for (int i = 0; i < kOffers; ++i) hud.offers[i] = BuildOffer(hud.offerColumn, kOfferLooks[i], i != kCoinOffer);
     return hud;
 }
 

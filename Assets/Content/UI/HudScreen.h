@@ -6,16 +6,23 @@
 
 namespace content {
 
-/// The play screen: pause, coins, hammers, the level bar, the city-map button and the column of boost offers.
+/// The play screen: pause, coins, hammers, the level bar, the city-map button and the column of video offers.
 struct HudScreen {
-    /// A boost offer: its face, its icon and the line that shows the resting label or the running countdown.
+    /// A video offer. Its object holds the button; child 0 is its first look (face, icon, video badge, and the line
+    /// that shows the resting label or the running countdown), child 1 its second look, a compact tile whose child 0
+    /// rests and child 1 counts down.
     struct Offer {
+        /// The root and the button of the offer, and the face and icon of its first look.
         Theme::ButtonParts button;
         engine::Ref<engine::Text> timer;
+        engine::Ref<engine::Image> secondFace;
+        engine::Ref<engine::Text> secondTimer;
     };
     /// Child 0 of the column has no countdown; 1 to 4 are the boosts that count down, in the order the screen
-    /// controller addresses them: infinite stack, speed, production, second speed.
-    static constexpr int kOffers = 5;
+    /// controller addresses them: infinite stack, speed, production, second speed. The coin offer comes last, with one
+    /// look.
+    static constexpr int kOffers = 6;
+    static constexpr int kCoinOffer = 5;
 
     engine::Ref<engine::Object> root;
     Theme::ButtonParts pause;

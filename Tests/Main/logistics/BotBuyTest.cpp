@@ -195,6 +195,25 @@ TEST_F(BotBuyTest, AnAcceptPaysAtOnceAndOnlyOnce) {
     EXPECT_EQ(I(Data::Coin), 50 + 3456 + 7) << "coins earned during the payout are kept";
 }
 
+TEST_F(BotBuyTest, TheBestOfferSellsTheOpenSaleOnceAndWithoutOneChangesNothing) {
+    GameController::State = GameState::Playing;
+    Set(Data::HouseValue, 1000);
+    EXPECT_FALSE(BotBuy::SellAtBestOffer()) << "no buyers at all";
+
+    AddHouse(true);
+    SavedOffers(0, 0, 2500, 3000);
+    const Ref<BotBuy> buy = Group();
+    host.Step();
+    ASSERT_EQ(buy->currentvalue, 2500) << "a restored sale whose first two offers were declined";
+    EXPECT_TRUE(BotBuy::SellAtBestOffer());
+    EXPECT_EQ(I(Data::HouseValue), 1000 + 3000) << "earlier sales of the plot are kept and the offer counts once";
+    EXPECT_EQ(I(Data::Coin), 50 + 3000);
+
+    EXPECT_FALSE(BotBuy::SellAtBestOffer()) << "the accepted group is no longer an open sale";
+    EXPECT_EQ(I(Data::HouseValue), 4000);
+    EXPECT_EQ(I(Data::Coin), 3050);
+}
+
 TEST_F(BotBuyTest, ThePayoutShowsTenStepsAndTheRemainder) {
     AddHouse(true);
     GameController::State = GameState::Playing;

@@ -12,6 +12,7 @@
 #include "Main/game/Player.h"
 #include "Main/screens/CanvasController.h"
 #include "Main/services/ABTestManager.h"
+#include "Main/services/AdManager.h"
 #include "Main/services/IAReviewManager.h"
 #include "Other/Extentions/ExtensionData.h"
 #include "Other/Tools/ExtensionTypeCast.h"
@@ -195,6 +196,46 @@ void GameController::OnFrame() {
     A::CC()->HudLevelBar(Level, 0, 0, "", 1);
 }
 
+std::span<const engine::Field> GameController::Fields() const {
+    static const engine::Field fields[] = {
+        {"Score", &Score},
+        {"Level", &Level},
+        {"Diamond", &Diamond},
+        {"Coin", &Coin},
+        {"PlayerSkinIdx", &PlayerSkinIdx},
+        {"AssetType", &AssetType},
+        {"FloorIdx", &FloorIdx},
+        {"BonusLevelIdx", &BonusLevelIdx},
+        {"BonusLevel", &BonusLevel},
+        {"Hammer", &Hammer},
+        {"HammerPoint", &HammerPoint},
+        {"MetaHouseLevel", &MetaHouseLevel},
+        {"PlayerName", &PlayerName},
+        {"NewMetaData", &NewMetaData},
+        {"IsVibration", &IsVibration},
+        {"IsBonusLevel", &IsBonusLevel},
+        {"MachineLevel", &MachineLevel},
+        {"MachineSpeed", &MachineSpeed},
+        {"MachineCap", &MachineCap},
+        {"PlayerCap", &PlayerCap},
+        {"PlayerSpeedLvl", &PlayerSpeedLvl},
+        {"PlayerRank", &PlayerRank},
+        {"GameProgress", &GameProgress},
+        {"GameProgress2", &GameProgress2},
+        {"HouseValue", &HouseValue},
+        {"BotValue1", &BotValue1},
+        {"BotValue2", &BotValue2},
+        {"BotValue3", &BotValue3},
+        {"BotMaxValue", &BotMaxValue},
+        {"GotFreeRVTruck", &GotFreeRVTruck},
+        {"CarrierNumber", &CarrierNumber},
+        {"NumberOfMachines", &NumberOfMachines},
+        {"Sell", &Sell},
+        {"MaxEverything", &MaxEverything},
+    };
+    return fields;
+}
+
 void GameController::OnQuit() {
     engine::Time::SetScale(1);
     Set(Data::Score, 0.0f);
@@ -205,6 +246,7 @@ void GameController::Play() {
     if (const Ref<::Player> player = A::Player()) player->MouseButtonDown();
     A::CC()->ShowHud();
     OnPlayStarted();
+    if (adManager) adManager->isOnMenu = false;
 }
 
 void GameController::OnPlayStarted() {

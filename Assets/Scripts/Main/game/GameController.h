@@ -2,6 +2,7 @@
 
 #include <any>
 #include <map>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "Other/Tools/Singleton.h"
 #include "Other/Tools/VarTime.h"
 
+class AdManager;
 class AudioManager;
 
 /// The manager that owns the running game: its state, the defaults of the saved keys and the city-map progress.
@@ -102,6 +104,8 @@ public:
     int showFollowLive = 3;
     /// Registered by the sound player when it starts; empty before.
     Ref<AudioManager> audioManager;
+    /// Registered by the advert manager when it starts; empty before.
+    Ref<AdManager> adManager;
     /// How character names are shown; read through `A::FollowType()`.
     FollowType followType = FollowType::None;
     bool isNameUppercase = false;
@@ -135,6 +139,8 @@ public:
     /// A tap starts play or resumes; the level bar is refreshed.
     void OnFrame() override;
     void OnQuit() override;
+    /// The mirrors of saved keys, by the names of their keys.
+    std::span<const engine::Field> Fields() const override;
 
     /// Starts play: by a tap, the menu's play button and the return from the city map.
     void Play();

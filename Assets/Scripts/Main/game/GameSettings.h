@@ -1,11 +1,19 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
+#include "Main/production/PlayerPrefsData.h"
 #include "Other/Tools/Singleton.h"
 
-/// The economy constants. Prices are in coins, multipliers apply once per level step with truncation. Reached as
-/// `A::GS()`.
+/// The economy constants, and the debug data panel of development builds. Prices are in coins, multipliers apply once
+/// per level step with truncation. Reached as `A::GS()`.
+///
+/// The panel is child 0 of the object and the button that opens it child 1; an object with fewer children has no panel.
+/// Each row edits one saved key and the game controller's field of the key's name, through a control recognised by its
+/// object's name: "Dropdown", "InputField", "Slider", "Toggle", or "Vector" (whose children 0, 1, ... are input fields,
+/// one per component). A row whose key has no such field, or whose control cannot show the key's kind, logs an error
+/// and leaves the other rows working.
 class GameSettings : public Singleton<GameSettings> {
 public:
     int MACHINE_SpeedInitialPrice = 15;
@@ -45,4 +53,30 @@ public:
                                   1, 0, 1, 0, 1, 1, 0, 0, 1, 0, 1, 0, 0, 0, 1, 1, 0, 1, 1, 0};
     std::array<int, 40> levelfloor{1, 2, 3, 4, 3, 3, 4, 3, 3, 4, 4, 3, 4, 3, 3, 3, 4, 4, 3, 4,
                                    3, 3, 4, 4, 3, 3, 4, 4, 4, 4, 3, 4, 3, 4, 4, 3, 4, 4, 4, 3};
+
+    /// The panel's rows.
+    std::vector<PlayerPrefsData> datas;
+    /// Child 0 of the object, found when the component is created.
+    Ref<engine::Object> panelSettings;
+    /// The state that the open panel replaced.
+    GameState tmpState = GameState::Starting;
+
+    /// Hides the panel, and its opening button outside development builds.
+    void OnCreate() override;
+
+    /// Opens the panel, or closes it when open.
+    void Settings();
+    /// Stops game time and shows the saved value of every row.
+    void Show();
+    /// Writes every row's control into its field and its saved key, also when unchanged, and shows the new balances.
+    void Save();
+    /// Closes the panel: time runs again and the replaced state comes back.
+    void Done();
+    /// Deletes every saved value, resets the machine records, and shows the defaults in the rows and their fields. The
+    /// keys stay unsaved until `Save`.
+    void Clear();
+
+private:
+    enum class Pass { Show, Save, Clear };
+    void Rows(Pass pass);
 };

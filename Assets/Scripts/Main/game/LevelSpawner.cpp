@@ -34,6 +34,8 @@
 #include "Main/screens/CanvasController.h"
 #include "Main/screens/LevelCompleted.h"
 #include "Main/services/ABTestManager.h"
+#include "Main/services/AdManager.h"
+#include "Main/services/RVButtonManager.h"
 #include "Other/Extentions/ExtensionData.h"
 #include "Other/Extentions/ExtensionGameObject.h"
 #include "Other/Extentions/ExtensionGameObjectTf.h"
@@ -294,6 +296,9 @@ int LevelSpawner::CountCompletedBuildings(bool onStart) {
 
 void LevelSpawner::CheckLevelCompletion(bool onStart) {
     const int completed = CountCompletedBuildings(onStart);
+    if (completed > 0 && I(Data::MetaHouseLevel) == 0) {
+        if (const Ref<RVButtonManager> offers = A::CC()->rVButtonManager) offers->EnableButton();
+    }
     if (I(Data::MetaHouseLevel) > 0) {
         if (completed == 1)
             StartRoutine(MetaHouseCompletion(1));
@@ -459,6 +464,9 @@ void LevelSpawner::NextLevel() {
 
     A::GC()->OnPlayStarted();
     engine::Log::Info("CALL=> NextLevel()");
+    if (const Ref<AdManager> ads = A::GC()->adManager;
+        ads && !(AB(&ABTestManager::GameChanges) == 4 && I(Data::Level) < 4))
+        ads->ShowInterstitialAd(false);
     if (AB(&ABTestManager::NewMeta) == 1 && I(Data::MetaHouseLevel) > 0) A::Replay(0);
 
     currentLevelData = GetLevelData();

@@ -79,6 +79,20 @@ bool BotBuy::AllPaid(const std::vector<Ref<House>>& houses) {
     return std::ranges::all_of(houses, [](const Ref<House>& house) { return static_cast<bool>(house->sold); });
 }
 
+Ref<BotBuy> BotBuy::OpenSale() {
+    for (const Ref<BotBuy>& group : A::FOsOT<BotBuy>())
+        if (group->selling && !group->accepted) return group;
+    return {};
+}
+
+bool BotBuy::SellAtBestOffer() {
+    const Ref<BotBuy> sale = OpenSale();
+    if (!sale) return false;
+    sale->currentvalue = sale->maxOffer;
+    sale->Accept();
+    return sale->accepted;
+}
+
 void BotBuy::OnStart() {
     for (const Ref<BotBuy>& other : A::FOsOT<BotBuy>()) {
         if (other != Ref<BotBuy>(this) && other->selling) {

@@ -61,6 +61,11 @@ public:
     static int PendingHouse(const std::vector<engine::Ref<House>>& houses);
     /// Every house of the plot is paid for, so the level is complete.
     static bool AllPaid(const std::vector<engine::Ref<House>>& houses);
+    /// The group whose offers stand: selling and nothing accepted yet. Empty when no sale is open.
+    static engine::Ref<BotBuy> OpenSale();
+    /// Sells the open sale's house for its best offer, counted once like any accept; false, changing nothing, when
+    /// no sale is open.
+    static bool SellAtBestOffer();
 
     /// Makes the three offers, or restores the saved ones. A group made while another sells is destroyed. One made
     /// for a house that was paid before a restart (the game ended during its payout) offers nothing, and once playing

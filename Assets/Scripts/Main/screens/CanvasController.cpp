@@ -16,6 +16,8 @@
 #include "Main/screens/LoadingScreen.h"
 #include "Main/screens/NewBest.h"
 #include "Main/services/ABTestManager.h"
+#include "Main/services/AdManager.h"
+#include "Main/services/RVButton.h"
 #include "Other/Extentions/ExtensionData.h"
 #include "Other/Extentions/ExtensionGameObject.h"
 #include "Other/Tools/ExtensionTypeCast.h"
@@ -101,13 +103,22 @@ void CanvasController::Play() {
 void CanvasController::CountDown(float time, int index) {
     isCountDownReset = false;
     const Ref<engine::Object> button = Child(RVButtons, index);
-    StartRoutine(CountDownCor(time, button->GetInChildren<engine::Text>(engine::Search::All)));
+    const Ref<RVButton> offer = button->Get<RVButton>();
+    Ref<engine::Text> timerText = offer ? offer->timeTxt : Ref<engine::Text>();
+    if (!timerText) timerText = button->GetInChildren<engine::Text>(engine::Search::All);
+    StartRoutine(CountDownCor(time, timerText, offer));
+    if (offer) offer->StartTimer();
 }
 
-void CanvasController::ResetCountDown() { isCountDownReset = true; }
+void CanvasController::ResetCountDown() {
+    if (RVButtons) {
+        for (int i = 1; i < RVButtons->ChildCount(); ++i)
+            if (const Ref<RVButton> offer = RVButtons->ChildAt(i)->Get<RVButton>()) offer->StopTimer();
+    }
+    isCountDownReset = true;
+}
 
-engine::Routine CanvasController::CountDownCor(float time, Ref<engine::Text> timerText) {
-    const float duration = time;
+engine::Routine CanvasController::CountDownCor(float time, Ref<engine::Text> timerText, Ref<RVButton> offer) {
     float remaining = time;
     while (remaining > 0 && !isCountDownReset) {
         const int whole = static_cast<int>(std::floor(remaining));
@@ -115,7 +126,11 @@ engine::Routine CanvasController::CountDownCor(float time, Ref<engine::Text> tim
         remaining -= DT();
         co_await engine::kNextFrame;
     }
+    // Boosts last the advert manager's time; without one the countdown's own length is the best guess.
+    const Ref<AdManager> ads = engine::FindFirst<AdManager>();
+    const float duration = ads ? ads->boostTimer : time;
     if (timerText) timerText->text = std::to_string(static_cast<int>(std::lround(duration / 60))) + "min";
+    if (offer) offer->StopTimer();
     A::LS()->CountCompletedBuildings(false);
 }
 

@@ -16,6 +16,8 @@ class HudTime;
 class LevelBar;
 class LevelCompleted;
 class NewBest;
+class RVButton;
+class RVButtonManager;
 
 /// Switches the screens and keeps the HUD. Every widget may be missing from the scene; an operation that needs a
 /// missing one skips it. Reached as `A::CC()`.
@@ -48,6 +50,8 @@ public:
     float time = 0;
     /// Parent of the HUD's boost buttons, addressed by child index.
     Ref<engine::Object> RVButtons;
+    /// The HUD column of video offers; may be empty.
+    Ref<RVButtonManager> rVButtonManager;
     Ref<EndOfLevel> endOfLevel;
     /// The loading overlay, which carries a `LoadingScreen`.
     Ref<engine::Object> loadingScreen;
@@ -90,9 +94,10 @@ public:
     /// Stores the typed player name and starts play.
     void Play();
     /// A boost countdown of `time` seconds on HUD boost button `index`: 1 infinite stack, 2 and 4 speed, 3 production.
-    /// The button's first text shows it. Throws `std::out_of_range` when `RVButtons` has no child `index`.
+    /// The button's offer shows it on its countdown text and stays unclickable until it ends; a button without an offer
+    /// shows it on its first text. Throws `std::out_of_range` when `RVButtons` has no child `index`.
     void CountDown(float time, int index);
-    /// Ends every boost countdown on its next frame.
+    /// Ends every boost countdown on its next frame, and puts the offers of buttons 1 onwards back at rest.
     void ResetCountDown();
     void ShowLoadingScreen(bool waitUntilSceneLoaded);
     void HideLoadingScreen();
@@ -114,6 +119,6 @@ private:
     engine::Routine PauseCor(float time);
     engine::Routine ResumeCor(float time);
     /// Shows the time left on `timerText` each frame; at the end, or once reset, the boost's length in minutes.
-    engine::Routine CountDownCor(float time, Ref<engine::Text> timerText);
+    engine::Routine CountDownCor(float time, Ref<engine::Text> timerText, Ref<RVButton> offer);
     engine::Routine LoadingScreenCor(bool waitUntilSceneLoaded);
 };

@@ -6,9 +6,11 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Main/game/EndOfLevel.h"
+#include "Main/game/GameController.h"
 #include "Main/game/MiniGame.h"
 #include "Main/screens/FormatTxt.h"
 #include "Main/services/ABTestManager.h"
+#include "Main/services/AdManager.h"
 #include "Other/Extentions/ExtensionData.h"
 #include "Other/Tools/A.h"
 #include "Other/Tools/ExtensionTypeCast.h"
@@ -48,7 +50,8 @@ void LevelCompleted::Data(int level) {
 
 void LevelCompleted::MoneyMultiplierRV() {
     miniGame->Stop();
-    miniGame->GetResult();
+    const int multiplier = miniGame->GetResult();
+    if (const Ref<AdManager> ads = A::GC()->adManager) ads->RVEndLevelWinnings(multiplier);
 }
 
 void LevelCompleted::ShowNextBtn(int addedIncome) {

@@ -36,7 +36,7 @@ public:
     /// Fills the screen for the finished `level` and puts it in its offer state: mini game running, next button and
     /// result hidden, no-thanks button after 2 s. By the screen controller once the screen shows.
     void Data(int level);
-    /// Bound to the multiplier video button.
+    /// Bound to the multiplier video button: stops the bar and asks for the winnings video at its multiplier.
     void MoneyMultiplierRV();
     /// By the advert manager once the winnings video has paid `addedIncome`.
     void ShowNextBtn(int addedIncome);

@@ -3,6 +3,7 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/UI/Text.h"
 #include "Main/game/GameController.h"
+#include "Main/services/AdManager.h"
 #include "Main/services/AudioManager.h"
 #include "Other/Extentions/ExtensionData.h"
 #include "Other/Tools/ExtensionTypeCast.h"
@@ -17,6 +18,12 @@ void MuteSoundPlayer(bool muted) {
     if (player && player->mainSource) player->mainSource->SetMuted(muted);
 }
 
+/// The start menu's cross-promotion makes way for the panel.
+void SetOnMenu(bool onMenu) {
+    if (!A::IsStarting()) return;
+    if (const Ref<AdManager> ads = A::GC()->adManager) ads->isOnMenu = onMenu;
+}
+
 }  // namespace
 
 void PlayerSettingsUI::OnStart() {
@@ -25,9 +32,13 @@ void PlayerSettingsUI::OnStart() {
     WriteTexts();
 }
 
-void PlayerSettingsUI::HidePanel() { panel->SetActive(false); }
+void PlayerSettingsUI::HidePanel() {
+    SetOnMenu(true);
+    panel->SetActive(false);
+}
 
 void PlayerSettingsUI::ShowPanel() {
+    SetOnMenu(false);
     WriteTexts();
     panel->SetActive(true);
 }

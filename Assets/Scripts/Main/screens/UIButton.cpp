@@ -1,5 +1,6 @@
 #include "Main/screens/UIButton.h"
 
+#include "Main/game/GameSettings.h"
 #include "Main/game/LevelSpawner.h"
 #include "Main/screens/CanvasController.h"
 
@@ -10,10 +11,9 @@ void UIButton::Click() {
         case UIButtonType::Resume: return A::CC()->Resume(0);
         case UIButtonType::Play: return A::CC()->Play();
         case UIButtonType::Next: return A::LS()->NextLevel();
-        // The debug data panel that these four drive is not part of the game yet.
-        case UIButtonType::Settings:
-        case UIButtonType::Save:
-        case UIButtonType::Done:
-        case UIButtonType::Clear: return;
+        case UIButtonType::Settings: return A::GS()->Settings();
+        case UIButtonType::Save: return A::GS()->Save();
+        case UIButtonType::Done: return A::GS()->Done();
+        case UIButtonType::Clear: return A::GS()->Clear();
     }
 }

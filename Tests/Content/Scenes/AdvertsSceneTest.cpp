@@ -1,0 +1,152 @@
+// The game's headers take their link type from the toolkit's access point.
+#include "Other/Tools/A.h"
+
+#include "../../Sdk/SdkTest.h"
+#include "Content/Scenes/Scenes.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/UI/Text.h"
+#include "Main/game/GameController.h"
+#include "Main/game/LevelSpawner.h"
+#include "Main/game/MiniGame.h"
+#include "Main/game/Player.h"
+#include "Main/production/Bot.h"
+#include "Main/production/BotBuy.h"
+#include "Main/production/Inventory.h"
+#include "Main/production/MachineManager.h"
+#include "Main/screens/CanvasController.h"
+#include "Main/screens/FormatTxt.h"
+#include "Main/screens/LevelCompleted.h"
+#include "Main/services/ABTestManager.h"
+#include "Main/services/OrrinHelper.h"
+#include "Other/Extentions/ExtensionData.h"
+#include "Other/Tools/ExtensionTypeCast.h"
+
+namespace tests {
+namespace {
+
+using namespace engine;
+
+/// The game as it starts, with adverts that play to their end and pay.
+class AdvertsSceneTest : public SdkTest {
+protected:
+    AdvertsSceneTest() : SdkTest({.ads = sdk::AdsMode::Watch}) {
+        GameController::State = GameState::Starting;
+        content::RegisterScenes();
+        Scenes::Load(0);
+    }
+    ~AdvertsSceneTest() override {
+        GameController::State = GameState::Starting;
+        Time::SetScale(1);
+        ABTestManager::Instance = nullptr;
+        OrrinHelper::Instance = nullptr;
+    }
+
+    void Play() {
+        ASSERT_TRUE(host.StepUntil([] { return Scenes::IsOpen(1) && GameController::Instance(); }));
+        host.Step(3);
+        host.Tap({540, 1100});
+        ASSERT_TRUE(host.StepUntil([] { return GameController::State == GameState::Playing; }, 30));
+    }
+
+    /// Taps a button of a screen canvas, and lets its video play out.
+    void TapAndWatch(const Ref<Object>& button) {
+        host.Tap(Center(*button));
+        host.StepSeconds(sdk::OfflineAdverts::kVideoSeconds + 0.5f);
+    }
+
+    bool CardShown() const { return static_cast<bool>(sdk.adverts.Card()); }
+};
+
+TEST_F(AdvertsSceneTest, EachHudOfferPaysItsBoostOnceAndTheGameStandsStillBeneathTheVideo) {
+    Play();
+    const Ref<Player> player = A::Player();
+    const Ref<Object> column = A::CC()->RVButtons;
+    struct Case {
+        int child;
+        std::function<bool()> running;
+    };
+    const Case cases[] = {
+        {1, [&] { return player->inventory->isInfiniteStack; }},
+        {2, [&] { return player->isSpeedUp; }},
+        {3, [] { return static_cast<bool>(A::LS()->machineManager->isBoosted); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(column->ChildAt(c.child)->name);
+        EXPECT_FALSE(c.running());
+        host.Tap(Center(*column->ChildAt(c.child)));
+        host.Step(3);
+        ASSERT_TRUE(CardShown());
+        const double before = Time::Now();
+        host.StepSeconds(1);
+        EXPECT_EQ(Time::Now(), before) << "no game time passes under a video";
+        host.StepSeconds(sdk::OfflineAdverts::kVideoSeconds);
+        EXPECT_TRUE(c.running());
+    }
+
+    const int coins = I(Data::Coin);
+    TapAndWatch(column->ChildAt(5));
+    EXPECT_EQ(I(Data::Coin), coins + 2000);
+    EXPECT_EQ(A::CC()->hudCoin->txt->text, std::to_string(coins + 2000));
+
+    // A boost that runs is not sold again.
+    TapAndWatch(column->ChildAt(1));
+    EXPECT_FALSE(CardShown());
+    EXPECT_EQ(I(Data::Coin), coins + 2000);
+}
+
+TEST_F(AdvertsSceneTest, TheBestOfferSellsThePlotAndTheWinningsVideoMultipliesItThenAnInterstitialFollows) {
+    Play();
+    // A sale whose first two buyers were turned down before a restart: the last one, at the front, offers the video.
+    Set(Data::BotValue1, 0);
+    Set(Data::BotValue2, 0);
+    Set(Data::BotValue3, 2500);
+    Set(Data::BotMaxValue, 3200);
+    A::LS()->SellAction(0);
+    Ref<BotBuy> sale;
+    ASSERT_TRUE(host.StepUntil([&] { return static_cast<bool>(sale = BotBuy::OpenSale()); }, 10));
+    const Ref<Object> buyer = sale->bots.back()->Owner();
+    Ref<Object> best = buyer;
+    for (const int index : BotBuy::kBestOfferButton) best = best->ChildAt(index);
+    // The buyer at the front shows its panel, as it does on reaching the sale marker; the player has walked over.
+    host.StepSeconds(6);
+    buyer->ChildAt(BotBuy::kOfferPanel[0])->SetActive(true);
+    host.Step();
+    ASSERT_TRUE(best->IsActive());
+
+    const int coins = I(Data::Coin);
+    // Taps find world canvases through the view of the last picture.
+    DrawList picture;
+    host.Draw(picture);
+    const Vector3 onScreen = FindFirst<Camera>()->WorldToScreenPoint(best->Position());
+    host.Press({onScreen.x, onScreen.y});
+    host.Draw(picture);
+    host.Release();
+    host.Step();
+    host.StepSeconds(sdk::OfflineAdverts::kVideoSeconds + 0.5f);
+    EXPECT_EQ(I(Data::HouseValue), 3200) << "sold once, at the best offer";
+    EXPECT_EQ(I(Data::Coin), coins + 3200);
+
+    const Ref<LevelCompleted> screen = A::CC()->levelCompleted;
+    ASSERT_TRUE(host.StepUntil([&] { return screen->Owner()->IsActive(); }, 1200));
+    host.StepSeconds(1);
+    const Ref<Object> video = screen->miniGame->multiplierTxt->Owner()->Parent();
+    host.Tap(Center(*video));
+    const int multiplier = screen->miniGame->GetResult();
+    host.StepSeconds(sdk::OfflineAdverts::kVideoSeconds + 0.5f);
+    EXPECT_EQ(I(Data::Coin), coins + 3200 * multiplier);
+    EXPECT_TRUE(screen->nextBtn->IsActiveSelf());
+    EXPECT_EQ(screen->moneyResultTxt->text, "$" + std::to_string(3200 * multiplier));
+
+    host.Tap(Center(*screen->nextBtn));
+    host.Step(3);
+    EXPECT_TRUE(CardShown()) << "the end-of-level interstitial";
+    EXPECT_EQ(Time::Scale(), 0);
+    host.StepSeconds(sdk::OfflineAdverts::kInterstitialSeconds + 0.5f);
+    EXPECT_FALSE(CardShown());
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+}  // namespace
+}  // namespace tests
