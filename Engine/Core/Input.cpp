@@ -16,6 +16,9 @@ void Input::BeginFrame(const FrameInput& frame) {
         if (event.kind == PointerEvent::Kind::Move) continue;
         held_ = event.kind == PointerEvent::Kind::Down;
         (held_ ? wentDown_ : wentUp_) = true;
+        // Only the press that began under the capture is withheld; one that follows its release is not, even
+        // within the same frame.
+        if (held_) withheld_ = captured_;
     }
 }
 
