@@ -320,12 +320,14 @@ void Playtest::Act(const Intent& intent) {
     }
     if (!finger_.IsDown()) blockedFrom_ = at;
     Vector3 heading = route_.Waypoint(at, goal, intent.destination, body) - at;
-    // A drag that does not move the player means a corner the route did not see: a side step frees it.
+    // A drag that does not move the player means a corner the route did not see, or a press that something else
+    // took (a card over the game): the finger lifts and presses again, and a side step frees the corner.
     blockedClock_ += frameTime_;
     if (blockedClock_ >= 1) {
         if (finger_.IsDown() && engine::Distance(at, blockedFrom_) < kBlocked) {
             sideStep_ = kSideStep;
             side_ = -side_;
+            finger_.Lift();
         }
         blockedFrom_ = at;
         blockedClock_ = 0;
