@@ -5,6 +5,7 @@
 #include "Content/Houses/HouseSite.h"
 #include "Content/Plot/Buildings.h"
 #include "Content/Plot/Environment.h"
+#include "Content/Production/Carriers.h"
 #include "Content/Production/Machines.h"
 #include "Content/Production/Pieces.h"
 #include "Content/Production/SalePoints.h"
@@ -19,6 +20,7 @@ void RegisterTemplates() {
     Pieces::Register();
     Machines::Register();
     SalePoints::Register();
+    Carriers::Register();
     Environment::Register();
     Buildings::Register();
 }

@@ -3,6 +3,7 @@
 // The game's headers take their link type from the toolkit's access point.
 #include "Other/Tools/A.h"
 
+#include "Content/Production/Carriers.h"
 #include "Content/Production/SalePoints.h"
 #include "Content/Scenes/PlotAssembly.h"
 #include "Content/Sounds/SoundEffects.h"
@@ -115,11 +116,15 @@ void MainScene::Build(SceneBuilder& scene) {
     for (Color color : {palette::kBrick, palette::kBrickLight, palette::kRoofRed, palette::kWood, palette::kConcrete})
         ls->materials.push_back(Materials::Of(color));
     ls->Sell = sellPoint;
+    // The level flow shows the shop and the station once the plot's machines are bought.
     ls->Shop = scene.Add("Carrier shop");
-    PlotAssembly::Shop(ls->Shop);
+    Carriers::Shop(ls->Shop);
+    ls->Shop->SetActive(false);
     ls->RVCarrier = scene.Add("Carrier station");
-    ls->RVCarrier->AddChild("Carrier");
+    Carriers::Station(ls->RVCarrier);
+    ls->RVCarrier->SetActive(false);
     ls->RVTruckMaker = scene.Add("Supply truck spot");
+    ls->RVTruckPref = Templates::Load(Carriers::kTruckPath);
     ls->Cube = scene.Add("Sale spot");
     ls->BotFollowCube = scene.Add("Buyers' spot");
     ls->BotTarget = scene.Add("Buyers' goal");

@@ -4,6 +4,7 @@
 #include "Other/Tools/A.h"
 
 #include "Content/Plot/Environment.h"
+#include "Content/Production/Carriers.h"
 #include "Content/Production/Machines.h"
 #include "Content/Production/Pieces.h"
 #include "Content/Production/SalePoints.h"
@@ -170,6 +171,7 @@ void PlotAssembly::AssembleTemplates() {
     AssembleWoodMachine();
     AssembleBrickMachine();
     AssembleBuyers();
+    Carriers::Assemble();
     Templates::Register(kMoneyTextPath, MoneyText);
 }
 
@@ -255,11 +257,6 @@ void PlotAssembly::MachinePads(Ref<Object> pads) {
         slot->machines = machines;
         if (i > 0) pad->SetActive(false);
     }
-}
-
-void PlotAssembly::Shop(Ref<Object> shop) {
-    shop->AddChild("Base");
-    shop->AddChild("Focus", {0, 0, 0});
 }
 
 }  // namespace content
