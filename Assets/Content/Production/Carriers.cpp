@@ -120,12 +120,13 @@ void Carriers::Carrier(Ref<Object> root) {
 }
 
 void Carriers::SupplyTruck(Ref<Object> root) {
-    // The pickup area beside the spot where the truck stops, on its left.
-    const Ref<Object> pickup = root->AddChild("Pickup", {-2.3f, 0, -4.7f});
+    // The pickup area beside the spot where the truck stops, on its left. Packs are laid from the truck's side
+    // outwards: the load's back is towards the truck.
+    const Ref<Object> pickup = root->AddChild("Pickup", {-3.1f, 0, -4.7f});
     const Ref<Object> zone = pickup->AddChild("Zone");
-    Marks::Trigger(zone, "RVTruck", {4.0f, 3.0f});
-    Marks::Area(zone, "Mark", {}, {4.0f, 3.0f}, palette::kPad, palette::kTruck, 0.15f);
-    pickup->AddChild("Load", {0, Marks::kLift, 1.3f});
+    Marks::Trigger(zone, "RVTruck", {5.2f, 3.9f});
+    Marks::Area(zone, "Mark", {}, {5.2f, 3.9f}, palette::kPad, palette::kTruck, 0.15f);
+    pickup->AddChild("Load", {2.4f, Marks::kLift, 0})->SetLocalEulerAngles({0, 90, 0});
     pickup->SetActive(false);
 
     const Ref<Object> offer = root->AddChild("Offer", {-1.6f, 0, -1.6f});
