@@ -12,6 +12,8 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
+#include "Host/GlContext.h"
+#include "Host/Renderer.h"
 #include "Main/game/GameController.h"
 #include "Main/game/House.h"
 #include "Main/game/LevelSpawner.h"
@@ -279,6 +281,26 @@ TEST_F(CarriersTest, TheFreeTruckComesOncePerSavedGameAndLeavesWhenEmptied) {
     host.StepSeconds(0.5f);
     EXPECT_EQ(paidAsked, 1);
     EXPECT_FALSE(paid->Truck->IsActiveSelf());
+}
+
+TEST_F(CarriersTest, PictureOfTheCarriersAtWork) {
+    Play();
+    TapHire();
+    TapHire();
+    Temporary()->HireRVCarrier(300);
+    PlayerObject()->SetPosition(A::LS()->RVCarrier->Position() + Vector3{3, 0, -1});
+    host.StepSeconds(4);
+    ASSERT_TRUE(Child(A::LS()->RVCarrier, Carrier::kStationCountdown)->IsActive());
+
+    constexpr int kWidth = 540;
+    constexpr int kHeight = 960;
+    host.input.screen = {kWidth, kHeight};
+    host::GlContext context{kWidth, kHeight};
+    host::Renderer renderer;
+    DrawList picture;
+    host.Draw(picture);
+    renderer.Draw(picture, {0, 0, kWidth, kHeight});
+    renderer.Read({0, 0, kWidth, kHeight}).WritePng(testing::TempDir() + "brickstead-carriers.png");
 }
 
 }  // namespace

@@ -113,6 +113,14 @@ void Carrier::OnFrame() {
     }
 }
 
+bool Carrier::ChooseTarget(bool log) {
+    const std::vector<MachineType> candidates = CandidateMaterials(log);
+    if (candidates.empty()) return false;
+    Target = candidates[engine::Random::Range(0, static_cast<int>(candidates.size()))];
+    GetMaterial(Target);
+    return true;
+}
+
 std::vector<MachineType> Carrier::CandidateMaterials(bool log) const {
     std::vector<MachineType> candidates;
     for (const Ref<MaterialStatus>& group : Childs<MaterialStatus>(house->GetHouseModel())) {
@@ -129,13 +137,8 @@ void Carrier::OnTriggerEnter(Ref<engine::Collider> other) {
     house = Parent<House>(other->Owner());
     house->playerin = true;
     StartRoutine(house->Build(inventory));
-    const std::vector<MachineType> candidates = CandidateMaterials(true);
-    if (candidates.empty()) {
-        AdvanceToNextHouse();
-        return;
-    }
-    Target = candidates[engine::Random::Range(0, static_cast<int>(candidates.size()))];
-    GetMaterial(Target);
+    // The carrier walks on to the house slot, where it turns towards the material.
+    if (!ChooseTarget(true)) AdvanceToNextHouse();
 }
 
 void Carrier::OnTriggerExit(Ref<engine::Collider> other) {
@@ -150,14 +153,10 @@ void Carrier::OnTriggerExit(Ref<engine::Collider> other) {
     inventory->EmptyInventory();
     // Only the player's leaving ends a build; the carrier keeps the house building for whoever is still inside.
     house->playerin = true;
-    const std::vector<MachineType> candidates = CandidateMaterials(false);
-    if (candidates.empty()) {
+    if (ChooseTarget(false))
+        agent->SetDestination(TargetPosition);
+    else
         AdvanceToNextHouse();
-        return;
-    }
-    Target = candidates[engine::Random::Range(0, static_cast<int>(candidates.size()))];
-    GetMaterial(Target);
-    agent->SetDestination(TargetPosition);
 }
 
 void Carrier::OnTriggerStay(Ref<engine::Collider> other) {

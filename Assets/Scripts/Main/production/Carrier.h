@@ -81,6 +81,8 @@ private:
     void AdvanceToNextHouse();
     /// Open part groups' materials, once per group; logged when `log`.
     std::vector<MachineType> CandidateMaterials(bool log) const;
+    /// A candidate of the current house at random, aimed at; false when it has none.
+    bool ChooseTarget(bool log);
     void SetState(int state);
     void GoOffDuty();
     engine::Routine Countdown(float timer);

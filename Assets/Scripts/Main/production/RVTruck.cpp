@@ -157,7 +157,9 @@ void RVTruck::OnStart() {
         Child<engine::Text>(RVTruckUI->ChildAt(row), kRowCount)->text = std::to_string(PiecesPerPack(type) * packs);
         ++row;
     }
-    Hide(RVTruckUI->ChildAt(RVTruckUI->ChildCount() - 1)->ChildAt(kRowSeparator));
+    // The last row has no neighbour to keep apart from; a list without rows has only its header.
+    const Ref<Object> last = RVTruckUI->ChildAt(RVTruckUI->ChildCount() - 1);
+    if (last->ChildCount() > kRowSeparator) Hide(last->ChildAt(kRowSeparator));
 }
 
 void RVTruck::OnTriggerEnter(Ref<engine::Collider> other) {
