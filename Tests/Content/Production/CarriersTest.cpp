@@ -141,22 +141,16 @@ TEST_F(CarriersTest, ASavedNumberOutsideWhatAnyLevelAllowsIsHeldToFour) {
     EXPECT_EQ(Shop()->CarrierNumber, 0);
 }
 
-TEST_F(CarriersTest, HiredCarriersRaiseTheHousesWhileThePlayerStandsAside) {
+TEST_F(CarriersTest, HiredCarriersAloneFinishEveryHouseOfThePlot) {
     Play();
     TapHire();
     TapHire();
     PlayerObject()->SetPosition(A::LS()->Shop->Position() + Vector3{0, 0, -3});
-    int built = 0;
-    const auto progress = [&] {
-        built = 0;
-        for (const Ref<House>& house : A::LS()->houses)
-            for (const Ref<MaterialStatus>& group : house->GetHouseModel()->GetAllInChildren<MaterialStatus>())
-                built += group->size;
-        return built;
+    const auto finished = [] {
+        return std::ranges::all_of(A::LS()->houses, [](const Ref<House>& house) { return house->IsFinished(); });
     };
-    const int before = progress();
-    // Each carrier walks to a machine, fills up with nine pieces and brings them to its house.
-    ASSERT_TRUE(host.StepUntil([&] { return progress() >= before + 18; }, 60 * 90));
+    // Each trip brings at most nine pieces from a machine's zone to the carrier's house.
+    ASSERT_TRUE(host.StepUntil(finished, 60 * 300));
     for (const Ref<Carrier>& carrier : Shop()->Owner()->GetAllInChildren<Carrier>()) {
         EXPECT_LE(carrier->inventory->size, Carrier::kLoad + 1);
         EXPECT_FALSE(carrier->RVCarrier);
