@@ -85,7 +85,7 @@ void TopBadge(Ref<Object> top, std::string name, char32_t glyph, Theme::Tone ton
     Theme::Label(Theme::Pin(badge, "Caption", {0.5f, 0}, {0, -20}, {200, 50})->Owner(), std::move(caption), 40);
 }
 
-/// One pack of `kind` pieces, tagged as `type`, laid out from the pack's front edge backwards.
+/// One pack of copies of the piece template at `piecePath`: side by side across, lying front to back, in layers.
 void Pack(Ref<Object> pack, const char* piecePath) {
     const Ref<Object> piece = Templates::Load(piecePath);
     for (int layer = 0; layer < kPackLayers; ++layer) {
@@ -139,7 +139,8 @@ void Carriers::SupplyTruck(Ref<Object> root) {
     TopBadge(top, "Video", Glyphs::kVideo, Theme::Tone::Red, "TRUCK");
     TopBadge(top, "Free", Glyphs::kTruck, Theme::Tone::Green, "FREE");
     top->ChildAt(2)->SetActive(false);
-    MaterialCounterRow::Build(offer, 1.4f);
+    // The list's header is its glass backing, which keeps the pale pictograms readable over the ground.
+    MaterialCounterRow::Build(offer, 1.4f).backing->SetActive(true);
 
     const Ref<Object> truck = SalePoints::Truck(root, "Truck", palette::kTruck, palette::kHelmet);
     // The cab leads: the truck drives in towards -x and on the same way.

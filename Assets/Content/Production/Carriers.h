@@ -16,9 +16,10 @@ public:
     /// "Carrier", and a navigation agent.
     static void Carrier(engine::Ref<engine::Object> root);
     /// The supply truck offer. Child 0 the pickup area (hidden until the truck arrives: child 0 the trigger tagged
-    /// "RVTruck", child 1 the holder of the unloaded pieces), child 1 the pad (a sphere trigger; child 0 its disc
-    /// with the top at (0, 0) and the video and free looks at (0, 0, 1) and (0, 0, 2), child 1 the list of
-    /// materials), child 2 the truck (hidden), child 3 the pack templates, one per material type.
+    /// "RVTruck", child 1 the holder of the unloaded pieces), child 1 the offer (a sphere trigger; child 0 the pad,
+    /// whose top at (0, 1) holds the video and free looks at (0, 1, 1) and (0, 1, 2); child 1 the list of materials),
+    /// child 2 the truck (hidden), child 3 the pack templates in `MachineType` order; only wood and brick have pieces
+    /// so far, the other packs are empty.
     static void SupplyTruck(engine::Ref<engine::Object> root);
 
     /// The walkable area that carriers walk on, in the space of the plot's ground moved 12 towards the road.
