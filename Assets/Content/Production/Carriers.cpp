@@ -41,8 +41,10 @@ using namespace engine;
 
 namespace {
 
-/// World units of one canvas unit on the panels over the shop and the station.
+/// World units of one canvas unit on the signs over the pads and the station.
 constexpr float kPanelScale = 0.01f;
+/// The same on the shop's panel, which is tapped: its button comes out a finger tall at the game's camera.
+constexpr float kShopPanelScale = 0.016f;
 /// The walkway, in the space that `PlotWalkway` names: across the plot, and from the road to well behind the houses.
 constexpr float kWalkwayWidth = 24;
 constexpr float kWalkwayFront = -22;
@@ -56,9 +58,9 @@ constexpr float kPieceWidth = 0.4f;
 constexpr float kPieceLength = 0.8f;
 
 /// A world canvas `size` canvas units, `height` over its parent's origin, facing the camera.
-Ref<Object> WorldPanel(Ref<Object> parent, std::string name, Vector2 size, float height) {
+Ref<Object> WorldPanel(Ref<Object> parent, std::string name, Vector2 size, float height, float scale = kPanelScale) {
     const Ref<Object> panel = parent->AddChild(std::move(name), {0, height, 0});
-    panel->SetLocalScale({kPanelScale, kPanelScale, kPanelScale});
+    panel->SetLocalScale({scale, scale, scale});
     panel->Add<RectTransform>()->SetSizeDelta(size);
     panel->Add<Canvas>()->mode = Canvas::Mode::World;
     return panel;
@@ -178,7 +180,7 @@ void Carriers::Shop(Ref<Object> shop) {
 
     // Hired carriers step out of the kiosk's door, in front of it.
     const Ref<Object> door = kiosk->AddChild("Door", {0, 0, 1.0f});
-    const Ref<Object> panel = WorldPanel(door, "Panel", {300, 220}, 3.3f);
+    const Ref<Object> panel = WorldPanel(door, "Panel", {300, 240}, 3.6f, kShopPanelScale);
     Theme::Rounded(Theme::Fill(panel, "Back")->Owner(), palette::kWhiteTrim.WithAlpha(0.92f), 40)->raycastTarget =
         false;
     Theme::Label(Theme::Pin(panel, "Title", {0.5f, 1}, {0, -12}, {280, 44})->Owner(), "CARRIERS", 36,
@@ -188,7 +190,7 @@ void Carriers::Shop(Ref<Object> shop) {
     const Ref<Text> count = Theme::Label(Theme::Pin(panel, "Count", {0.5f, 1}, {20, -60}, {70, 50})->Owner(), "0", 44,
                                          TextAnchor::MiddleCenter, palette::kInk);
     const Theme::ButtonParts hire =
-        Theme::Button(panel, "Hire", {0.5f, 0}, {0, 16}, {240, 72}, Theme::Tone::Green, "$250", Glyphs::kDollar);
+        Theme::Button(panel, "Hire", {0.5f, 0}, {0, 14}, {260, 100}, Theme::Tone::Green, "$250", Glyphs::kDollar);
     const Ref<Object> marker = Theme::Pin(hire.root, "Marker", {1, 1}, {-4, -4}, {30, 30})->Owner();
     Theme::Rounded(marker, palette::kHelmet, 15)->raycastTarget = false;
     marker->SetSiblingIndex(MachineUpgradeUI::kMarker[0]);
