@@ -45,10 +45,11 @@ namespace {
 constexpr float kPanelScale = 0.01f;
 /// The same on the shop's panel, which is tapped: its button comes out a finger tall at the game's camera.
 constexpr float kShopPanelScale = 0.016f;
-/// The walkway, in the space that `PlotWalkway` names: across the plot, and from the road to well behind the houses.
-constexpr float kWalkwayWidth = 24;
-constexpr float kWalkwayFront = -22;
-constexpr float kWalkwayBack = 36;
+/// The walkway, in the space that `PlotWalkway` names: across the widest plot, and from beyond the front road to
+/// well behind the last row of houses.
+constexpr float kWalkwayWidth = 50;
+constexpr float kWalkwayFront = -30;
+constexpr float kWalkwayBack = 50;
 
 constexpr int kTypeCount = static_cast<int>(MachineType::Glass2) + 1;
 /// A pack: nine pieces side by side, lying front to back, three layers high.
