@@ -158,6 +158,18 @@ TEST_F(CarriersTest, HiredCarriersAloneFinishEveryHouseOfThePlot) {
     EXPECT_EQ(A::Player()->inventory->size, 0);
 }
 
+TEST_F(CarriersTest, AFinishedPlotSendsTheTemporaryCarrierOffDutyAndClosesItsStation) {
+    Play();
+    TapHire();
+    Temporary()->HireRVCarrier(300);
+    PlayerObject()->SetPosition(A::LS()->Shop->Position() + Vector3{0, 0, -3});
+    ASSERT_TRUE(host.StepUntil([] { return !A::LS()->RVCarrier->IsActive(); }, 60 * 300));
+    EXPECT_TRUE(Temporary()->RVCarrier);
+    EXPECT_FALSE(Temporary()->isRVCarrierHired);
+    EXPECT_FALSE(A::LS()->Shop->IsActive());
+    EXPECT_TRUE(std::ranges::all_of(A::LS()->houses, [](const Ref<House>& house) { return house->IsFinished(); }));
+}
+
 TEST_F(CarriersTest, TheStationsPadAsksForTheVideoOncePerStay) {
     Play();
     TapHire();
