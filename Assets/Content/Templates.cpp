@@ -6,6 +6,7 @@
 #include "Content/Plot/Buildings.h"
 #include "Content/Plot/Demolition.h"
 #include "Content/Plot/Environment.h"
+#include "Content/Production/Carriers.h"
 #include "Content/Production/Machines.h"
 #include "Content/Production/Pieces.h"
 #include "Content/Production/SalePoints.h"
@@ -20,6 +21,7 @@ void RegisterTemplates() {
     Pieces::Register();
     Machines::Register();
     SalePoints::Register();
+    Carriers::Register();
     Environment::Register();
     Buildings::Register();
     Demolition::Register();

@@ -5,6 +5,7 @@
 
 #include "Content/Houses/Painting.h"
 #include "Content/Plot/Demolition.h"
+#include "Content/Production/Carriers.h"
 #include "Content/Production/SalePoints.h"
 #include "Content/Scenes/PlotAssembly.h"
 #include "Content/Sounds/SoundEffects.h"
@@ -136,11 +137,15 @@ void MainScene::Build(SceneBuilder& scene) {
     PlotAssembly::SellPoint(sellPoint);
     ls->Sell = sellPoint;
     ls->DestroyAbleBuilding = Templates::Load(Demolition::kSitePath);
+    // The level flow shows the shop and the station once the plot's machines are bought.
     ls->Shop = ground->AddChild("Carrier shop");
-    PlotAssembly::Shop(ls->Shop);
+    Carriers::Shop(ls->Shop);
+    ls->Shop->SetActive(false);
     ls->RVCarrier = ground->AddChild("Carrier station");
-    ls->RVCarrier->AddChild("Carrier");
+    Carriers::Station(ls->RVCarrier);
+    ls->RVCarrier->SetActive(false);
     ls->RVTruckMaker = ground->AddChild("Supply truck spot");
+    ls->RVTruckPref = Templates::Load(Carriers::kTruckPath);
 
     const PlayerParts player = AddPlayer(scene, sell);
     const Ref<CameraController> camera = AddCamera(scene, player.character);

@@ -4,6 +4,7 @@
 #include "Other/Tools/A.h"
 
 #include "Content/Plot/Environment.h"
+#include "Content/Production/Carriers.h"
 #include "Content/Production/MachineAssembly.h"
 #include "Content/Production/SalePoints.h"
 #include "Content/Theme/Palette.h"
@@ -71,6 +72,7 @@ void MoneyText(Ref<Object> root) {
 
 void PlotAssembly::AssembleTemplates() {
     MachineAssembly::AssembleTemplates();
+    Carriers::Assemble();
     Templates::Register(kMoneyTextPath, MoneyText);
     AssembleBuyers();
 }
@@ -157,11 +159,6 @@ void PlotAssembly::MachinePads(Ref<Object> pads) {
         slot->ModularMachine = MachineAssembly::Modular();
         if (i > 0) pad->SetActive(false);
     }
-}
-
-void PlotAssembly::Shop(Ref<Object> shop) {
-    shop->AddChild("Base");
-    shop->AddChild("Focus", {0, 0, 0});
 }
 
 }  // namespace content

@@ -25,8 +25,6 @@ public:
     static void SellPoint(engine::Ref<engine::Object> point);
     /// The eight machine pads under `pads`, each offering the assembled machines.
     static void MachinePads(engine::Ref<engine::Object> pads);
-    /// The carrier shop: child 1 is what the camera flies to.
-    static void Shop(engine::Ref<engine::Object> shop);
 };
 
 }  // namespace content

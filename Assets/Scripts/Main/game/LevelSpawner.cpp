@@ -26,6 +26,7 @@
 #include "Main/game/PlayerHoleIoController.h"
 #include "Main/game/PlayerWinMovement.h"
 #include "Main/production/BotBuy.h"
+#include "Main/production/Carrier.h"
 #include "Main/production/Inventory.h"
 #include "Main/production/MachineManager.h"
 #include "Main/production/MachineSlot.h"
@@ -315,6 +316,8 @@ void LevelSpawner::CheckLevelCompletion(bool onStart) {
     }
     engine::Log::Info("Completed all buildings");
     for (const Ref<House>& house : houses) house->DisableFloorCollider();
+    if (RVCarrier && RVCarrier->ChildCount() > 0)
+        if (const Ref<Carrier> temporary = RVCarrier->ChildAt(0)->Get<Carrier>()) temporary->ResetRVCarrier();
     engine::NavMesh::RemoveAll();
     if (Shop) Hide(Shop);
     if (RVCarrier) Hide(RVCarrier);

@@ -16,6 +16,7 @@
 #include "Main/production/BrickMovement.h"
 #include "Main/production/Inventory.h"
 #include "Main/production/Machine.h"
+#include "Main/production/RVTruck.h"
 #include "Main/production/Sell.h"
 #include "Main/production/Zone.h"
 #include "Main/screens/CanvasController.h"
@@ -105,7 +106,9 @@ void Player::OnTriggerStay(Ref<engine::Collider> other) {
         }
     } else if (Tag(other, "RVTruck")) {
         const Ref<Object> holder = Gc<Zone>(other)->materialZone;
-        if (holder->ChildCount() > 0 && inventory->HasCapacity(Capacity()))
+        if (holder->ChildCount() == 0)
+            Child<RVTruck>(Parent(other->Owner(), 1), kTruck)->TruckLeave();
+        else if (inventory->HasCapacity(Capacity()))
             inventory->addInventory(holder->ChildAt(holder->ChildCount() - 1));
     } else if (Tag(other, "MachineInventory")) {
         FeedMachine(other);

@@ -43,6 +43,7 @@ class GameController;
 class GameSettings;
 class LevelSpawner;
 class Player;
+class RVTruck;
 class SerializedDataManager;
 
 namespace detail {
@@ -148,6 +149,8 @@ public:
     static Ref<BotSpawner> BS();
     /// The record of remote A/B values; empty where no boot scene made one.
     static Ref<ABTestManager> ABTest();
+    /// The supply-truck offer of the current plot, set when the offer starts; empty before.
+    static inline Ref<RVTruck> currentTruck;
 
     /// The first active player of the open scenes, searched on every call; empty when there is none.
     static Ref<::Player> Player();

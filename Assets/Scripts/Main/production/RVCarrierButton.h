@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Engine/Core/Event.h"
+#include "Other/Tools/MB.h"
+
+class DestroyAbleBuilding;
+
+/// The floor pad beside the temporary carrier's station: standing on it for more than a second asks once for the
+/// video that hires the temporary carrier. Stepping off and on again asks again.
+class RVCarrierButton : public MB {
+public:
+    /// Seconds on the pad before the video is asked for.
+    static constexpr float kWait = 1;
+
+    /// The pad's top, lowered while the player stands on it.
+    Ref<engine::Object> smallCyl;
+    Ref<engine::Object> bigCyl;
+    Ref<engine::Object> zone;
+    Ref<DestroyAbleBuilding> building;
+    bool showButton = false;
+    /// Asks for the "Extra_Builder" video; bound in the scene to its rewarded-video button's click.
+    engine::Event<> rvButton;
+    float clickTimer = 0;
+
+    void OnTriggerStay(Ref<engine::Collider> other) override;
+    void OnTriggerExit(Ref<engine::Collider> other) override;
+
+private:
+    /// The video was asked for during this stay.
+    bool asked = false;
+};

@@ -1,0 +1,313 @@
+#include "Content/Production/Carriers.h"
+
+// The game's headers take their link type from the toolkit's access point.
+#include "Other/Tools/A.h"
+
+#include "../../Sdk/SdkTest.h"
+#include "Content/Scenes/Scenes.h"
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/DrawList.h"
+#include "Engine/Physics/SphereCollider.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
+#include "Host/GlContext.h"
+#include "Host/Renderer.h"
+#include "Main/game/GameController.h"
+#include "Main/game/House.h"
+#include "Main/game/LevelSpawner.h"
+#include "Main/game/MaterialStatus.h"
+#include "Main/game/Player.h"
+#include "Main/production/Carrier.h"
+#include "Main/production/CarrierShop.h"
+#include "Main/production/Inventory.h"
+#include "Main/production/RVCarrierButton.h"
+#include "Main/production/RVTruck.h"
+#include "Main/screens/MachineUpgradeUI.h"
+#include "Main/services/ABTestManager.h"
+#include "Main/services/OrrinHelper.h"
+#include "Other/Extentions/ExtensionData.h"
+#include "Other/Extentions/ExtensionGameObject.h"
+#include "Other/Tools/ExtensionTypeCast.h"
+
+namespace tests {
+namespace {
+
+using namespace engine;
+
+/// The real game on a plot whose machines are all bought: level 3 has two houses and allows two carriers.
+class CarriersTest : public SdkTest {
+protected:
+    CarriersTest() : SdkTest({.ads = sdk::AdsMode::Off}) {
+        GameController::State = GameState::Starting;
+        content::RegisterScenes();
+        Scenes::Load(0);
+    }
+    ~CarriersTest() override {
+        GameController::State = GameState::Starting;
+        ABTestManager::Instance = nullptr;
+        OrrinHelper::Instance = nullptr;
+        A::currentTruck = {};
+    }
+
+    void Play(int level = 3, int coins = 2000) {
+        Set(Data::Level, level);
+        Set(Data::MaxEverything, true);
+        Set(Data::Coin, coins);
+        ASSERT_TRUE(host.StepUntil([] { return Scenes::IsOpen(1) && GameController::Instance(); }));
+        host.Step(3);
+        host.Tap({540, 1100});
+        ASSERT_TRUE(host.StepUntil([] { return GameController::State == GameState::Playing; }, 30));
+    }
+
+    static Ref<CarrierShop> Shop() { return A::LS()->Shop->GetInChildren<CarrierShop>(); }
+    static Ref<Carrier> Temporary() { return A::LS()->RVCarrier->ChildAt(0)->Get<Carrier>(); }
+    static Ref<Object> PlayerObject() { return A::Player()->Owner(); }
+
+    /// Walks the player up to the shop, lets the camera catch up and taps the hire button where it shows.
+    void TapHire() {
+        const Ref<MachineUpgradeUI> panel = Shop()->UpgradeUI;
+        PlayerObject()->SetPosition(panel->Owner()->Parent()->Position() + Vector3{0, 0, 1});
+        host.StepSeconds(1);
+        const auto corners = panel->WorkerButton->Owner()->Get<RectTransform>()->WorldCorners();
+        const Vector3 screen =
+            FindObject("Main camera")->Get<Camera>()->WorldToScreenPoint((corners[0] + corners[2]) / 2);
+        // World canvases take taps through the view of the last picture drawn.
+        DrawList picture;
+        host.Draw(picture);
+        host.Tap({screen.x, screen.y});
+        host.Step();
+    }
+
+    static int HiredCarriers() { return static_cast<int>(Shop()->Owner()->GetAllInChildren<Carrier>().size()); }
+};
+
+TEST_F(CarriersTest, TapsHireCarriersAtRisingPricesUpToTheLevelsLimit) {
+    Play();
+    ASSERT_TRUE(A::LS()->Shop->IsActive());
+    EXPECT_FALSE(A::LS()->RVCarrier->IsActive());
+    const Ref<MachineUpgradeUI> panel = Shop()->UpgradeUI;
+    EXPECT_EQ(panel->WorkerPriceText->text, "$250");
+
+    TapHire();
+    EXPECT_EQ(I(Data::Coin), 1750);
+    EXPECT_EQ(HiredCarriers(), 1);
+    EXPECT_EQ(I(Data::CarrierNumber), 1);
+    EXPECT_EQ(panel->WorkerNumberText->text, "1");
+    EXPECT_EQ(panel->WorkerPriceText->text, "$500");
+    // The first hire opens the temporary carrier's station, whatever the A/B values.
+    EXPECT_TRUE(A::LS()->RVCarrier->IsActive());
+
+    TapHire();
+    EXPECT_EQ(I(Data::Coin), 1250);
+    EXPECT_EQ(HiredCarriers(), 2);
+    EXPECT_EQ(panel->WorkerPriceText->text, "MAX");
+    TapHire();
+    EXPECT_EQ(I(Data::Coin), 1250);
+    EXPECT_EQ(HiredCarriers(), 2);
+    EXPECT_EQ(I(Data::CarrierNumber), 2);
+}
+
+TEST_F(CarriersTest, TooFewCoinsHireNoOne) {
+    Play(3, 240);
+    TapHire();
+    EXPECT_EQ(I(Data::Coin), 240);
+    EXPECT_EQ(HiredCarriers(), 0);
+    EXPECT_FALSE(Child(Shop()->UpgradeUI->WorkerButton->Owner(), MachineUpgradeUI::kMarker)->IsActiveSelf());
+}
+
+TEST_F(CarriersTest, TheShopsLimitFollowsTheSavedLevel) {
+    struct Case {
+        int level;
+        int limit;
+    };
+    for (const Case c : {Case{0, 2}, {1, 2}, {2, 1}, {3, 2}, {4, 2}, {5, 3}, {6, 3}, {7, 4}, {30, 4}})
+        EXPECT_EQ(CarrierShop::LimitForLevel(c.level), c.limit) << "level " << c.level;
+}
+
+TEST_F(CarriersTest, ASavedNumberOutsideWhatAnyLevelAllowsIsHeldToFour) {
+    Set(Data::CarrierNumber, 40);
+    Play(8);
+    EXPECT_EQ(HiredCarriers(), 4);
+    EXPECT_EQ(Shop()->CarrierNumber, 4);
+    EXPECT_EQ(Shop()->UpgradeUI->WorkerPriceText->text, "MAX");
+
+    Set(Data::CarrierNumber, -3);
+    Hide(A::LS()->Shop);
+    Show(A::LS()->Shop);
+    host.Step(2);
+    EXPECT_EQ(HiredCarriers(), 0);
+    EXPECT_EQ(Shop()->CarrierNumber, 0);
+}
+
+TEST_F(CarriersTest, HiredCarriersAloneFinishEveryHouseOfThePlot) {
+    Play();
+    TapHire();
+    TapHire();
+    PlayerObject()->SetPosition(A::LS()->Shop->Position() + Vector3{0, 0, -3});
+    const auto finished = [] {
+        return std::ranges::all_of(A::LS()->houses, [](const Ref<House>& house) { return house->IsFinished(); });
+    };
+    // Each trip brings at most nine pieces from a machine's zone to the carrier's house.
+    ASSERT_TRUE(host.StepUntil(finished, 60 * 300));
+    for (const Ref<Carrier>& carrier : Shop()->Owner()->GetAllInChildren<Carrier>()) {
+        EXPECT_LE(carrier->inventory->size, Carrier::kLoad + 1);
+        EXPECT_FALSE(carrier->RVCarrier);
+    }
+    EXPECT_EQ(A::Player()->inventory->size, 0);
+}
+
+TEST_F(CarriersTest, AFinishedPlotSendsTheTemporaryCarrierOffDutyAndClosesItsStation) {
+    Play();
+    TapHire();
+    Temporary()->HireRVCarrier(300);
+    PlayerObject()->SetPosition(A::LS()->Shop->Position() + Vector3{0, 0, -3});
+    ASSERT_TRUE(host.StepUntil([] { return !A::LS()->RVCarrier->IsActive(); }, 60 * 300));
+    EXPECT_TRUE(Temporary()->RVCarrier);
+    EXPECT_FALSE(Temporary()->isRVCarrierHired);
+    EXPECT_FALSE(A::LS()->Shop->IsActive());
+    EXPECT_TRUE(std::ranges::all_of(A::LS()->houses, [](const Ref<House>& house) { return house->IsFinished(); }));
+}
+
+TEST_F(CarriersTest, TheStationsPadAsksForTheVideoOncePerStay) {
+    Play();
+    TapHire();
+    const Ref<RVCarrierButton> pad = A::LS()->RVCarrier->GetInChildren<RVCarrierButton>();
+    ASSERT_TRUE(pad);
+    int asked = 0;
+    pad->rvButton.Add([&] { ++asked; });
+    const Vector3 aside = pad->Owner()->Position() + Vector3{0, 0, -4};
+    PlayerObject()->SetPosition(pad->Owner()->Position());
+    host.StepSeconds(0.9f);
+    EXPECT_EQ(asked, 0);
+    host.StepSeconds(0.3f);
+    EXPECT_EQ(asked, 1);
+    EXPECT_LT(pad->smallCyl->LocalPosition().y, 0);
+    // A player who closed the video and stays on the pad is not asked again.
+    host.StepSeconds(3);
+    EXPECT_EQ(asked, 1);
+
+    PlayerObject()->SetPosition(aside);
+    host.StepSeconds(0.2f);
+    EXPECT_EQ(pad->smallCyl->LocalPosition().y, 0);
+    PlayerObject()->SetPosition(pad->Owner()->Position());
+    host.StepSeconds(1.2f);
+    EXPECT_EQ(asked, 2);
+}
+
+TEST_F(CarriersTest, TheTemporaryCarrierWorksForItsCountdownThenGoesHome) {
+    Play();
+    TapHire();
+    const Ref<Carrier> temporary = Temporary();
+    const Ref<Object> station = A::LS()->RVCarrier;
+    host.Step(2);
+    ASSERT_TRUE(temporary->RVCarrier);
+
+    temporary->HireRVCarrier(300);
+    host.Step();
+    const Ref<Text> text = temporary->TimerFill->Parent()->ChildAt(Carrier::kCountdownText)->Get<Text>();
+    EXPECT_EQ(text->text, "4:59");
+    EXPECT_FALSE(temporary->RVCarrier);
+    EXPECT_FALSE(Child(station, Carrier::kStationPad)->IsActiveSelf());
+    EXPECT_TRUE(Child(station, Carrier::kStationCountdown)->IsActiveSelf());
+    host.StepSeconds(3);
+    EXPECT_GT(Distance(temporary->Owner()->Position(), station->Position()), 1.0f);
+
+    // A second hire runs beside the first; the first to end sends the carrier off duty.
+    temporary->HireRVCarrier(65.5f);
+    host.Step();
+    EXPECT_EQ(text->text, "1:5");
+    temporary->ResetRVCarrier();
+    host.Step(2);
+    EXPECT_TRUE(temporary->RVCarrier);
+    EXPECT_FALSE(temporary->isRVCarrierHired);
+    EXPECT_TRUE(Child(station, Carrier::kStationPad)->IsActiveSelf());
+    EXPECT_TRUE(Child(station, Carrier::kStationSign)->IsActiveSelf());
+    EXPECT_FALSE(Child(station, Carrier::kStationCountdown)->IsActiveSelf());
+    // Neither countdown writes on after the duty ended.
+    const std::string shown = text->text;
+    host.StepSeconds(1);
+    EXPECT_EQ(text->text, shown);
+    ASSERT_TRUE(
+        host.StepUntil([&] { return Distance(temporary->Owner()->Position(), station->Position()) < 0.6f; }, 60 * 20));
+
+    temporary->HireRVCarrier(0.5f);
+    host.StepSeconds(1);
+    EXPECT_TRUE(temporary->RVCarrier);
+}
+
+TEST_F(CarriersTest, TheFreeTruckComesOncePerSavedGameAndLeavesWhenEmptied) {
+    Play();
+    const Ref<RVTruck> offer = A::currentTruck;
+    ASSERT_TRUE(offer);
+    EXPECT_TRUE(offer->MovePart->ChildAt(2)->IsActiveSelf());
+    EXPECT_FALSE(offer->MovePart->ChildAt(1)->IsActiveSelf());
+    int asked = 0;
+    offer->RVbutton.Add([&] { ++asked; });
+
+    PlayerObject()->SetPosition(offer->Owner()->Position());
+    host.Step(2);
+    EXPECT_EQ(I(Data::GotFreeRVTruck), 1);
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(offer->Truck->IsActiveSelf());
+    EXPECT_FALSE(offer->Owner()->Get<SphereCollider>()->IsEnabled());
+    ASSERT_TRUE(host.StepUntil([&] { return offer->PlayerTriggerZone->IsActiveSelf(); }, 120));
+    int packs = 0;
+    for (const auto& [type, need] : offer->MachineData)
+        if (need > 0.9f && (type == MachineType::Wood || type == MachineType::Brick))
+            packs += static_cast<int>(std::ceil(need - 0.9f));
+    ASSERT_GT(packs, 0);
+    EXPECT_EQ(offer->FreeMaterials->ChildCount(), packs * 27);
+
+    // The player takes a piece a step; once the pile is gone the truck drives on and is hidden.
+    const Ref<Object> pickup = offer->PlayerTriggerZone->ChildAt(0);
+    Set(Data::PlayerCap, 200);
+    for (int trip = 0; trip < 10 && offer->FreeMaterials->ChildCount() > 0; ++trip) {
+        PlayerObject()->SetPosition(pickup->Position());
+        host.StepSeconds(2);
+        A::Player()->inventory->EmptyInventory();
+        host.Step();
+    }
+    ASSERT_EQ(offer->FreeMaterials->ChildCount(), 0);
+    ASSERT_TRUE(host.StepUntil([&] { return !offer->Truck->IsActiveSelf(); }, 120));
+    EXPECT_TRUE(offer->LeaveOnce);
+    EXPECT_FALSE(offer->PlayerTriggerZone->IsActiveSelf());
+
+    // The next plot's truck is a video's reward.
+    const Ref<Object> next = Copy(A::LS()->RVTruckPref, A::LS()->RVTruckMaker);
+    next->SetPosition(PlayerObject()->Position() + Vector3{8, 0, 0});
+    host.Step(2);
+    const Ref<RVTruck> paid = A::currentTruck;
+    ASSERT_NE(paid, offer);
+    EXPECT_FALSE(paid->MovePart->ChildAt(2)->IsActiveSelf());
+    int paidAsked = 0;
+    paid->RVbutton.Add([&] { ++paidAsked; });
+    PlayerObject()->SetPosition(paid->Owner()->Position());
+    host.StepSeconds(0.5f);
+    EXPECT_EQ(paidAsked, 1);
+    EXPECT_FALSE(paid->Truck->IsActiveSelf());
+}
+
+TEST_F(CarriersTest, PictureOfTheCarriersAtWork) {
+    Play();
+    TapHire();
+    TapHire();
+    Temporary()->HireRVCarrier(300);
+    PlayerObject()->SetPosition(A::LS()->RVCarrier->Position() + Vector3{3, 0, -1});
+    host.StepSeconds(4);
+    ASSERT_TRUE(Child(A::LS()->RVCarrier, Carrier::kStationCountdown)->IsActive());
+
+    constexpr int kWidth = 540;
+    constexpr int kHeight = 960;
+    host.input.screen = {kWidth, kHeight};
+    host::GlContext context{kWidth, kHeight};
+    host::Renderer renderer;
+    DrawList picture;
+    host.Draw(picture);
+    renderer.Draw(picture, {0, 0, kWidth, kHeight});
+    renderer.Read({0, 0, kWidth, kHeight}).WritePng(testing::TempDir() + "brickstead-carriers.png");
+}
+
+}  // namespace
+}  // namespace tests
