@@ -14,7 +14,7 @@ using namespace engine;
 
 void HouseSite::Build(Ref<Object> root) {
     root->AddChild("Model");
-    Zone(root->AddChild("BuildZone", {0, -kFloorHeight, 0.2f}));
+    Zone(root->AddChild("BuildZone", {0, -kFloorHeight, kZoneOffset}));
 }
 
 void HouseSite::Zone(Ref<Object> zone) {
