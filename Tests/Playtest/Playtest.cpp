@@ -319,7 +319,7 @@ void Playtest::Act(const Intent& intent) {
         return;
     }
     if (!finger_.IsDown()) blockedFrom_ = at;
-    Vector3 heading = route_.Waypoint(at, goal, intent.destination, body) - at;
+    Vector3 heading = route_.Waypoint(at, goal, intent.destination, body, frameTime_) - at;
     // A drag that does not move the player means a corner the route did not see, or a press that something else
     // took (a card over the game): the finger lifts and presses again, and a side step frees the corner.
     blockedClock_ += frameTime_;
