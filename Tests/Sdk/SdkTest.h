@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Scene/Object.h"
 #include "Engine/UI/RectTransform.h"
 #include "Sdk/OfflineSdk.h"
 #include "Tests/Support/EngineTest.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "../../Sdk/SdkTest.h"
+#include "../Scenes/PlaySceneTest.h"
 #include "Content/Scenes/Scenes.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Scene/Scene.h"
@@ -17,8 +17,6 @@
 #include "Main/game/LevelSpawner.h"
 #include "Main/game/Player.h"
 #include "Main/production/Inventory.h"
-#include "Main/services/ABTestManager.h"
-#include "Main/services/OrrinHelper.h"
 #include "Other/Extentions/ExtensionData.h"
 #include "Other/Tools/ExtensionTypeCast.h"
 
@@ -30,26 +28,9 @@ using namespace engine;
 /// The first demolition level of the shipped list, played in the real scenes.
 constexpr int kDemolitionLevel = 7;
 
-class DemolitionTest : public SdkTest {
+class DemolitionTest : public PlaySceneTest {
 protected:
-    DemolitionTest() : SdkTest({.ads = sdk::AdsMode::Off}) {
-        GameController::State = GameState::Starting;
-        content::RegisterScenes();
-        Scenes::Load(0);
-        Set(Data::Level, kDemolitionLevel);
-    }
-    ~DemolitionTest() override {
-        GameController::State = GameState::Starting;
-        ABTestManager::Instance = nullptr;
-        OrrinHelper::Instance = nullptr;
-    }
-
-    void Play() {
-        ASSERT_TRUE(host.StepUntil([] { return Scenes::IsOpen(1) && GameController::Instance(); }));
-        host.Step(3);
-        host.Tap({540, 1100});
-        ASSERT_TRUE(host.StepUntil([] { return GameController::State == GameState::Playing; }, 30));
-    }
+    DemolitionTest() : PlaySceneTest(sdk::AdsMode::Off) { Set(Data::Level, kDemolitionLevel); }
 
     /// Walks the player onto `place` and lets it stand there.
     void Stand(Ref<Object> place, float seconds) {

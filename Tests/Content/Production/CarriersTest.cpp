@@ -3,7 +3,7 @@
 // The game's headers take their link type from the toolkit's access point.
 #include "Other/Tools/A.h"
 
-#include "../../Sdk/SdkTest.h"
+#include "../Scenes/PlaySceneTest.h"
 #include "Content/Scenes/Scenes.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/DrawList.h"
@@ -25,8 +25,6 @@
 #include "Main/production/RVCarrierButton.h"
 #include "Main/production/RVTruck.h"
 #include "Main/screens/MachineUpgradeUI.h"
-#include "Main/services/ABTestManager.h"
-#include "Main/services/OrrinHelper.h"
 #include "Other/Extentions/ExtensionData.h"
 #include "Other/Extentions/ExtensionGameObject.h"
 #include "Other/Tools/ExtensionTypeCast.h"
@@ -37,28 +35,15 @@ namespace {
 using namespace engine;
 
 /// The real game on a plot whose machines are all bought: level 3 has two houses and allows two carriers.
-class CarriersTest : public SdkTest {
+class CarriersTest : public PlaySceneTest {
 protected:
-    CarriersTest() : SdkTest({.ads = sdk::AdsMode::Off}) {
-        GameController::State = GameState::Starting;
-        content::RegisterScenes();
-        Scenes::Load(0);
-    }
-    ~CarriersTest() override {
-        GameController::State = GameState::Starting;
-        ABTestManager::Instance = nullptr;
-        OrrinHelper::Instance = nullptr;
-        A::currentTruck = {};
-    }
+    CarriersTest() : PlaySceneTest(sdk::AdsMode::Off) {}
 
     void Play(int level = 3, int coins = 2000) {
         Set(Data::Level, level);
         Set(Data::MaxEverything, true);
         Set(Data::Coin, coins);
-        ASSERT_TRUE(host.StepUntil([] { return Scenes::IsOpen(1) && GameController::Instance(); }));
-        host.Step(3);
-        host.Tap({540, 1100});
-        ASSERT_TRUE(host.StepUntil([] { return GameController::State == GameState::Playing; }, 30));
+        PlaySceneTest::Play();
     }
 
     static Ref<CarrierShop> Shop() { return A::LS()->Shop->GetInChildren<CarrierShop>(); }

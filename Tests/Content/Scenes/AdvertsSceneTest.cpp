@@ -1,7 +1,6 @@
 // The game's headers take their link type from the toolkit's access point.
 #include "Other/Tools/A.h"
 
-#include "../../Sdk/SdkTest.h"
 #include "Content/Scenes/Scenes.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Graphics/Camera.h"
@@ -18,10 +17,9 @@
 #include "Main/screens/CanvasController.h"
 #include "Main/screens/FormatTxt.h"
 #include "Main/screens/LevelCompleted.h"
-#include "Main/services/ABTestManager.h"
-#include "Main/services/OrrinHelper.h"
 #include "Other/Extentions/ExtensionData.h"
 #include "Other/Tools/ExtensionTypeCast.h"
+#include "PlaySceneTest.h"
 
 namespace tests {
 namespace {
@@ -29,26 +27,9 @@ namespace {
 using namespace engine;
 
 /// The game as it starts, with adverts that play to their end and pay.
-class AdvertsSceneTest : public SdkTest {
+class AdvertsSceneTest : public PlaySceneTest {
 protected:
-    AdvertsSceneTest() : SdkTest({.ads = sdk::AdsMode::Watch}) {
-        GameController::State = GameState::Starting;
-        content::RegisterScenes();
-        Scenes::Load(0);
-    }
-    ~AdvertsSceneTest() override {
-        GameController::State = GameState::Starting;
-        Time::SetScale(1);
-        ABTestManager::Instance = nullptr;
-        OrrinHelper::Instance = nullptr;
-    }
-
-    void Play() {
-        ASSERT_TRUE(host.StepUntil([] { return Scenes::IsOpen(1) && GameController::Instance(); }));
-        host.Step(3);
-        host.Tap({540, 1100});
-        ASSERT_TRUE(host.StepUntil([] { return GameController::State == GameState::Playing; }, 30));
-    }
+    AdvertsSceneTest() : PlaySceneTest(sdk::AdsMode::Watch) {}
 
     /// Taps a button of a screen canvas, and lets its video play out.
     void TapAndWatch(const Ref<Object>& button) {

@@ -39,9 +39,9 @@
 #include "Main/screens/CanvasController.h"
 #include "Main/screens/LevelCompleted.h"
 #include "Main/services/ABTestManager.h"
-#include "Main/services/OrrinHelper.h"
 #include "Other/Extentions/ExtensionData.h"
 #include "Other/Tools/ExtensionTypeCast.h"
+#include "PlaySceneTest.h"
 #include "Sdk/OfflineSdk.h"
 #include "Tests/Support/EngineTest.h"
 
@@ -67,7 +67,7 @@ private:
     TestHost& Start() {
         game_.emplace(Settings{.dataFolder = folder_.path.string(), .screen = {1080, 1920}});
         sdk_.emplace(sdk::OfflineSettings{.ads = sdk::AdsMode::Off});
-        GameController::State = GameState::Starting;
+        ResetSceneState();
         content::RegisterScenes();
         Scenes::Load(0);
         return *game_;
@@ -76,9 +76,7 @@ private:
         EXPECT_THAT(game_->TakeErrors(), testing::IsEmpty());
         sdk_.reset();
         game_.reset();
-        GameController::State = GameState::Starting;
-        ABTestManager::Instance = nullptr;
-        OrrinHelper::Instance = nullptr;
+        ResetSceneState();
     }
 
     TemporaryFolder folder_;

@@ -1,0 +1,39 @@
+#include "PlaySceneTest.h"
+
+// The game's headers take their link type from the toolkit's access point.
+#include "Other/Tools/A.h"
+
+#include "../../Main/PlotFixture.h"
+#include "Content/Scenes/Scenes.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Scene/Scene.h"
+#include "Main/game/GameController.h"
+#include "Main/services/ABTestManager.h"
+#include "Main/services/OrrinHelper.h"
+
+namespace tests {
+
+void ResetSceneState() {
+    ResetGameState();
+    ABTestManager::Instance = nullptr;
+    OrrinHelper::Instance = nullptr;
+    A::currentTruck = {};
+    engine::Time::SetScale(1);
+}
+
+PlaySceneTest::PlaySceneTest(sdk::AdsMode ads) : SdkTest({.ads = ads}) {
+    ResetSceneState();
+    content::RegisterScenes();
+    engine::Scenes::Load(0);
+}
+
+PlaySceneTest::~PlaySceneTest() { ResetSceneState(); }
+
+void PlaySceneTest::Play() {
+    ASSERT_TRUE(host.StepUntil([] { return engine::Scenes::IsOpen(1) && GameController::Instance(); }));
+    host.Step(3);
+    host.Tap({540, 1100});
+    ASSERT_TRUE(host.StepUntil([] { return GameController::State == GameState::Playing; }, 30));
+}
+
+}  // namespace tests
