@@ -5,7 +5,6 @@
 
 #include "../../Main/PlotFixture.h"
 #include "Content/Scenes/Scenes.h"
-#include "Engine/Core/Time.h"
 #include "Engine/Scene/Scene.h"
 #include "Main/game/GameController.h"
 #include "Main/services/ABTestManager.h"
@@ -18,7 +17,6 @@ void ResetSceneState() {
     ABTestManager::Instance = nullptr;
     OrrinHelper::Instance = nullptr;
     A::currentTruck = {};
-    engine::Time::SetScale(1);
 }
 
 PlaySceneTest::PlaySceneTest(sdk::AdsMode ads) : SdkTest({.ads = ads}) {

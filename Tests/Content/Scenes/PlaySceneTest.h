@@ -5,7 +5,7 @@
 namespace tests {
 
 /// The game's process-wide state that the scenes leave behind, back at its start values: the game state and
-/// switches, the managers that outlive a scene, the time scale and the current supply truck.
+/// switches, the managers that outlive a scene and the current supply truck.
 void ResetSceneState();
 
 /// The game as it starts, with the offline SDKs in `ads` mode: the boot scene, then the play scene that it opens once
