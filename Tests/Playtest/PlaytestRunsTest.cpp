@@ -89,10 +89,13 @@ class PlaytestRunsTest : public testing::Test {
 protected:
     PlaytestRunsTest() {
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::path(testing::TempDir()) / ("brickstead-playtest-" + std::string(test->name()));
+        // Named for the process too: other checkouts may run the same test at the same time.
+        folder = fs::path(testing::TempDir()) /
+                 ("brickstead-playtest-" + std::string(test->name()) + "-" + std::to_string(getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
+    ~PlaytestRunsTest() override { fs::remove_all(folder); }
 
     std::vector<std::string> Arguments(int levels, const std::string& report) const {
         return {"--data-dir", (folder / "data").string(), "--levels", std::to_string(levels), "--seed", "7",
