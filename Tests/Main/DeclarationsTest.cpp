@@ -63,6 +63,7 @@
 #include "Main/production/Workers.h"
 #include "Main/production/Zone.h"
 #include "Main/screens/CanvasController.h"
+#include "Main/screens/ColorPicker.h"
 #include "Main/screens/FormatTxt.h"
 #include "Main/screens/GameOver.h"
 #include "Main/screens/HudTime.h"

@@ -159,27 +159,78 @@ const MeshPtr& MeshOf(Kind kind) {
     return Shapes::Ball();
 }
 
-/// A part's outline seen from the front, a convex polygon in the hat's x and y.
-std::vector<Vector2> Outline(const Part& part) {
+/// How far up the picture a unit of depth moves: the tiles look at a hat from the front and a little above, so
+/// the back of a part shows above its front and its top face shows.
+constexpr float kDepthRise = 0.35f;
+
+/// One flat patch of a tile picture, a convex polygon in the hat's x and raised y.
+struct Face {
     std::vector<Vector2> corners;
+    Color color;
+};
+
+std::vector<Vector2> Ellipse(Vector2 centre, Vector2 half, float from = 0, float to = 2) {
+    std::vector<Vector2> corners;
+    constexpr int kSteps = 20;
+    for (int i = 0; i <= kSteps; ++i) {
+        const float a = std::numbers::pi_v<float> * (from + (to - from) * static_cast<float>(i) / kSteps);
+        corners.push_back(centre + Vector2{half.x * std::cos(a), half.y * std::sin(a)});
+    }
+    return corners;
+}
+
+/// What a part shows of itself in the picture: its front, and its top where it has one, back to front.
+std::vector<Face> Faces(const Part& part) {
     const Vector2 half{part.size.x / 2, part.size.y / 2};
+    const float depth = part.size.z * kDepthRise;
+    // The front face's centre, lowered by how far forward it stands.
+    const Vector2 front{part.centre.x, part.centre.y - (part.centre.z + part.size.z / 2) * kDepthRise};
+    const Color top = Lerp(part.color, kWhite, 0.2f);
+    const Color side = Lerp(part.color, palette::kInk, 0.12f);
+    std::vector<Face> faces;
     switch (part.kind) {
         case Kind::Box:
-        case Kind::Round: corners = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}}; break;
-        case Kind::Point: corners = {{-half.x, -half.y}, {half.x, -half.y}, {0, half.y}}; break;
+            faces.push_back({{front + Vector2{-half.x, half.y}, front + Vector2{half.x, half.y},
+                              front + Vector2{half.x, half.y + depth}, front + Vector2{-half.x, half.y + depth}},
+                             top});
+            faces.push_back(
+                {{front - half, front + Vector2{half.x, -half.y}, front + half, front + Vector2{-half.x, half.y}},
+                 side});
+            break;
+        case Kind::Round: {
+            // A column seen from above the front: a rectangle between two ellipses of its depth.
+            const Vector2 middle{front.x, front.y + depth / 2};
+            std::vector<Vector2> body = Ellipse(middle + Vector2{0, -half.y}, {half.x, depth / 2}, 1, 2);
+            body.push_back(middle + Vector2{half.x, half.y});
+            body.push_back(middle + Vector2{-half.x, half.y});
+            faces.push_back({body, side});
+            faces.push_back({Ellipse(middle + Vector2{0, half.y}, {half.x, depth / 2}), top});
+            break;
+        }
+        case Kind::Point: {
+            const Vector2 middle{front.x, front.y + depth / 2};
+            std::vector<Vector2> body = Ellipse(middle + Vector2{0, -half.y}, {half.x, depth / 2}, 1, 2);
+            body.push_back(middle + Vector2{0, half.y});
+            faces.push_back({body, side});
+            break;
+        }
         case Kind::Ball:
-            for (int i = 0; i < 20; ++i) {
-                const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / 20;
-                corners.push_back({half.x * std::cos(a), half.y * std::sin(a)});
-            }
+            faces.push_back({Ellipse({front.x, front.y + depth / 2}, half), part.color});
+            faces.push_back({Ellipse({front.x - half.x * 0.3f, front.y + depth / 2 + half.y * 0.35f},
+                                     {half.x * 0.3f, half.y * 0.22f}),
+                             top});
             break;
     }
-    // The same turn as the mesh's z rotation, anticlockwise seen from the front.
+    // The same turn as the mesh's z rotation, about the part's centre, anticlockwise seen from the front.
     const float a = part.tilt * std::numbers::pi_v<float> / 180;
-    for (Vector2& c : corners)
-        c = Vector2{c.x * std::cos(a) - c.y * std::sin(a), c.x * std::sin(a) + c.y * std::cos(a)};
-    for (Vector2& c : corners) c += Vector2{part.centre.x, part.centre.y};
-    return corners;
+    const Vector2 pivot{front.x, front.y + depth / 2};
+    for (Face& face : faces) {
+        for (Vector2& c : face.corners) {
+            const Vector2 d = c - pivot;
+            c = pivot + Vector2{d.x * std::cos(a) - d.y * std::sin(a), d.x * std::sin(a) + d.y * std::cos(a)};
+        }
+    }
+    return faces;
 }
 
 /// Signed distance inside a convex polygon, positive within, for either winding.
@@ -242,16 +293,18 @@ Sprite HatPicture(const Hat& hat) {
     std::ranges::stable_sort(parts, {}, [](const Part* part) { return part->centre.z; });
     Vector2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
     for (const Part* part : parts) {
-        for (const Vector2& c : Outline(*part)) {
-            low = {std::min(low.x, c.x), std::min(low.y, c.y)};
-            high = {std::max(high.x, c.x), std::max(high.y, c.y)};
-        }
+        for (const Face& face : Faces(*part))
+            for (const Vector2& c : face.corners) {
+                low = {std::min(low.x, c.x), std::min(low.y, c.y)};
+                high = {std::max(high.x, c.x), std::max(high.y, c.y)};
+            }
     }
     const Vector2 extent = high - low;
     const float scale = static_cast<float>(kPicture) * 0.9f / std::max(extent.x, extent.y);
     const Vector2 middle = (low + high) / 2;
     Canvas canvas(middle - Vector2{1, 1} * (static_cast<float>(kPicture) / 2 / scale), scale);
-    for (const Part* part : parts) canvas.Fill(Outline(*part), [part](Vector2) { return part->color; });
+    for (const Part* part : parts)
+        for (const Face& face : Faces(*part)) canvas.Fill(face.corners, [&face](Vector2) { return face.color; });
     return canvas.Done();
 }
 

@@ -114,18 +114,18 @@ TEST_F(SkinsPictureTest, PictureOfEveryHatAndCostumeOnThePlayer) {
     host.input.screen = {kWidth, kHeight};
     const Ref<Object> camera = NewObject("Camera");
     camera->tag = "MainCamera";
-    camera->SetPosition({0, 2.6f, 8});
+    camera->SetPosition({0, 3.2f, 8});
     camera->SetEulerAngles({12, 180, 0});
     const Ref<Camera> view = camera->Add<Camera>();
     view->orthographic = true;
-    view->orthographicSize = 2.6f;
+    view->orthographicSize = 3.6f;
     content::Lighting::Apply(*view);
     content::Lighting::Apply(Graphics::Current().settings);
     content::Lighting::AddSun();
 
     for (int i = 0; i < content::Skins::kHats; ++i) {
         // Two rows of four, facing the camera.
-        const Vector3 place{(static_cast<float>(i % 4) - 1.5f) * 1.2f, i < 4 ? 2.2f : 0.0f, 0};
+        const Vector3 place{(static_cast<float>(i % 4) - 1.5f) * 1.1f, i < 4 ? 2.3f : 0.0f, 0};
         const Ref<Object> player = Copy(Templates::Load("Main/Player"), place, {});
         const Ref<Object> figure = player->ChildAt(0)->ChildAt(0)->ChildAt(0);
         const Ref<Object> hats = figure->FindChild(content::Figure::kHats);
