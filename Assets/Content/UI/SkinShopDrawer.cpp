@@ -11,6 +11,7 @@
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Scrollbar.h"
 #include "Engine/UI/Text.h"
+#include "Main/screens/ShopUI.h"
 
 namespace content {
 
@@ -18,7 +19,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kTileWidth = 190;
+constexpr float kTileWidth = ShopUI::kTileWidth;
 constexpr float kStrip = 78;
 
 /// A label of the bottom strip: its text first, then an icon at its left when `glyph` is set.
@@ -81,7 +82,7 @@ SkinShopDrawer SkinShopDrawer::Build(Ref<Object> parent, std::string name, std::
 
     drawer.row = Theme::Pin(viewport->Owner(), "Items", {0, 0.5f}, {0, 0}, {kTileWidth, kTileHeight});
     const Ref<HorizontalLayoutGroup> layout = drawer.row->Owner()->Add<HorizontalLayoutGroup>();
-    layout->spacing = 35;
+    layout->spacing = ShopUI::kTileGap;
     layout->childAlignment = TextAnchor::MiddleLeft;
     scroll->content = drawer.row;
     drawer.tile = BuildTile(drawer.row->Owner());

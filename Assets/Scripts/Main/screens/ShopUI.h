@@ -21,7 +21,7 @@ class ShopUI : public MB {
 public:
     static constexpr float kTileWidth = 190;
     static constexpr float kTileGap = 35;
-    /// Per second: the drawer covers this times the frame time of the remaining way each frame.
+    /// Each frame the drawer covers this many times the frame time of the way that remains.
     static constexpr float kSlideFactor = 10;
 
     /// Holds the tiles in a row; its first child is the tile template.
