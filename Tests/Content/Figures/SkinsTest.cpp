@@ -17,6 +17,7 @@
 #include "Engine/Graphics/Graphics.h"
 #include "Engine/Graphics/SkinnedMeshRenderer.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Host/GlContext.h"
 #include "Host/Renderer.h"
 #include "Main/game/GameController.h"
@@ -155,6 +156,9 @@ TEST_F(SkinsPictureTest, PictureOfTheOpenShops) {
     shop->costumeUI->Open();
     host.StepSeconds(2);
     Write("brickstead-costume-shop.png");
+    shop->costumeUI->itemsTf->Owner()->Parent()->Get<ScrollRect>()->SetHorizontalNormalizedPosition(1);
+    host.StepSeconds(1);
+    Write("brickstead-costume-shop-end.png");
 }
 
 }  // namespace
