@@ -2,10 +2,12 @@
 
 #include "Content/Figures/Figure.h"
 #include "Content/Figures/FigureAnimations.h"
+#include "Content/Figures/Skins.h"
 #include "Content/Theme/Palette.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Scene/Scene.h"
+#include "Main/screens/SkinController.h"
 
 namespace content {
 
@@ -32,8 +34,12 @@ void Characters::Player(Ref<Object> root) {
     character->tag = "Player";
     Body(character);
     const Ref<Object> model = character->AddChild("Model");
-    Figure::Build(model, "Figure", {.shirt = palette::kShirtBlue, .trousers = palette::kTrousers},
-                  FigureAnimations::Walker());
+    // Bare arms, so that the costume is the whole shirt.
+    const Ref<Object> figure = Figure::Build(
+        model, "Figure", {.shirt = palette::kShirtBlue, .trousers = palette::kTrousers, .sleeves = palette::kSkin},
+        FigureAnimations::Walker());
+    Skins::Hats(figure->FindChild(Figure::kHats));
+    figure->ChildAt(Figure::kBody)->Add<SkinController>();
     // The stack rests on the forearms held out in front of the chest.
     character->AddChild("Stack", {0, 0.95f, 0.42f});
     character->AddChild("Spare")->SetActive(false);

@@ -10,7 +10,8 @@ public:
     /// A holder at the world origin (boosts raise it) around the character: the character's child 0 holds the figure
     /// (so the animator is at (0, 0), the costume at (0, 0, 0) and the boost effects at (0, 0, 3) and (0, 0, 4)),
     /// child 1 the carried stack, child 2 a hidden spare and child 3 the point behind it where a boost moves the
-    /// stack. The character is tagged "Player" and has a body and a collider.
+    /// stack. The character is tagged "Player" and has a body and a collider. The figure wears every hat of the
+    /// shop, hat 0 shown, and its body carries the `SkinController`.
     static void Player(engine::Ref<engine::Object> root);
     /// A buyer: the figure at (0, 0), the offer panel's place at child 1; a body and a collider on layer 8.
     static void Buyer(engine::Ref<engine::Object> root);

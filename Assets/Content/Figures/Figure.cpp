@@ -1,10 +1,13 @@
 #include "Content/Figures/Figure.h"
 
+#include <cmath>
+
 #include "Content/Parts/Shapes.h"
 #include "Content/Theme/Materials.h"
 #include "Content/Theme/Palette.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Graphics/MeshRenderer.h"
+#include "Engine/Graphics/SkinnedMeshRenderer.h"
 
 namespace content {
 
@@ -43,6 +46,26 @@ Ref<Object> Leg(Ref<Object> figure, std::string name, float side, Color trousers
     return leg;
 }
 
+/// The torso's box, its pivot at the middle of its bottom. Each face maps the whole texture across itself, seen
+/// from outside, so that a costume's pattern shows the same on every side.
+MeshPtr Torso() {
+    constexpr Vector3 kSize{0.5f, 0.58f, 0.32f};
+    MeshPtr mesh = Shapes::Sized(Shapes::Cube(), kSize, {0, kSize.y / 2, 0});
+    for (std::size_t i = 0; i < mesh->positions.size(); ++i) {
+        const Vector3 p{mesh->positions[i].x / kSize.x + 0.5f, mesh->positions[i].y / kSize.y,
+                        mesh->positions[i].z / kSize.z + 0.5f};
+        const Vector3 n = mesh->normals[i];
+        if (std::abs(n.z) > 0.5f)
+            mesh->uvs.push_back({n.z > 0 ? 1 - p.x : p.x, p.y});
+        else if (std::abs(n.x) > 0.5f)
+            mesh->uvs.push_back({n.x > 0 ? p.z : 1 - p.z, p.y});
+        else
+            mesh->uvs.push_back({p.x, p.z});
+    }
+    mesh->MarkChanged();
+    return mesh;
+}
+
 }  // namespace
 
 Ref<Object> Figure::Build(Ref<Object> parent, std::string name, const Look& look,
@@ -51,9 +74,9 @@ Ref<Object> Figure::Build(Ref<Object> parent, std::string name, const Look& look
 
     // The body's own renderer is the torso, the one that a costume recolours; its mesh is sized so that the pivot
     // stays unscaled for the head and arms that hang under it.
-    static const MeshPtr torso = Shapes::Sized(Shapes::Cube(), {0.5f, 0.58f, 0.32f}, {0, 0.29f, 0});
+    static const MeshPtr torso = Torso();
     const Ref<Object> body = figure->AddChild("Body", {0, kHip, 0});
-    body->Add<MeshRenderer>(torso, Materials::Of(look.shirt));
+    body->Add<SkinnedMeshRenderer>(torso, Materials::Of(look.shirt));
     Shapes::Add(body, "Belt", Shapes::Cube(), palette::kShoe, {0, 0.04f, 0}, {0.52f, 0.08f, 0.34f});
 
     const Ref<Object> head = body->AddChild("Head", {0, kNeck - kHip, 0});
@@ -65,8 +88,8 @@ Ref<Object> Figure::Build(Ref<Object> parent, std::string name, const Look& look
         Shapes::Add(hats, "Brim", Shapes::Block(), palette::kHelmet, {0, -0.01f, 0.2f}, {0.44f, 0.03f, 0.12f});
     }
 
-    Arm(body, "ArmLeft", -1, look.shirt);
-    Arm(body, "ArmRight", 1, look.shirt);
+    Arm(body, "ArmLeft", -1, look.sleeves.value_or(look.shirt));
+    Arm(body, "ArmRight", 1, look.sleeves.value_or(look.shirt));
     Leg(figure, "LegLeft", -1, look.trousers);
     Leg(figure, "LegRight", 1, look.trousers);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "Engine/Core/Color.h"
 #include "Engine/Scene/Object.h"
@@ -15,7 +16,8 @@ namespace content {
 /// its feet at its origin and facing +z.
 ///
 /// The figure's object carries the animator; its children are, in order, the body (the one renderer that a costume
-/// recolours, with the head and arms under it), the two legs and two effect objects that boosts show.
+/// recolours, with uvs for a patterned costume, and the head and arms under it), the two legs and two effect objects
+/// that boosts show.
 class Figure {
 public:
     static constexpr int kBody = 0;
@@ -35,6 +37,8 @@ public:
     struct Look {
         engine::Color shirt;
         engine::Color trousers;
+        /// The arms' colour; the shirt's when absent.
+        std::optional<engine::Color> sleeves;
         /// A builder's helmet on the head, else a bare head for a hat to go on.
         bool helmet = false;
     };

@@ -3,6 +3,8 @@
 // The game's headers take their link type from the toolkit's access point.
 #include "Other/Tools/A.h"
 
+#include "Content/Figures/Figure.h"
+#include "Content/Figures/Skins.h"
 #include "Content/Houses/Painting.h"
 #include "Content/Plot/Demolition.h"
 #include "Content/Production/Carriers.h"
@@ -13,6 +15,7 @@
 #include "Content/Theme/Materials.h"
 #include "Content/Theme/Palette.h"
 #include "Content/UI/AssembleScreens.h"
+#include "Content/UI/AssembleSkinShop.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Graphics.h"
@@ -62,6 +65,8 @@ PlayerParts AddPlayer(SceneBuilder& scene, Ref<Sell> sell) {
     player->inventory3 = character->ChildAt(3);
     player->sell = sell;
     player->FadeText = Templates::Load(PlotAssembly::kMoneyTextPath);
+    player->Hats = character->ChildAt(Player::kAnimator[0])->ChildAt(Player::kAnimator[1])->FindChild(Figure::kHats);
+    player->CostumeMaterial = Skins::CostumeMaterials();
     character->Add<PlayerHoleIoController>();
     return {character, stack};
 }
@@ -160,7 +165,9 @@ void MainScene::Build(SceneBuilder& scene) {
     const Ref<BotSpawner> bots = scene.Add("Characters")->Add<BotSpawner>();
     bots->characters.push_back(player.character->Get<Player>());
 
-    AddAdverts(scene, AddScreens(scene));
+    const ScreenSet screens = AddScreens(scene);
+    AddAdverts(scene, screens);
+    AddSkinShop(scene, screens.hud.root);
 
     scene.SetRank(audio, kEarly);
     scene.SetRank(camera, kEarly);

@@ -6,6 +6,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/UI/Text.h"
 #include "Main/screens/PlayerSettingsUI.h"
+#include "Main/screens/SkinManager.h"
 #include "Other/Extentions/ExtensionData.h"
 #include "Other/Tools/ExtensionTypeCast.h"
 
@@ -30,10 +31,6 @@ protected:
         ads->rewards.capacityUpgrade.Add([this] { ++capacityUpgrades; });
         ads->rewards.truck.Add([this] { ++trucks; });
         ads->rewards.tempBuilder.Add([this](float seconds) { builderSeconds += seconds; });
-        tile = NewObject("Tile");
-        ads->rewards.skin.Add([this](SkinType type, int id, Ref<Object> item) {
-            if (type == SkinType::Costume && id == 4 && item == tile) ++skins;
-        });
     }
 
     bool CardShown() const { return static_cast<bool>(sdk.adverts.Card()); }
@@ -49,17 +46,16 @@ protected:
             {"Capacity_Upgrade", &AdManager::RVCapacityUpgrade, count(capacityUpgrades), 1},
             {"Special_Truck", &AdManager::RVTruck, count(trucks), 1},
             {"Extra_Builder", &AdManager::RV5MinTempBuilder, [this] { return builderSeconds; }, 300},
-            {"Shop_Skin", [this](AdManager& ads) { ads.RVShopSkin(4, SkinType::Costume, tile); }, count(skins), 1},
+            {"Shop_Skin", [](AdManager& ads) { ads.RVShopSkin(4, SkinType::Costume, {}); },
+             [] { return static_cast<float>(SkinManager::ReadIds(Str(Data::UnlockedCostumeSkins)).size()); }, 1},
         };
     }
 
     Ref<AdManager> ads;
-    Ref<Object> tile;
     int speedUpgrades = 0;
     int capacityUpgrades = 0;
     int trucks = 0;
     float builderSeconds = 0;
-    int skins = 0;
 };
 
 TEST_F(AdManagerTest, EveryOfferPaysOnceForAWatchedVideoAndNothingForASkippedOrFailedOne) {

@@ -20,6 +20,7 @@
 #include "Main/production/Sell.h"
 #include "Main/production/Zone.h"
 #include "Main/screens/CanvasController.h"
+#include "Main/screens/SkinManager.h"
 #include "Main/services/AudioManager.h"
 #include "Other/Extentions/ExtensionComponent.h"
 #include "Other/Extentions/ExtensionData.h"
@@ -258,6 +259,7 @@ void Player::SpendMoney(int amount) {
     Set(Data::Coin, Saturated(std::int64_t{I(Data::Coin)} - amount));
     A::CC()->HudCoin(I(Data::Coin));
     CrtMoneyText(amount, true);
+    SkinManager::Instance()->RefreshShopsUI();
 }
 
 void Player::EarnMoney(int amount) {
@@ -266,6 +268,7 @@ void Player::EarnMoney(int amount) {
     SaveAllIncome(amount);
     A::CC()->HudCoin(I(Data::Coin));
     CrtMoneyText(amount, false);
+    SkinManager::Instance()->RefreshShopsUI();
 }
 
 void Player::SaveAllIncome(int amount) { Set(Data::AllIncome, Saturated(std::int64_t{I(Data::AllIncome)} + amount)); }

@@ -14,6 +14,7 @@
 #include "Main/production/MachineManager.h"
 #include "Main/screens/CanvasController.h"
 #include "Main/screens/LevelCompleted.h"
+#include "Main/screens/SkinManager.h"
 #include "Main/services/ABTestManager.h"
 #include "Other/Extentions/ExtensionData.h"
 #include "Other/Tools/ExtensionTypeCast.h"
@@ -79,7 +80,7 @@ void AdManager::RVEndLevelWinnings(int multiplier) {
     ShowRewarded(AP_END_LEVEL_WINNINGS);
 }
 
-void AdManager::RVShopSkin(int skinId, SkinType skinType, Ref<engine::Object> shopItem) {
+void AdManager::RVShopSkin(int skinId, SkinType skinType, Ref<ShopItem> shopItem) {
     this->skinId = skinId;
     this->skinType = skinType;
     this->shopItem = shopItem;
@@ -179,7 +180,7 @@ void AdManager::RewardedVideoAdRewardedEvent(const sdk::Placement& placement) {
             screen->ShowNextBtn(Saturated(std::int64_t{amount} + houseValue));
     }
     if (name == AP_BEST_OFFER) BotBuy::SellAtBestOffer();
-    if (name == AP_SHOP_SKIN) rewards.skin.Send(skinType, skinId, shopItem);
+    if (name == AP_SHOP_SKIN) SkinManager::Instance()->OnPurchaseByRVSuccessful(skinType, skinId, shopItem);
     if (name == AP_SHOP_MONEY) PayCoins(kShopMoney);
     if (name == AP_SPEED_UPGRADE) rewards.speedUpgrade.Send();
     if (name == AP_CAPACITY_UPGRADE) rewards.capacityUpgrade.Send();

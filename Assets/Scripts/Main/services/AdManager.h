@@ -7,6 +7,8 @@
 #include "Main/Enum.h"
 #include "Other/Tools/A.h"
 
+class ShopItem;
+
 namespace sdk {
 struct Error;
 struct Placement;
@@ -36,8 +38,6 @@ public:
         engine::Event<> truck;
         /// The temporary carrier works for the seconds given.
         engine::Event<float> tempBuilder;
-        /// The skin offer that `RVShopSkin` stored: its type, its id and its shop tile.
-        engine::Event<SkinType, int, Ref<engine::Object>> skin;
     };
 
     /// True while the start menu is up; the cross-promotion widget shows exactly then.
@@ -61,7 +61,7 @@ public:
     // The skin offer waiting for its reward.
     int skinId = 0;
     SkinType skinType = SkinType::Hat;
-    Ref<engine::Object> shopItem;
+    Ref<ShopItem> shopItem;
     /// The SDK's last availability report.
     bool isRewardedVideoAvailable = false;
     /// The publisher's cross-promotion widget on the menu; may be empty.
@@ -81,7 +81,7 @@ public:
     void OnDestroy() override;
 
     void RVEndLevelWinnings(int multiplier);
-    void RVShopSkin(int skinId, SkinType skinType, Ref<engine::Object> shopItem);
+    void RVShopSkin(int skinId, SkinType skinType, Ref<ShopItem> shopItem);
     // Each asks for the video of its placement, available or not.
     void RVBestOffer();
     void RVShopMoney();

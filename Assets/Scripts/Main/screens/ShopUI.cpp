@@ -1,0 +1,47 @@
+#include "Main/screens/ShopUI.h"
+
+#include "Engine/Core/Time.h"
+#include "Engine/Core/Vector.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Scrollbar.h"
+#include "Main/screens/ShopItem.h"
+#include "Other/Extentions/ExtensionGameObject.h"
+
+void ShopUI::OnFrame() {
+    const Ref<engine::RectTransform> rect = Owner()->Get<engine::RectTransform>();
+    engine::Vector2 position = rect->AnchoredPosition();
+    const float target = isOpen ? openHeight : closedHeight;
+    position.y = engine::Lerp(position.y, target, engine::Time::Delta() * kSlideFactor);
+    rect->SetAnchoredPosition(position);
+}
+
+void ShopUI::Init(const std::vector<std::shared_ptr<SkinData>>& skins, SkinType type) {
+    this->type = type;
+    const Ref<engine::Object> tile = itemsTf->Owner()->ChildAt(0);
+    Active(tile, false);
+    const float n = static_cast<float>(skins.size());
+    itemsTf->SetSize(engine::RectTransform::Axis::Horizontal, kTileGap * n - 1 + kTileWidth * n);
+    for (const std::shared_ptr<SkinData>& skin : skins) {
+        const Ref<engine::Object> copy = engine::Copy(tile, itemsTf->Owner());
+        Active(copy, true);
+        const Ref<ShopItem> item = copy->Get<ShopItem>();
+        item->Init(skin, type);
+        items.push_back(item);
+    }
+    StartRoutine(SetScrollbar());
+}
+
+void ShopUI::Refresh() {
+    for (const Ref<ShopItem>& item : items) item->Refresh();
+}
+
+engine::Routine ShopUI::SetScrollbar() {
+    co_await engine::kNextFrame;
+    if (scrollbar) scrollbar->SetValue(0);
+}
+
+void ShopUI::Open() { isOpen = true; }
+
+void ShopUI::Close() { isOpen = false; }
+
+void ShopUI::ToggleOpen() { isOpen ? Close() : Open(); }
