@@ -3,6 +3,9 @@
 // The game's headers take their link type from the toolkit's access point.
 #include "Other/Tools/A.h"
 
+#include <algorithm>
+#include <string>
+
 #include "../../Sdk/SdkTest.h"
 #include "Content/Scenes/Scenes.h"
 #include "Engine/Graphics/Camera.h"
@@ -29,6 +32,7 @@
 #include "Main/services/OrrinHelper.h"
 #include "Other/Extentions/ExtensionData.h"
 #include "Other/Extentions/ExtensionGameObject.h"
+#include "Other/Tools/Enums.h"
 #include "Other/Tools/ExtensionTypeCast.h"
 
 namespace tests {
@@ -78,6 +82,12 @@ protected:
         host.Draw(picture);
         host.Tap({screen.x, screen.y});
         host.Step();
+    }
+
+    /// The video requests of offers of `type` since the log was last taken.
+    int VideoRequests(RVButtonType type) {
+        const std::string click = "Button click " + std::string(NameOf(type));
+        return static_cast<int>(std::ranges::count(TakeLog(), click));
     }
 
     static int HiredCarriers() { return static_cast<int>(Shop()->Owner()->GetAllInChildren<Carrier>().size()); }
@@ -175,17 +185,22 @@ TEST_F(CarriersTest, TheStationsPadAsksForTheVideoOncePerStay) {
     TapHire();
     const Ref<RVCarrierButton> pad = A::LS()->RVCarrier->GetInChildren<RVCarrierButton>();
     ASSERT_TRUE(pad);
+    ASSERT_TRUE(pad->rvButton);
+    TakeLog();
     int asked = 0;
-    pad->rvButton.Add([&] { ++asked; });
+    const auto count = [&] { asked += VideoRequests(RVButtonType::BuilderBoost); };
     const Vector3 aside = pad->Owner()->Position() + Vector3{0, 0, -4};
     PlayerObject()->SetPosition(pad->Owner()->Position());
     host.StepSeconds(0.9f);
+    count();
     EXPECT_EQ(asked, 0);
     host.StepSeconds(0.3f);
+    count();
     EXPECT_EQ(asked, 1);
     EXPECT_LT(pad->smallCyl->LocalPosition().y, 0);
     // A player who closed the video and stays on the pad is not asked again.
     host.StepSeconds(3);
+    count();
     EXPECT_EQ(asked, 1);
 
     PlayerObject()->SetPosition(aside);
@@ -193,6 +208,7 @@ TEST_F(CarriersTest, TheStationsPadAsksForTheVideoOncePerStay) {
     EXPECT_EQ(pad->smallCyl->LocalPosition().y, 0);
     PlayerObject()->SetPosition(pad->Owner()->Position());
     host.StepSeconds(1.2f);
+    count();
     EXPECT_EQ(asked, 2);
 }
 
@@ -243,13 +259,13 @@ TEST_F(CarriersTest, TheFreeTruckComesOncePerSavedGameAndLeavesWhenEmptied) {
     ASSERT_TRUE(offer);
     EXPECT_TRUE(offer->MovePart->ChildAt(2)->IsActiveSelf());
     EXPECT_FALSE(offer->MovePart->ChildAt(1)->IsActiveSelf());
-    int asked = 0;
-    offer->RVbutton.Add([&] { ++asked; });
+    ASSERT_TRUE(offer->RVbutton);
+    TakeLog();
 
     PlayerObject()->SetPosition(offer->Owner()->Position());
     host.Step(2);
     EXPECT_EQ(I(Data::GotFreeRVTruck), 1);
-    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(VideoRequests(RVButtonType::RVTruck), 0);
     EXPECT_TRUE(offer->Truck->IsActiveSelf());
     EXPECT_FALSE(offer->Owner()->Get<SphereCollider>()->IsEnabled());
     ASSERT_TRUE(host.StepUntil([&] { return offer->PlayerTriggerZone->IsActiveSelf(); }, 120));
@@ -281,11 +297,10 @@ TEST_F(CarriersTest, TheFreeTruckComesOncePerSavedGameAndLeavesWhenEmptied) {
     const Ref<RVTruck> paid = A::currentTruck;
     ASSERT_NE(paid, offer);
     EXPECT_FALSE(paid->MovePart->ChildAt(2)->IsActiveSelf());
-    int paidAsked = 0;
-    paid->RVbutton.Add([&] { ++paidAsked; });
+    TakeLog();
     PlayerObject()->SetPosition(paid->Owner()->Position());
     host.StepSeconds(0.5f);
-    EXPECT_EQ(paidAsked, 1);
+    EXPECT_EQ(VideoRequests(RVButtonType::RVTruck), 1);
     EXPECT_FALSE(paid->Truck->IsActiveSelf());
 }
 

@@ -2,9 +2,11 @@
 
 #include <functional>
 
+#include "../screens/UpgradeDrawer.h"
 #include "AdvertsTest.h"
 #include "Engine/Core/Time.h"
 #include "Engine/UI/Text.h"
+#include "Main/screens/CanvasController.h"
 #include "Main/screens/PlayerSettingsUI.h"
 #include "Other/Extentions/ExtensionData.h"
 #include "Other/Tools/ExtensionTypeCast.h"
@@ -26,10 +28,7 @@ class AdManagerTest : public AdvertsTest {
 protected:
     AdManagerTest() {
         ads = StartAdverts();
-        ads->rewards.speedUpgrade.Add([this] { ++speedUpgrades; });
-        ads->rewards.capacityUpgrade.Add([this] { ++capacityUpgrades; });
-        ads->rewards.truck.Add([this] { ++trucks; });
-        ads->rewards.tempBuilder.Add([this](float seconds) { builderSeconds += seconds; });
+        A::CC()->playerUpgradeUI = NewUpgradeDrawer();
         tile = NewObject("Tile");
         ads->rewards.skin.Add([this](SkinType type, int id, Ref<Object> item) {
             if (type == SkinType::Costume && id == 4 && item == tile) ++skins;
@@ -45,20 +44,14 @@ protected:
             {"Shop_Money", &AdManager::RVShopMoney, saved(Data::Coin), 2000},
             {"Get_Hammers", &AdManager::RVGet_Hammers, saved(Data::Hammer), 2},
             {"End_Level_Winnings", [](AdManager& ads) { ads.RVEndLevelWinnings(3); }, saved(Data::Coin), 1000},
-            {"Speed_Upgrade", &AdManager::RVSpeedUpgrade, count(speedUpgrades), 1},
-            {"Capacity_Upgrade", &AdManager::RVCapacityUpgrade, count(capacityUpgrades), 1},
-            {"Special_Truck", &AdManager::RVTruck, count(trucks), 1},
-            {"Extra_Builder", &AdManager::RV5MinTempBuilder, [this] { return builderSeconds; }, 300},
+            {"Speed_Upgrade", &AdManager::RVSpeedUpgrade, saved(Data::PlayerSpeedLvl), 1},
+            {"Capacity_Upgrade", &AdManager::RVCapacityUpgrade, saved(Data::PlayerCap), 1},
             {"Shop_Skin", [this](AdManager& ads) { ads.RVShopSkin(4, SkinType::Costume, tile); }, count(skins), 1},
         };
     }
 
     Ref<AdManager> ads;
     Ref<Object> tile;
-    int speedUpgrades = 0;
-    int capacityUpgrades = 0;
-    int trucks = 0;
-    float builderSeconds = 0;
     int skins = 0;
 };
 

@@ -258,6 +258,7 @@ void Player::SpendMoney(int amount) {
     Set(Data::Coin, Saturated(std::int64_t{I(Data::Coin)} - amount));
     A::CC()->HudCoin(I(Data::Coin));
     CrtMoneyText(amount, true);
+    A::CC()->HudPlayerUpgrade();
 }
 
 void Player::EarnMoney(int amount) {
@@ -266,6 +267,7 @@ void Player::EarnMoney(int amount) {
     SaveAllIncome(amount);
     A::CC()->HudCoin(I(Data::Coin));
     CrtMoneyText(amount, false);
+    A::CC()->HudPlayerUpgrade();
 }
 
 void Player::SaveAllIncome(int amount) { Set(Data::AllIncome, Saturated(std::int64_t{I(Data::AllIncome)} + amount)); }

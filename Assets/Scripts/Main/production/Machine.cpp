@@ -10,6 +10,7 @@
 #include "Main/production/BrickMovement.h"
 #include "Main/production/MachineManager.h"
 #include "Main/production/SerializedDataManager.h"
+#include "Main/screens/MachineUpgradeUI.h"
 #include "Main/services/ABTestManager.h"
 #include "Other/Extentions/ExtensionData.h"
 #include "Other/Extentions/ExtensionGameObject.h"
@@ -38,6 +39,7 @@ void Machine::OnEnable() {
         rescaled = true;
     }
     ClampCapacity();
+    ShowCapacity();
     if (IsBoosted()) SetForBoost();
 }
 
@@ -46,6 +48,8 @@ void Machine::OnStart() {
     Capacity = record.capacity;
     MachineLevel = record.workers;
     ClampCapacity();
+    ShowWorkers();
+    ShowCapacity();
     if (ABTestManager::Instance->NewContent2 != kModularLayout) return;
 
     Show(Child(Owner(), record.workers - 1));
@@ -84,12 +88,15 @@ void Machine::OnFrame() {
 }
 
 void Machine::UpgradeCap() {
+    ShowCapacity();
     if (Capacity >= MaxCapacity) return;
-    if (I(Data::Coin) < kCapacityPrice) return;
+    const int price = MyCanvas ? MyCanvas->CapacityPrice : MachineUpgradeUI::kCapacityPrice;
+    if (I(Data::Coin) < price) return;
     Capacity += 5;
-    A::Player()->SpendMoney(kCapacityPrice);
+    A::Player()->SpendMoney(price);
     Record().capacity = Capacity;
     A::SDM()->SaveData();
+    ShowCapacity();
 }
 
 void Machine::UpgradeMachine() {
@@ -105,6 +112,7 @@ void Machine::UpgradeMachine() {
     Show(next);
     Record().workers += 1;
     A::SDM()->SaveData();
+    ShowWorkers();
 }
 
 bool Machine::HasCapacity() {
@@ -169,10 +177,19 @@ void Machine::Rescale(Vector3 shift) {
     Owner()->name += "RESCALED";
 }
 
+void Machine::ShowCapacity() {
+    if (MyCanvas) MyCanvas->UpdateCapacity(Capacity, MaxCapacity);
+}
+
+void Machine::ShowWorkers() {
+    if (MyCanvas) MyCanvas->WorkerNumber(Record().workers, kMostWorkers);
+}
+
 void Machine::ClampCapacity() {
     SerializableMachineData& record = Record();
     if (record.capacity <= MaxCapacity) return;
     record.capacity = MaxCapacity;
+    ShowCapacity();
     A::SDM()->SaveData();
 }
 

@@ -34,7 +34,7 @@ void MachineUpgradeUI::OnFrame() {
 void MachineUpgradeUI::WorkerNumber(int Amount, int Max) {
     if (WorkerNumberText) WorkerNumberText->text = std::to_string(Amount);
     MaxWorker = Amount == Max;
-    WorkerPrice = Amount * 50;
+    WorkerPrice = Amount * kWorkerUnitPrice;
     Refresh();
 }
 

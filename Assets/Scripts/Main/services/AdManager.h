@@ -30,12 +30,6 @@ public:
 
     /// The rewards of offers whose feature reaches the manager from outside: the feature listens while it lives.
     struct Rewards {
-        engine::Event<> speedUpgrade;
-        engine::Event<> capacityUpgrade;
-        /// The supply truck arrives.
-        engine::Event<> truck;
-        /// The temporary carrier works for the seconds given.
-        engine::Event<float> tempBuilder;
         /// The skin offer that `RVShopSkin` stored: its type, its id and its shop tile.
         engine::Event<SkinType, int, Ref<engine::Object>> skin;
     };
