@@ -158,6 +158,11 @@ TEST_F(PlaytestRunsTest, CompletesTheFirstLevelsFromAnEmptyFolder) {
         for (const nlohmann::json& sale : record["sales"]) sum += sale.get<int>();
     }
     EXPECT_EQ(Saved("HouseValue"), sum);
+    // Coins buy by taps: player upgrades from the drawer, workers on the machines' panels and carriers at the shop.
+    const nlohmann::json& bought = report["purchases"];
+    EXPECT_GT(bought["speed"].get<int>() + bought["capacity"].get<int>(), 0);
+    EXPECT_GT(bought["workers"].get<int>(), 0);
+    EXPECT_GT(bought["carriers"].get<int>(), 0);
     // The first level is a short one: a house from a single machine.
     const float first = report["levels"][0]["game_seconds"];
     EXPECT_GE(first, 45);
