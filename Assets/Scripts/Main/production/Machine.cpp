@@ -10,6 +10,7 @@
 #include "Main/production/BrickMovement.h"
 #include "Main/production/MachineManager.h"
 #include "Main/production/SerializedDataManager.h"
+#include "Main/production/Workers.h"
 #include "Main/screens/MachineUpgradeUI.h"
 #include "Main/services/ABTestManager.h"
 #include "Other/Extentions/ExtensionData.h"
@@ -182,7 +183,8 @@ void Machine::ShowCapacity() {
 }
 
 void Machine::ShowWorkers() {
-    if (MyCanvas) MyCanvas->WorkerNumber(Record().workers, kMostWorkers);
+    // The panel's worker button hires the crew's next worker, so a crew's size is the most the panel can sell.
+    if (MyCanvas) MyCanvas->WorkerNumber(Record().workers, workers ? workers->MaxWorker : kMostWorkers);
 }
 
 void Machine::ClampCapacity() {

@@ -82,7 +82,7 @@ public:
     void OnStart() override;
     void OnFrame() override;
 
-    /// The most workers the panel counts up to.
+    /// The most workers the panel counts up to, for a machine without a crew.
     static constexpr int kMostWorkers = 6;
 
     /// Buys one capacity step at the panel's price; bound to the upgrade panel.

@@ -23,6 +23,8 @@ void RefreshSide(int money, int price, bool atMax, Ref<engine::Button> button,
 void MachineUpgradeUI::OnStart() {
     SetPriceText(std::to_string(WorkerPrice));
     SetCapacityPriceText(std::to_string(CapacityPrice));
+    // The owner may have reported a maximum before this start; a price written over its "MAX" would sell nothing.
+    Refresh();
 }
 
 void MachineUpgradeUI::OnEnable() { Refresh(); }
