@@ -265,16 +265,16 @@ void Playtest::Track() {
 
     const Owned owned = Owned::Now();
     if (owned_) {
-        const auto bought = [&](int was, int is, int& count, const char* what) {
+        const auto bought = [&](int was, int is, int& count, const char* what, const char* shot) {
             if (is <= was) return;
             count += is - was;
-            Moment(what);
+            Moment(what, std::string(shot) + "-" + std::to_string(GameController::Level) + "-" + std::to_string(count));
         };
         Purchases& purchases = report_.purchases;
-        bought(owned_->speed, owned.speed, purchases.speed, "speed upgrade bought");
-        bought(owned_->capacity, owned.capacity, purchases.capacity, "capacity upgrade bought");
-        bought(owned_->workers, owned.workers, purchases.workers, "machine worker hired");
-        bought(owned_->carriers, owned.carriers, purchases.carriers, "carrier hired");
+        bought(owned_->speed, owned.speed, purchases.speed, "speed upgrade bought", "speed");
+        bought(owned_->capacity, owned.capacity, purchases.capacity, "capacity upgrade bought", "capacity");
+        bought(owned_->workers, owned.workers, purchases.workers, "machine worker hired", "worker");
+        bought(owned_->carriers, owned.carriers, purchases.carriers, "carrier hired", "carrier");
     }
     owned_ = owned;
 

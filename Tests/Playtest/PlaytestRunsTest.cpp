@@ -158,15 +158,24 @@ TEST_F(PlaytestRunsTest, CompletesTheFirstLevelsFromAnEmptyFolder) {
         for (const nlohmann::json& sale : record["sales"]) sum += sale.get<int>();
     }
     EXPECT_EQ(Saved("HouseValue"), sum);
-    // Coins buy by taps: player upgrades from the drawer, workers on the machines' panels and carriers at the shop.
-    const nlohmann::json& bought = report["purchases"];
-    EXPECT_GT(bought["speed"].get<int>() + bought["capacity"].get<int>(), 0);
-    EXPECT_GT(bought["workers"].get<int>(), 0);
-    EXPECT_GT(bought["carriers"].get<int>(), 0);
     // The first level is a short one: a house from a single machine.
     const float first = report["levels"][0]["game_seconds"];
     EXPECT_GE(first, 45);
     EXPECT_LE(first, 120);
+}
+
+TEST_F(PlaytestRunsTest, CoinsBuyUpgradesWorkersAndCarriersByTaps) {
+    // Without adverts no card takes the screen on its own clock, so the run is the same whatever the machine's load.
+    std::vector<std::string> arguments = Arguments(kLevels, "report.json");
+    arguments.insert(arguments.end(), {"--ads", "off"});
+    const Outcome run = Play(arguments);
+    ASSERT_EQ(run.status, 0) << run.Output();
+    const nlohmann::json report = ReadReport(folder / "report.json");
+    EXPECT_THAT(report["errors"], testing::IsEmpty());
+    const nlohmann::json& bought = report["purchases"];
+    EXPECT_GT(bought["speed"].get<int>() + bought["capacity"].get<int>(), 0);
+    EXPECT_GT(bought["workers"].get<int>(), 0);
+    EXPECT_GT(bought["carriers"].get<int>(), 0);
 }
 
 TEST_F(PlaytestRunsTest, TheSameSaveAndArgumentsGiveTheSameReport) {

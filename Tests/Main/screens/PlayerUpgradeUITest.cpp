@@ -1,5 +1,6 @@
 #include "Main/screens/PlayerUpgradeUI.h"
 
+#include <climits>
 #include <string>
 
 #include "../production/ProductionTest.h"
@@ -71,7 +72,8 @@ TEST_F(PlayerUpgradeUITest, PricesGrowByTheMultiplierOncePerLevelOwned) {
         Set(Data::PlayerSpeedLvl, level);
         EXPECT_EQ(PlayerUpgradeUI::SpeedPrice(), price) << level;
     }
-    const std::pair<int, int> capacity[] = {{0, 100}, {1, 200}, {14, 1638400}};
+    // The capacity level that a maxed-out save holds prices beyond every int: it stays at the largest.
+    const std::pair<int, int> capacity[] = {{0, 100}, {1, 200}, {14, 1638400}, {50, INT_MAX}};
     for (const auto& [level, price] : capacity) {
         Set(Data::PlayerCap, level);
         EXPECT_EQ(PlayerUpgradeUI::CapacityPrice(), price) << level;

@@ -9,11 +9,6 @@
 
 namespace {
 
-int GrownPrice(int price, float multiplier, int levels) {
-    for (int i = 0; i < levels; ++i) price = static_cast<int>(static_cast<double>(price) * multiplier);
-    return price;
-}
-
 void SetText(const Ref<engine::Text>& text, std::string value) {
     if (text) text->text = std::move(value);
 }
@@ -52,17 +47,19 @@ void CanvasZone::refreshcanvas() {
     if (K) {
         level = I(Data::MachineSpeed) + 5 * I(Data::MachineLevel) - 5;
         capacity = s->MACHINE_InitialCapacity + I(Data::MachineCap) * s->MACHINE_CapacityIncreaseAmount;
-        CapPriceInt = GrownPrice(s->MACHINE_CapacityInitialPrice, s->MACHINE_CapacityPrice_MultiplierPerLevel,
-                                 I(Data::MachineCap));
-        LvlPriceInt = GrownPrice(s->MACHINE_SpeedInitialPrice, s->MACHINE_SpeedPrice_MultiplierPerLevel, level);
+        CapPriceInt = GameSettings::GrownPrice(s->MACHINE_CapacityInitialPrice,
+                                               s->MACHINE_CapacityPrice_MultiplierPerLevel, I(Data::MachineCap));
+        LvlPriceInt =
+            GameSettings::GrownPrice(s->MACHINE_SpeedInitialPrice, s->MACHINE_SpeedPrice_MultiplierPerLevel, level);
         levelAtMax = I(Data::MachineLevel) == 3 && I(Data::MachineSpeed) == 4;
         capAtMax = I(Data::MachineCap) == 150;
     } else {
         level = I(Data::PlayerSpeedLvl);
         capacity = s->PLAYER_InitialCapacity + I(Data::PlayerCap) * s->PLAYER_CapacityIncreaseAmount;
-        CapPriceInt =
-            GrownPrice(s->PLAYER_CapacityInitialPrice, s->PLAYER_CapacityPrice_MultiplierPerLevel, I(Data::PlayerCap));
-        LvlPriceInt = GrownPrice(s->PLAYER_SpeedInitialPrice, s->PLAYER_SpeedPrice_MultiplierPerLevel, level);
+        CapPriceInt = GameSettings::GrownPrice(s->PLAYER_CapacityInitialPrice,
+                                               s->PLAYER_CapacityPrice_MultiplierPerLevel, I(Data::PlayerCap));
+        LvlPriceInt =
+            GameSettings::GrownPrice(s->PLAYER_SpeedInitialPrice, s->PLAYER_SpeedPrice_MultiplierPerLevel, level);
         levelAtMax = I(Data::PlayerSpeedLvl) == 10;
         capAtMax = I(Data::PlayerCap) == 40;
     }

@@ -11,11 +11,6 @@
 
 namespace {
 
-int GrownPrice(int price, float multiplier, int levels) {
-    for (int i = 0; i < levels; ++i) price = static_cast<int>(static_cast<double>(price) * multiplier);
-    return price;
-}
-
 bool SpeedAtMax() { return I(Data::PlayerSpeedLvl) > PlayerUpgradeUI::kMaxSpeedLevel; }
 bool CapAtMax() { return I(Data::PlayerCap) > PlayerUpgradeUI::kMaxCapLevel; }
 
@@ -23,14 +18,14 @@ bool CapAtMax() { return I(Data::PlayerCap) > PlayerUpgradeUI::kMaxCapLevel; }
 
 int PlayerUpgradeUI::SpeedPrice() {
     const Ref<GameSettings> settings = A::GS();
-    return GrownPrice(settings->PLAYER_SpeedInitialPrice, settings->PLAYER_SpeedPrice_MultiplierPerLevel,
-                      I(Data::PlayerSpeedLvl));
+    return GameSettings::GrownPrice(settings->PLAYER_SpeedInitialPrice, settings->PLAYER_SpeedPrice_MultiplierPerLevel,
+                                    I(Data::PlayerSpeedLvl));
 }
 
 int PlayerUpgradeUI::CapacityPrice() {
     const Ref<GameSettings> settings = A::GS();
-    return GrownPrice(settings->PLAYER_CapacityInitialPrice, settings->PLAYER_CapacityPrice_MultiplierPerLevel,
-                      I(Data::PlayerCap));
+    return GameSettings::GrownPrice(settings->PLAYER_CapacityInitialPrice,
+                                    settings->PLAYER_CapacityPrice_MultiplierPerLevel, I(Data::PlayerCap));
 }
 
 int PlayerUpgradeUI::CarriedCapacity() {
