@@ -89,9 +89,15 @@ class PlaytestRunsTest : public testing::Test {
 protected:
     PlaytestRunsTest() {
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::path(testing::TempDir()) / ("brickstead-playtest-" + std::string(test->name()));
+        // The process id keeps apart runs of the same test from other builds on the machine, which share the folder.
+        folder = fs::path(testing::TempDir()) /
+                 ("brickstead-playtest-" + std::string(test->name()) + "-" + std::to_string(getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder);
+    }
+    /// A failed run's folder stays for a look.
+    ~PlaytestRunsTest() override {
+        if (!HasFailure()) fs::remove_all(folder);
     }
 
     std::vector<std::string> Arguments(int levels, const std::string& report) const {
