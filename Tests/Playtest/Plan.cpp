@@ -10,6 +10,7 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Text.h"
 #include "Finger.h"
 #include "Main/game/BombSlot.h"
 #include "Main/game/DetonateButton.h"
@@ -19,10 +20,18 @@
 #include "Main/game/MaterialStatus.h"
 #include "Main/game/Player.h"
 #include "Main/production/BotBuy.h"
+#include "Main/production/CarrierShop.h"
 #include "Main/production/Inventory.h"
 #include "Main/production/Machine.h"
 #include "Main/production/MachineSlot.h"
 #include "Main/production/Sell.h"
+#include "Main/screens/CanvasController.h"
+#include "Main/screens/MachineUpgradeUI.h"
+#include "Main/screens/PlayerUpgradeItem.h"
+#include "Main/screens/PlayerUpgradeUI.h"
+#include "Other/Extentions/ExtensionData.h"
+#include "Other/Extentions/ExtensionGameObject.h"
+#include "Other/Tools/ExtensionTypeCast.h"
 
 namespace playtest {
 
@@ -42,6 +51,14 @@ constexpr float kTapPause = 1;
 constexpr float kOntoReach = 0.15f;
 /// One offer in this many is declined, except the last buyer's.
 constexpr int kDeclineOneIn = 3;
+/// The coins kept back lie between these.
+constexpr int kLeastReserve = 20;
+constexpr int kMostReserve = 120;
+/// Seconds of play between two errands, and how long one may take before it is given up.
+constexpr float kShopPause = 12;
+constexpr float kErrandTime = 25;
+/// How near the spot below a panel the player walks before tapping it.
+constexpr float kPanelReach = 1.2f;
 
 std::map<std::string, int> Carried(const Player& player) {
     std::map<std::string, int> carried;
@@ -110,6 +127,44 @@ Ref<Object> SellZone() {
     return {};
 }
 
+/// A buy button's marker shows that what it sells is affordable now.
+bool Affordable(const Ref<engine::Button>& button) {
+    return button && button->Owner()->IsActive() && Child(button->Owner(), MachineUpgradeUI::kMarker)->IsActiveSelf();
+}
+
+/// The panel of a placed machine whose worker button shows a worker for sale now.
+Ref<engine::Button> WorkerForSale() {
+    for (const Ref<Object>& machine : A::LS()->Machines) {
+        if (!machine || !machine->IsActive()) continue;
+        const Ref<MachineUpgradeUI> panel = Child(machine, Machine::kUpgradePanel)->GetInChildren<MachineUpgradeUI>();
+        if (panel && Affordable(panel->WorkerButton)) return panel->WorkerButton;
+    }
+    return {};
+}
+
+Ref<engine::Button> CarrierForSale() {
+    const Ref<Object> shop = A::LS()->Shop;
+    if (!shop || !shop->IsActive()) return {};
+    const Ref<CarrierShop> hiring = shop->GetInChildren<CarrierShop>();
+    if (!hiring || !hiring->UpgradeUI) return {};
+    return Affordable(hiring->UpgradeUI->WorkerButton) ? hiring->UpgradeUI->WorkerButton : Ref<engine::Button>();
+}
+
+/// The rows of the upgrade drawer that sell their next level for coins that the player has, as their price lines
+/// read.
+std::vector<Ref<engine::Button>> UpgradesForSale() {
+    const Ref<PlayerUpgradeUI> drawer = A::CC()->playerUpgradeUI;
+    std::vector<Ref<engine::Button>> rows;
+    if (!drawer) return rows;
+    for (const Ref<PlayerUpgradeItem>& row : {drawer->speedItem, drawer->capItem}) {
+        const std::string& price = row->priceTxt->text;
+        if (price.size() > 1 && price[0] == '$' && std::stoll(price.substr(1)) <= I(Data::Coin) &&
+            row->button->interactable)
+            rows.push_back(row->button);
+    }
+    return rows;
+}
+
 }  // namespace
 
 bool IsReady() {
@@ -118,9 +173,110 @@ bool IsReady() {
            A::Player();
 }
 
-Plan::Plan(std::uint64_t seed, bool watchAdverts) : random_(seed), watchAdverts_(watchAdverts) {}
+Plan::Plan(std::uint64_t seed, bool watchAdverts)
+    : random_(seed),
+      watchAdverts_(watchAdverts),
+      spendAbove_(std::uniform_int_distribution<int>(kLeastReserve, kMostReserve)(random_)),
+      errandTurn_(std::uniform_int_distribution<int>(0, 2)(random_)) {}
 
-bool Plan::NeedsPicture() { return IsReady() && A::LS()->isSaleRunning; }
+bool Plan::NeedsPicture() const {
+    return IsReady() && (A::LS()->isSaleRunning || errand_ == Errand::Worker || errand_ == Errand::Carrier);
+}
+
+void Plan::StartErrand() {
+    for (int tried = 0; tried < 3; ++tried) {
+        const int kind = (errandTurn_ + tried) % 3;
+        Ref<engine::Button> button;
+        if (kind == 0 && !UpgradesForSale().empty()) {
+            errand_ = Errand::Upgrade;
+        } else if (kind == 1 && (button = WorkerForSale())) {
+            errand_ = Errand::Worker;
+        } else if (kind == 2 && (button = CarrierForSale())) {
+            errand_ = Errand::Carrier;
+        } else {
+            continue;
+        }
+        errandTurn_ = kind + 1;
+        errandButton_ = button;
+        errandClock_ = 0;
+        errandBought_ = false;
+        return;
+    }
+}
+
+void Plan::EndErrand() {
+    errand_ = Errand::None;
+    errandButton_ = {};
+    shopWait_ = kShopPause;
+    // Whatever was under way is chosen afresh from where the errand left the player.
+    task_ = Task::None;
+}
+
+std::optional<Intent> Plan::RunErrand(float frameTime, const engine::View& view) {
+    errandClock_ += frameTime;
+    if (tapPause_ > 0) return Intent{.what = "shopping"};
+    if (errand_ == Errand::Upgrade) {
+        const Ref<PlayerUpgradeUI> drawer = A::CC()->playerUpgradeUI;
+        const auto toggle = [&](std::string what) -> std::optional<Intent> {
+            for (const Ref<engine::Button>& tab : {drawer->openBtnSmall, drawer->openBtn})
+                if (tab)
+                    if (const auto point = Finger::TapPoint(*tab, view)) return Tap(*point, std::move(what));
+            return std::nullopt;
+        };
+        if (errandClock_ > kErrandTime) {
+            EndErrand();
+            return std::nullopt;
+        }
+        if (errandBought_) {
+            // The drawer is closed again, so that it leaves the view clear.
+            if (drawer->isOpen)
+                if (std::optional<Intent> tap = toggle("closing the upgrade drawer")) return tap;
+            EndErrand();
+            return std::nullopt;
+        }
+        if (!drawer->isOpen) {
+            if (std::optional<Intent> tap = toggle("opening the upgrade drawer")) return tap;
+            EndErrand();
+            return std::nullopt;
+        }
+        // The row to buy is drawn once the drawer is open; with nothing left to buy, the drawer is closed.
+        if (!errandButton_) {
+            const std::vector<Ref<engine::Button>> rows = UpgradesForSale();
+            if (rows.empty()) {
+                errandBought_ = true;
+                return Intent{.what = "closing the upgrade drawer"};
+            }
+            errandButton_ = rows[std::uniform_int_distribution<std::size_t>(0, rows.size() - 1)(random_)];
+        }
+        // The drawer slides up first; its button takes taps once it is in place.
+        if (const auto point = Finger::TapPoint(*errandButton_, view); point && errandClock_ > 0.5f) {
+            errandBought_ = true;
+            return Tap(*point, "buying a player upgrade");
+        }
+        return Intent{.what = "waiting for the upgrade drawer"};
+    }
+
+    if (errandBought_ || errandClock_ > kErrandTime || !errandButton_ || !errandButton_->Owner()->IsActive()) {
+        EndErrand();
+        return std::nullopt;
+    }
+    const std::string what = errand_ == Errand::Worker ? "hiring a machine worker" : "hiring a carrier";
+    const Ref<Object> panel = errandButton_->Owner();
+    const Vector3 under = panel->Position();
+    const Vector3 at = A::Player()->Owner()->Position();
+    if (engine::Length(engine::Vector2{at.x - under.x, at.z - under.z}) > kPanelReach) {
+        Intent walk = Walk({under.x, at.y, under.z}, {}, "walking to " + what);
+        walk.reach = kPanelReach * 0.7f;
+        return walk;
+    }
+    // The camera catches up with the player before the button is where the last picture shows it.
+    if (errandClock_ > 1)
+        if (const auto point = Finger::TapPoint(*errandButton_, view)) {
+            errandBought_ = true;
+            return Tap(*point, what);
+        }
+    return Intent{.what = what};
+}
 
 Intent Plan::Tap(engine::Vector2 point, std::string what) {
     tapPause_ = kTapPause;
@@ -176,7 +332,7 @@ Intent Plan::Next(float frameTime, const engine::View& view) {
         task_ = Task::None;
         return Sale(view);
     }
-    return Play(frameTime);
+    return Play(frameTime, view);
 }
 
 Intent Plan::Sale(const engine::View& view) {
@@ -329,11 +485,18 @@ std::optional<Intent> Plan::Demolish() const {
     return walk;
 }
 
-Intent Plan::Play(float frameTime) {
+Intent Plan::Play(float frameTime, const engine::View& view) {
     if (std::optional<Intent> demolition = Demolish()) {
         task_ = Task::None;
         return *std::move(demolition);
     }
+    if (errand_ == Errand::None && (shopWait_ -= frameTime) <= 0) {
+        // Looked at again a second later, unless an errand starts now.
+        shopWait_ = 1;
+        if (I(Data::Coin) > spendAbove_) StartErrand();
+    }
+    if (errand_ != Errand::None)
+        if (std::optional<Intent> step = RunErrand(frameTime, view)) return *std::move(step);
     if (Done(frameTime)) Choose();
     switch (task_) {
         case Task::Take: return Walk(place_->Position(), place_, "taking " + material_ + " from its machine");

@@ -41,7 +41,9 @@ bool IsReady();
 /// The player's mind: it reads the scene as a person reads the screen and decides what to do next. Houses that need
 /// material get it from the machine that makes it, a missing machine is bought on its pad first, pieces that nothing
 /// takes go to the sell point (or, once it is closed, a replay empties a full stack), an old building is blown up,
-/// buyers' offers are taken (or sometimes declined), and finished levels lead on.
+/// buyers' offers are taken (or sometimes declined), and finished levels lead on. Coins above a threshold drawn from
+/// the seed go, now and then, on what the screen offers for them: a player upgrade from the bottom drawer, a worker
+/// on a machine's panel or a carrier at the shop, in turn, each tapped only when its button shows it affordable.
 class Plan {
 public:
     /// `seed` draws the declines; `watchAdverts` taps the video offer of the level-completed screen.
@@ -50,12 +52,18 @@ public:
     /// Called once before each frame with the frame time and the last picture's view.
     Intent Next(float frameTime, const engine::View& view);
     /// World canvases matter now, so each frame should be drawn for taps on them to land.
-    static bool NeedsPicture();
+    bool NeedsPicture() const;
 
 private:
     enum class Task { None, Take, Build, Pay, Sell };
+    enum class Errand { None, Upgrade, Worker, Carrier };
 
-    Intent Play(float frameTime);
+    Intent Play(float frameTime, const engine::View& view);
+    /// Starts the next spending errand in turn that something affordable is shown for; none when there is none.
+    void StartErrand();
+    /// The next step of the errand in hand; none once it is over.
+    std::optional<Intent> RunErrand(float frameTime, const engine::View& view);
+    void EndErrand();
     /// On a demolition site: dynamite from the pile into the racks, then a step on the button. None once the site
     /// has gone off.
     std::optional<Intent> Demolish() const;
@@ -90,6 +98,19 @@ private:
     bool replay_ = false;
     bool videoTapped_ = false;
     float videoWait_ = 0;
+
+    /// Coins kept back; more than this are spent.
+    int spendAbove_ = 0;
+    /// Seconds of play before the next errand may start.
+    float shopWait_ = 0;
+    Errand errand_ = Errand::None;
+    /// The kind of errand tried first next time.
+    int errandTurn_ = 0;
+    float errandClock_ = 0;
+    /// The button the errand walks to and taps, on a world canvas.
+    engine::Ref<engine::Button> errandButton_;
+    engine::Ref<engine::Object> errandPlace_;
+    bool errandBought_ = false;
 };
 
 }  // namespace playtest

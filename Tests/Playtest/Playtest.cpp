@@ -27,7 +27,10 @@
 #include "Main/production/BotBuy.h"
 #include "Main/production/Inventory.h"
 #include "Main/production/MachineSlot.h"
+#include "Main/production/SerializableData.h"
+#include "Main/production/SerializedDataManager.h"
 #include "Other/Extentions/ExtensionData.h"
+#include "Other/Tools/Enums.h"
 #include "Other/Tools/ExtensionTypeCast.h"
 #include "Plan.h"
 #include "Report.h"
@@ -97,6 +100,24 @@ struct Progress {
     bool operator==(const Progress&) const = default;
 };
 
+/// What coins have bought so far, as the saved values count it: the plot's carriers and the machines' workers are
+/// counted anew on every plot.
+struct Owned {
+    int speed = 0;
+    int capacity = 0;
+    int workers = 0;
+    int carriers = 0;
+
+    static Owned Now() {
+        Owned owned{
+            .speed = I(Data::PlayerSpeedLvl), .capacity = I(Data::PlayerCap), .carriers = I(Data::CarrierNumber)};
+        std::set<const SerializableMachineData*> records;
+        for (const MachineType type : kMembers<MachineType>) records.insert(A::SDM()->GetMachineData(type));
+        for (const SerializableMachineData* record : records) owned.workers += record->workers;
+        return owned;
+    }
+};
+
 class Playtest {
 public:
     explicit Playtest(const Options& options);
@@ -141,6 +162,7 @@ private:
     bool menuSeen_ = false;
     bool firstTaken_ = false;
     int lastCarried_ = 0;
+    std::optional<Owned> owned_;
     std::set<int> startedHouses_;
     std::set<int> halfHouses_;
     /// The buyer whose offer was last announced.
@@ -189,7 +211,7 @@ void Playtest::WriteReport() const {
 
 void Playtest::Frame() {
     const std::string shot = std::exchange(pendingShot_, {});
-    if (!shot.empty() || Plan::NeedsPicture()) {
+    if (!shot.empty() || plan_.NeedsPicture()) {
         host_.Draw(picture_);
     } else {
         host_.Step();
@@ -241,6 +263,21 @@ void Playtest::Track() {
     }
     if (!(now == progress_)) lastProgress_ = gameSeconds_;
 
+    const Owned owned = Owned::Now();
+    if (owned_) {
+        const auto bought = [&](int was, int is, int& count, const char* what, const char* shot) {
+            if (is <= was) return;
+            count += is - was;
+            Moment(what, std::string(shot) + "-" + std::to_string(GameController::Level) + "-" + std::to_string(count));
+        };
+        Purchases& purchases = report_.purchases;
+        bought(owned_->speed, owned.speed, purchases.speed, "speed upgrade bought", "speed");
+        bought(owned_->capacity, owned.capacity, purchases.capacity, "capacity upgrade bought", "capacity");
+        bought(owned_->workers, owned.workers, purchases.workers, "machine worker hired", "worker");
+        bought(owned_->carriers, owned.carriers, purchases.carriers, "carrier hired", "carrier");
+    }
+    owned_ = owned;
+
     if (now.state == GameState::Starting && !menuSeen_) {
         menuSeen_ = true;
         Moment("menu", "menu");
@@ -249,7 +286,7 @@ void Playtest::Track() {
         firstTaken_ = true;
         Moment("first piece taken", "first-piece");
     }
-    if (Plan::NeedsPicture() && Finger::FindShown("Accept", picture_.view)) {
+    if (plan_.NeedsPicture() && Finger::FindShown("Accept", picture_.view)) {
         for (const Ref<BotBuy>& buy : engine::FindAll<BotBuy>()) {
             if (!buy->selling || buy->accepted || (buy == offerFrom_ && buy->currentBotIndex == offerBuyer_)) continue;
             offerFrom_ = buy;

@@ -89,13 +89,16 @@ class PlaytestRunsTest : public testing::Test {
 protected:
     PlaytestRunsTest() {
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        // Named for the process too: other checkouts may run the same test at the same time.
+        // The process id keeps apart runs of the same test from other builds on the machine, which share the folder.
         folder = fs::path(testing::TempDir()) /
                  ("brickstead-playtest-" + std::string(test->name()) + "-" + std::to_string(getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
-    ~PlaytestRunsTest() override { fs::remove_all(folder); }
+    /// A failed run's folder stays for a look.
+    ~PlaytestRunsTest() override {
+        if (!HasFailure()) fs::remove_all(folder);
+    }
 
     std::vector<std::string> Arguments(int levels, const std::string& report) const {
         return {"--data-dir", (folder / "data").string(), "--levels", std::to_string(levels), "--seed", "7",
@@ -165,6 +168,20 @@ TEST_F(PlaytestRunsTest, CompletesTheFirstLevelsFromAnEmptyFolder) {
     const float first = report["levels"][0]["game_seconds"];
     EXPECT_GE(first, 45);
     EXPECT_LE(first, 120);
+}
+
+TEST_F(PlaytestRunsTest, CoinsBuyUpgradesWorkersAndCarriersByTaps) {
+    // Without adverts no card takes the screen on its own clock, so the run is the same whatever the machine's load.
+    std::vector<std::string> arguments = Arguments(kLevels, "report.json");
+    arguments.insert(arguments.end(), {"--ads", "off"});
+    const Outcome run = Play(arguments);
+    ASSERT_EQ(run.status, 0) << run.Output();
+    const nlohmann::json report = ReadReport(folder / "report.json");
+    EXPECT_THAT(report["errors"], testing::IsEmpty());
+    const nlohmann::json& bought = report["purchases"];
+    EXPECT_GT(bought["speed"].get<int>() + bought["capacity"].get<int>(), 0);
+    EXPECT_GT(bought["workers"].get<int>(), 0);
+    EXPECT_GT(bought["carriers"].get<int>(), 0);
 }
 
 TEST_F(PlaytestRunsTest, TheSameSaveAndArgumentsGiveTheSameReport) {

@@ -18,7 +18,12 @@ std::string Report::ToJson() const {
                              {"sales", record.sales},
                              {"game_seconds", std::round(static_cast<double>(record.gameSeconds) * 10) / 10}});
     }
-    const nlohmann::ordered_json json{{"levels", levelList}, {"coins", coins}, {"frames", frames}, {"errors", errors}};
+    const nlohmann::ordered_json bought{{"speed", purchases.speed},
+                                        {"capacity", purchases.capacity},
+                                        {"workers", purchases.workers},
+                                        {"carriers", purchases.carriers}};
+    const nlohmann::ordered_json json{
+        {"levels", levelList}, {"purchases", bought}, {"coins", coins}, {"frames", frames}, {"errors", errors}};
     return json.dump(2) + "\n";
 }
 

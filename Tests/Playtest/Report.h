@@ -17,9 +17,19 @@ struct LevelRecord {
     float gameSeconds = 0;
 };
 
-/// What a run of the play tester did, as the JSON `{"levels": [...], "coins", "frames", "errors": [...]}`.
+/// What the player bought in a run: levels of walking speed and of carrying capacity, machine workers and carriers.
+struct Purchases {
+    int speed = 0;
+    int capacity = 0;
+    int workers = 0;
+    int carriers = 0;
+};
+
+/// What a run of the play tester did, as the JSON `{"levels": [...], "purchases": {...}, "coins", "frames",
+/// "errors": [...]}`.
 struct Report {
     std::vector<LevelRecord> levels;
+    Purchases purchases;
     int coins = 0;
     long long frames = 0;
     std::vector<std::string> errors;

@@ -34,6 +34,7 @@
 #include "Main/production/RVTruck.h"
 #include "Main/production/Zone.h"
 #include "Main/screens/MachineUpgradeUI.h"
+#include "Main/services/RVButton.h"
 
 namespace content {
 
@@ -60,11 +61,7 @@ constexpr float kPieceLength = 0.8f;
 
 /// A world canvas `size` canvas units, `height` over its parent's origin, facing the camera.
 Ref<Object> WorldPanel(Ref<Object> parent, std::string name, Vector2 size, float height, float scale = kPanelScale) {
-    const Ref<Object> panel = parent->AddChild(std::move(name), {0, height, 0});
-    panel->SetLocalScale({scale, scale, scale});
-    panel->Add<RectTransform>()->SetSizeDelta(size);
-    panel->Add<Canvas>()->mode = Canvas::Mode::World;
-    return panel;
+    return Theme::WorldCanvas(parent, std::move(name), size, {0, height, 0}, scale);
 }
 
 /// A round floor pad: the disc, and the top that sinks while stood on, holding its marking.
@@ -217,7 +214,9 @@ void Carriers::Station(Ref<Object> station) {
     const Ref<Object> offer = WorldPanel(signs, "Offer", {220, 90}, 2.4f);
     const Theme::ButtonParts tag =
         Theme::Button(offer, "Tag", {0.5f, 0.5f}, {}, {220, 80}, Theme::Tone::Red, "HELPER", Glyphs::kVideo);
-    tag.button->interactable = false;
+    // The tag greys while no video can be shown; the pad beside it asks for the video.
+    const Ref<RVButton> video = tag.root->Add<RVButton>();
+    video->type = RVButtonType::BuilderBoost;
     const Ref<Object> countdown = WorldPanel(signs, "Countdown", {220, 90}, 2.4f);
     Theme::Rounded(Theme::Fill(countdown, "Back")->Owner(), palette::kInk.WithAlpha(0.8f), 30)->raycastTarget = false;
     const Ref<Image> fill = Theme::Rounded(Theme::Fill(countdown, "Fill", 10)->Owner(), palette::kSellGreen, 24);
@@ -234,6 +233,7 @@ void Carriers::Station(Ref<Object> station) {
     const Ref<RVCarrierButton> button = pad->Add<RVCarrierButton>();
     button->smallCyl = top;
     button->bigCyl = pad->ChildAt(0);
+    button->rvButton = video;
 }
 
 void Carriers::Register() {
@@ -264,6 +264,9 @@ void Carriers::Assemble() {
     truck->FreeMaterials = pickup->ChildAt(1);
     truck->RVTruckUI = row.root;
     truck->Materials = root->ChildAt(3)->Children();
+    const Ref<RVButton> video = offer->Add<RVButton>();
+    video->type = RVButtonType::RVTruck;
+    truck->RVbutton = video;
 }
 
 }  // namespace content

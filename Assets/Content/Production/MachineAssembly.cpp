@@ -5,8 +5,10 @@
 
 #include "Content/Production/Machines.h"
 #include "Content/Production/Pieces.h"
+#include "Content/Production/UpgradePanel.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/TextMesh.h"
 #include "Main/production/BlockMachine.h"
@@ -28,6 +30,7 @@
 #include "Main/production/WoodWorker.h"
 #include "Main/production/Workers.h"
 #include "Main/production/Zone.h"
+#include "Main/screens/MachineUpgradeUI.h"
 #include "Other/Tools/Enums.h"
 
 namespace content {
@@ -67,6 +70,23 @@ struct MachineParts {
     Ref<Object> Part(const char* name) const { return body->FindChild(name); }
 };
 
+/// The upgrade panel: the worker button hires the next worker of the crew, the capacity button buys the machine's
+/// next capacity step.
+void AssemblePanel(const MachineParts& parts, const Ref<Machine>& machine, const Ref<::Workers>& workers) {
+    const UpgradePanel panel = UpgradePanel::Of(parts.root->ChildAt(Machines::kUpgradePanel)->ChildAt(0));
+    const Ref<MachineUpgradeUI> ui = panel.root->Add<MachineUpgradeUI>();
+    ui->WorkerNumberText = panel.workers.count;
+    ui->WorkerPriceText = panel.workers.buy.label;
+    ui->WorkerButton = panel.workers.buy.button;
+    ui->MachineCapacityText = panel.capacity.count;
+    ui->MachineCapacityPriceText = panel.capacity.buy.label;
+    ui->CapacityButton = panel.capacity.buy.button;
+    machine->MyCanvas = ui;
+    workers->MyCanvas = ui;
+    panel.workers.buy.button->onClick.Add(workers, &::Workers::HireWorker);
+    panel.capacity.buy.button->onClick.Add(machine, &Machine::UpgradeCap);
+}
+
 /// The machine script of kind `T` with what every kind shares: its output grid, crew and output zone.
 template <class T>
 Ref<T> AssembleMachine(const MachineParts& parts, MachineType type) {
@@ -85,6 +105,7 @@ Ref<T> AssembleMachine(const MachineParts& parts, MachineType type) {
     workers->machine = machine;
     workers->MaxWorker = parts.crew->ChildCount();
     machine->workers = workers;
+    AssemblePanel(parts, machine, workers);
     const float crewScale = 1 + kCrewShrink;
     parts.crew->SetLocalScale({crewScale, crewScale, crewScale});
 

@@ -9,6 +9,7 @@
 
 #include "Content/Parts/Shapes.h"
 #include "Content/Production/Marks.h"
+#include "Content/Production/UpgradePanel.h"
 #include "Content/Theme/Materials.h"
 #include "Content/Theme/Palette.h"
 #include "Engine/Animation/Animator.h"
@@ -537,7 +538,8 @@ void Frame(Ref<Object> root, Pieces::Kind piece, const char* label, bool modular
     Label(post, "Name", {0, 1.65f, -0.05f}, label, 0.34f, palette::kInk);
     Label(post, "Back", {0, 1.65f, 0.05f}, label, 0.34f, palette::kInk)->Owner()->SetLocalEulerAngles({0, 180, 0});
 
-    root->AddChild("UpgradePanel", {-1.5f, 3.2f, 0});
+    // High enough that the crew working below it stays in view.
+    UpgradePanel::Build(root->AddChild("UpgradePanel", {-1.5f, 4.2f, 0}), {});
 }
 
 void Workers(Ref<Object> root, const Crew& places) {

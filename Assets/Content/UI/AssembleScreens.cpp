@@ -17,10 +17,13 @@
 #include "Main/game/Stage.h"
 #include "Main/screens/CanvasController.h"
 #include "Main/screens/FormatTxt.h"
+#include "Main/screens/HUDBottomUI.h"
 #include "Main/screens/LevelBar.h"
 #include "Main/screens/LevelCompleted.h"
 #include "Main/screens/LoadingScreen.h"
 #include "Main/screens/PlayerSettingsUI.h"
+#include "Main/screens/PlayerUpgradeItem.h"
+#include "Main/screens/PlayerUpgradeUI.h"
 #include "Main/screens/UIButton.h"
 #include "Main/services/AdManager.h"
 #include "Main/services/RVButton.h"
@@ -131,6 +134,37 @@ Ref<RVButtonManager> AssembleOffers(const HudScreen& hud) {
     return manager;
 }
 
+/// A drawer's script on its panel, opened by both of its open buttons.
+template <class T>
+Ref<T> AssembleDrawer(const Drawers::Drawer& look, const Ref<HUDBottomUI>& controller) {
+    const Ref<T> drawer = look.root->Add<T>();
+    drawer->HUDBottomUI = controller;
+    drawer->closedHeight = Drawers::kClosedHeight;
+    drawer->openHeight = Drawers::kOpenHeight;
+    drawer->animXCurve = Drawers::PopCurve();
+    drawer->animYCurve = Drawers::PopCurve();
+    drawer->openBtn = look.openBig.button;
+    drawer->openBtnSmall = look.openSmall.button;
+    look.openBig.button->onClick.Add(Ref<BottomUI>(drawer), &BottomUI::ToggleOpen);
+    look.openSmall.button->onClick.Add(Ref<BottomUI>(drawer), &BottomUI::ToggleOpen);
+    return drawer;
+}
+
+Ref<PlayerUpgradeItem> AssembleUpgradeRow(const Drawers::UpgradeRow& look) {
+    const Ref<PlayerUpgradeItem> row = look.root->Add<PlayerUpgradeItem>();
+    row->titleTxt = look.title;
+    row->levelTxt = look.level;
+    row->priceTxt = look.price;
+    row->button = look.buy.button;
+    row->itemIcon = look.payIcon;
+    row->sprite = Drawers::CoinSprite();
+    row->rvSprite = Drawers::VideoSprite();
+    // The video offer is switched on by the row only while it is what the row sells.
+    const Ref<RVButton> offer = look.buy.root->Add<RVButton>();
+    offer->SetEnabled(false);
+    return row;
+}
+
 void AssembleSettings(const MenuScreen& menu) {
     const SettingsPanel& panel = menu.settingsPanel;
     const Ref<PlayerSettingsUI> settings = menu.root->Add<PlayerSettingsUI>();
@@ -164,6 +198,7 @@ void AssembleScreens(ScreenSet& screens) {
     controller->RVButtons = hud.offerColumn;
     controller->rVButtonManager = AssembleOffers(hud);
     controller->hudLevelBar = AssembleLevelBar(hud.levelBar, kStageMode);
+    controller->playerUpgradeUI = AssembleDrawers(hud.drawers);
     Bind(hud.pause, UIButtonType::Pause);
 
     Bind(screens.menu.play, UIButtonType::Play);
@@ -177,6 +212,18 @@ void AssembleScreens(ScreenSet& screens) {
 
     controller->levelCompleted = AssembleLevelCompleted(screens.levelCompleted);
     controller->endOfLevel = controller->levelCompleted->endOfLevel;
+}
+
+Ref<PlayerUpgradeUI> AssembleDrawers(const Drawers& drawers) {
+    const Ref<HUDBottomUI> controller = drawers.root->Add<HUDBottomUI>();
+    controller->bannerAdPlaceholder = drawers.banner;
+    const Ref<PlayerUpgradeUI> upgrades = AssembleDrawer<PlayerUpgradeUI>(drawers.upgrades, controller);
+    upgrades->speedItem = AssembleUpgradeRow(drawers.speed);
+    upgrades->capItem = AssembleUpgradeRow(drawers.capacity);
+    controller->upgradeUI = upgrades;
+    controller->costumeShopUI = AssembleDrawer<BottomUI>(drawers.costumes, controller);
+    controller->hatShopUI = AssembleDrawer<BottomUI>(drawers.hats, controller);
+    return upgrades;
 }
 
 ScreenSet AddScreens(SceneBuilder& scene) {

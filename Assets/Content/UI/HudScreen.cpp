@@ -109,6 +109,7 @@ HudScreen HudScreen::Build(Ref<Object> parent, bool stageMode) {
     const Ref<VerticalLayoutGroup> column = hud.offerColumn->Add<VerticalLayoutGroup>();
     column->spacing = 34;
     for (int i = 0; i < kOffers; ++i) hud.offers[i] = BuildOffer(hud.offerColumn, kOfferLooks[i], i != kCoinOffer);
+    hud.drawers = Drawers::Build(hud.root);
     return hud;
 }
 

@@ -2,11 +2,13 @@
 
 #include <array>
 
+#include "Content/UI/Drawers.h"
 #include "Content/UI/LevelBarWidget.h"
 
 namespace content {
 
-/// The play screen: pause, coins, hammers, the level bar, the city-map button and the column of video offers.
+/// The play screen: pause, coins, hammers, the level bar, the city-map button, the column of video offers and the
+/// drawers at the bottom.
 struct HudScreen {
     /// A video offer. Its object holds the button; child 0 is its first look (face, icon, video badge, and the line
     /// that shows the resting label or the running countdown), child 1 its second look, a compact tile whose child 0
@@ -33,6 +35,7 @@ struct HudScreen {
     LevelBarWidget levelBar;
     engine::Ref<engine::Object> offerColumn;
     std::array<Offer, kOffers> offers;
+    Drawers drawers;
 
     static HudScreen Build(engine::Ref<engine::Object> parent, bool stageMode = true);
 };

@@ -114,6 +114,14 @@ Ref<Image> Theme::Raised(Ref<Object> object, Color color, Color shade, float dep
     return image;
 }
 
+Ref<Object> Theme::WorldCanvas(Ref<Object> parent, std::string name, Vector2 size, Vector3 localPosition, float scale) {
+    const Ref<Object> canvas = parent->AddChild(std::move(name), localPosition);
+    canvas->SetLocalScale({scale, scale, scale});
+    canvas->Add<RectTransform>()->SetSizeDelta(size);
+    canvas->Add<Canvas>()->mode = Canvas::Mode::World;
+    return canvas;
+}
+
 Ref<Object> Theme::Card(Ref<Object> parent, std::string name, Vector2 size, std::string title) {
     const Ref<Object> card = Pin(parent, std::move(name), {0.5f, 0.5f}, {0, 0}, size)->Owner();
     Raised(card, Palette::kCream, Palette::kCreamShade, 14, 48)->raycastTarget = true;

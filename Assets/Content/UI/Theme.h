@@ -92,6 +92,10 @@ public:
     /// A screen canvas on the reference size, matched to the picture's width, as a child of `parent`.
     static engine::Ref<engine::Object> ScreenCanvas(engine::Ref<engine::Object> parent, std::string name,
                                                     int sortOrder);
+    /// A world canvas of `size` canvas units at `localPosition` under `parent`, each unit `scale` world units, facing
+    /// the camera.
+    static engine::Ref<engine::Object> WorldCanvas(engine::Ref<engine::Object> parent, std::string name,
+                                                   engine::Vector2 size, engine::Vector3 localPosition, float scale);
     /// A full-picture rectangle that takes the taps that would reach what lies behind a modal screen.
     static engine::Ref<engine::Image> Blocker(engine::Ref<engine::Object> screen, engine::Color color = {0, 0, 0, 0});
 };

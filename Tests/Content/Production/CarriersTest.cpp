@@ -3,6 +3,9 @@
 // The game's headers take their link type from the toolkit's access point.
 #include "Other/Tools/A.h"
 
+#include <algorithm>
+#include <string>
+
 #include "../Scenes/PlaySceneTest.h"
 #include "Content/Scenes/Scenes.h"
 #include "Engine/Graphics/Camera.h"
@@ -10,6 +13,7 @@
 #include "Engine/Physics/SphereCollider.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Host/GlContext.h"
@@ -22,11 +26,14 @@
 #include "Main/production/Carrier.h"
 #include "Main/production/CarrierShop.h"
 #include "Main/production/Inventory.h"
+#include "Main/production/Machine.h"
 #include "Main/production/RVCarrierButton.h"
 #include "Main/production/RVTruck.h"
+#include "Main/production/Workers.h"
 #include "Main/screens/MachineUpgradeUI.h"
 #include "Other/Extentions/ExtensionData.h"
 #include "Other/Extentions/ExtensionGameObject.h"
+#include "Other/Tools/Enums.h"
 #include "Other/Tools/ExtensionTypeCast.h"
 
 namespace tests {
@@ -39,9 +46,10 @@ class CarriersTest : public PlaySceneTest {
 protected:
     CarriersTest() : PlaySceneTest(sdk::AdsMode::Off) {}
 
-    void Play(int level = 3, int coins = 2000) {
+    /// With `maxEverything`, every pad of the plot has its machine, at its most workers and capacity.
+    void Play(int level = 3, int coins = 2000, bool maxEverything = true) {
         Set(Data::Level, level);
-        Set(Data::MaxEverything, true);
+        Set(Data::MaxEverything, maxEverything);
         Set(Data::Coin, coins);
         PlaySceneTest::Play();
     }
@@ -51,11 +59,15 @@ protected:
     static Ref<Object> PlayerObject() { return A::Player()->Owner(); }
 
     /// Walks the player up to the shop, lets the camera catch up and taps the hire button where it shows.
-    void TapHire() {
-        const Ref<MachineUpgradeUI> panel = Shop()->UpgradeUI;
-        PlayerObject()->SetPosition(panel->Owner()->Parent()->Position() + Vector3{0, 0, 1});
+    void TapHire() { TapPanel(Shop()->UpgradeUI->WorkerButton, Vector3{0, 0, 1}); }
+
+    /// Puts the player `offset` from the world panel of `button`, lets the camera catch up and taps the button
+    /// where it shows.
+    void TapPanel(const Ref<Button>& button, Vector3 offset) {
+        const Vector3 under = button->Owner()->GetInParents<Canvas>()->Owner()->Parent()->Position();
+        PlayerObject()->SetPosition(Vector3{under.x, 0, under.z} + offset);
         host.StepSeconds(1);
-        const auto corners = panel->WorkerButton->Owner()->Get<RectTransform>()->WorldCorners();
+        const auto corners = button->Owner()->Get<RectTransform>()->WorldCorners();
         const Vector3 screen =
             FindObject("Main camera")->Get<Camera>()->WorldToScreenPoint((corners[0] + corners[2]) / 2);
         // World canvases take taps through the view of the last picture drawn.
@@ -63,6 +75,12 @@ protected:
         host.Draw(picture);
         host.Tap({screen.x, screen.y});
         host.Step();
+    }
+
+    /// The video requests of offers of `type` since the log was last taken.
+    int VideoRequests(RVButtonType type) {
+        const std::string click = "Button click " + std::string(NameOf(type));
+        return static_cast<int>(std::ranges::count(TakeLog(), click));
     }
 
     static int HiredCarriers() { return static_cast<int>(Shop()->Owner()->GetAllInChildren<Carrier>().size()); }
@@ -143,6 +161,72 @@ TEST_F(CarriersTest, HiredCarriersAloneFinishEveryHouseOfThePlot) {
     EXPECT_EQ(A::Player()->inventory->size, 0);
 }
 
+TEST_F(CarriersTest, AMachinesPanelHiresAVisibleWorkerAndBuysCapacityByTaps) {
+    // The first plot's machine stands from the start, with one worker.
+    Play(1, 2000, false);
+    ASSERT_FALSE(A::LS()->Machines.empty());
+    const Ref<Object> placed = A::LS()->Machines.front();
+    const Ref<Machine> machine = Child(placed, Machine::kMachine)->Get<Machine>();
+    const Ref<MachineUpgradeUI> panel = machine->MyCanvas;
+    ASSERT_TRUE(panel);
+    const auto shown = [&] {
+        const auto crew = machine->workers->Owner()->Children();
+        return std::ranges::count_if(crew, [](const Ref<Object>& worker) { return worker->IsActiveSelf(); });
+    };
+    const long before = shown();
+    const int coins = I(Data::Coin);
+    EXPECT_EQ(panel->WorkerNumberText->text, std::to_string(before));
+    EXPECT_EQ(panel->WorkerPriceText->text, "$" + std::to_string(50 * before));
+
+    TapPanel(panel->WorkerButton, {0, 0, -1});
+    EXPECT_EQ(shown(), before + 1);
+    EXPECT_EQ(I(Data::Coin), coins - 50 * static_cast<int>(before));
+    EXPECT_EQ(panel->WorkerNumberText->text, std::to_string(before + 1));
+    EXPECT_EQ(panel->WorkerPriceText->text, "$" + std::to_string(50 * (before + 1)));
+
+    const int capacity = machine->Capacity;
+    const int left = I(Data::Coin);
+    TapPanel(panel->CapacityButton, {0, 0, -1});
+    EXPECT_EQ(machine->Capacity, capacity + 5);
+    EXPECT_EQ(I(Data::Coin), left - MachineUpgradeUI::kCapacityPrice);
+    EXPECT_EQ(panel->MachineCapacityText->text, std::to_string(capacity + 5));
+}
+
+TEST_F(CarriersTest, ThePadsPayTheirVideoWhenWatchedAndNothingWhenSkipped) {
+    Play();
+    TapHire();
+    const Ref<Carrier> temporary = Temporary();
+    const Ref<Object> pad = A::LS()->RVCarrier->GetInChildren<RVCarrierButton>()->Owner();
+    const Vector3 aside = pad->Position() + Vector3{0, 0, -4};
+    const auto stand = [&](const Ref<Object>& on) {
+        PlayerObject()->SetPosition(aside);
+        host.StepSeconds(0.5f);
+        PlayerObject()->SetPosition(on->Position());
+        host.StepSeconds(1.5f + sdk::OfflineAdverts::kVideoSeconds);
+    };
+    sdk.settings.ads = sdk::AdsMode::Skip;
+    stand(pad);
+    EXPECT_TRUE(temporary->RVCarrier) << "a skipped video hires nobody";
+    sdk.settings.ads = sdk::AdsMode::Watch;
+    stand(pad);
+    EXPECT_TRUE(temporary->isRVCarrierHired);
+    EXPECT_FALSE(temporary->RVCarrier);
+
+    // The plot's free truck is used up; the next one comes for a video.
+    Set(Data::GotFreeRVTruck, 1);
+    const Ref<Object> next = Copy(A::LS()->RVTruckPref, A::LS()->RVTruckMaker);
+    next->SetPosition(PlayerObject()->Position() + Vector3{8, 0, 0});
+    host.Step(2);
+    const Ref<RVTruck> truck = A::currentTruck;
+    ASSERT_TRUE(truck);
+    sdk.settings.ads = sdk::AdsMode::Skip;
+    stand(truck->Owner());
+    EXPECT_FALSE(truck->Truck->IsActiveSelf());
+    sdk.settings.ads = sdk::AdsMode::Watch;
+    stand(truck->Owner());
+    EXPECT_TRUE(truck->Truck->IsActiveSelf());
+}
+
 TEST_F(CarriersTest, AFinishedPlotSendsTheTemporaryCarrierOffDutyAndClosesItsStation) {
     Play();
     TapHire();
@@ -160,17 +244,22 @@ TEST_F(CarriersTest, TheStationsPadAsksForTheVideoOncePerStay) {
     TapHire();
     const Ref<RVCarrierButton> pad = A::LS()->RVCarrier->GetInChildren<RVCarrierButton>();
     ASSERT_TRUE(pad);
+    ASSERT_TRUE(pad->rvButton);
+    TakeLog();
     int asked = 0;
-    pad->rvButton.Add([&] { ++asked; });
+    const auto count = [&] { asked += VideoRequests(RVButtonType::BuilderBoost); };
     const Vector3 aside = pad->Owner()->Position() + Vector3{0, 0, -4};
     PlayerObject()->SetPosition(pad->Owner()->Position());
     host.StepSeconds(0.9f);
+    count();
     EXPECT_EQ(asked, 0);
     host.StepSeconds(0.3f);
+    count();
     EXPECT_EQ(asked, 1);
     EXPECT_LT(pad->smallCyl->LocalPosition().y, 0);
     // A player who closed the video and stays on the pad is not asked again.
     host.StepSeconds(3);
+    count();
     EXPECT_EQ(asked, 1);
 
     PlayerObject()->SetPosition(aside);
@@ -178,6 +267,7 @@ TEST_F(CarriersTest, TheStationsPadAsksForTheVideoOncePerStay) {
     EXPECT_EQ(pad->smallCyl->LocalPosition().y, 0);
     PlayerObject()->SetPosition(pad->Owner()->Position());
     host.StepSeconds(1.2f);
+    count();
     EXPECT_EQ(asked, 2);
 }
 
@@ -228,13 +318,13 @@ TEST_F(CarriersTest, TheFreeTruckComesOncePerSavedGameAndLeavesWhenEmptied) {
     ASSERT_TRUE(offer);
     EXPECT_TRUE(offer->MovePart->ChildAt(2)->IsActiveSelf());
     EXPECT_FALSE(offer->MovePart->ChildAt(1)->IsActiveSelf());
-    int asked = 0;
-    offer->RVbutton.Add([&] { ++asked; });
+    ASSERT_TRUE(offer->RVbutton);
+    TakeLog();
 
     PlayerObject()->SetPosition(offer->Owner()->Position());
     host.Step(2);
     EXPECT_EQ(I(Data::GotFreeRVTruck), 1);
-    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(VideoRequests(RVButtonType::RVTruck), 0);
     EXPECT_TRUE(offer->Truck->IsActiveSelf());
     EXPECT_FALSE(offer->Owner()->Get<SphereCollider>()->IsEnabled());
     ASSERT_TRUE(host.StepUntil([&] { return offer->PlayerTriggerZone->IsActiveSelf(); }, 120));
@@ -266,11 +356,10 @@ TEST_F(CarriersTest, TheFreeTruckComesOncePerSavedGameAndLeavesWhenEmptied) {
     const Ref<RVTruck> paid = A::currentTruck;
     ASSERT_NE(paid, offer);
     EXPECT_FALSE(paid->MovePart->ChildAt(2)->IsActiveSelf());
-    int paidAsked = 0;
-    paid->RVbutton.Add([&] { ++paidAsked; });
+    TakeLog();
     PlayerObject()->SetPosition(paid->Owner()->Position());
     host.StepSeconds(0.5f);
-    EXPECT_EQ(paidAsked, 1);
+    EXPECT_EQ(VideoRequests(RVButtonType::RVTruck), 1);
     EXPECT_FALSE(paid->Truck->IsActiveSelf());
 }
 

@@ -5,6 +5,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
 #include "Main/game/GameController.h"
 #include "Main/game/LevelSpawner.h"
@@ -17,6 +18,8 @@
 #include "Main/screens/CanvasController.h"
 #include "Main/screens/FormatTxt.h"
 #include "Main/screens/LevelCompleted.h"
+#include "Main/screens/PlayerUpgradeItem.h"
+#include "Main/screens/PlayerUpgradeUI.h"
 #include "Other/Extentions/ExtensionData.h"
 #include "Other/Tools/ExtensionTypeCast.h"
 #include "PlaySceneTest.h"
@@ -75,6 +78,25 @@ TEST_F(AdvertsSceneTest, EachHudOfferPaysItsBoostOnceAndTheGameStandsStillBeneat
     TapAndWatch(column->ChildAt(1));
     EXPECT_FALSE(CardShown());
     EXPECT_EQ(I(Data::Coin), coins + 2000);
+}
+
+TEST_F(AdvertsSceneTest, TheUpgradeDrawerSellsSpeedForCoinsAndCapacityForAVideoByTaps) {
+    Play();
+    const Ref<PlayerUpgradeUI> drawer = A::CC()->playerUpgradeUI;
+    ASSERT_TRUE(drawer && drawer->isOpen) << "the drawer opens as play starts";
+    host.StepSeconds(1);
+    ASSERT_EQ(I(Data::Coin), 50);
+    host.Tap(Center(*drawer->speedItem->button->Owner()));
+    EXPECT_EQ(I(Data::PlayerSpeedLvl), 2);
+    EXPECT_EQ(I(Data::Coin), 20);
+    EXPECT_EQ(drawer->speedItem->levelTxt->text, "Level 3");
+    EXPECT_EQ(drawer->capItem->priceTxt->text, "Free");
+
+    TapAndWatch(drawer->capItem->button->Owner());
+    EXPECT_EQ(I(Data::PlayerCap), 1);
+    EXPECT_EQ(A::Player()->Capacity(), 15);
+    EXPECT_EQ(drawer->capItem->levelTxt->text, "Level 15");
+    EXPECT_EQ(drawer->capItem->priceTxt->text, "$200");
 }
 
 TEST_F(AdvertsSceneTest, TheBestOfferSellsThePlotAndTheWinningsVideoMultipliesItThenAnInterstitialFollows) {

@@ -217,6 +217,17 @@ const std::vector<Scene>& Scenes() {
              // A boost that is running: counting down and not tappable.
              s.hud.offers[2].timer->text = "04:59";
              s.hud.offers[2].button.button->interactable = false;
+             // The upgrade drawer opens as play starts, and the other two rise with it.
+             for (const content::Drawers::Drawer* drawer :
+                  {&s.hud.drawers.upgrades, &s.hud.drawers.costumes, &s.hud.drawers.hats})
+                 drawer->root->Get<RectTransform>()->SetAnchoredPosition(
+                     {content::Drawers::kPanelShift, content::Drawers::kOpenHeight});
+             s.hud.drawers.speed.title->text = "SPEED";
+             s.hud.drawers.capacity.title->text = "CAPACITY";
+             s.hud.drawers.speed.price->text = "$7680";
+             s.hud.drawers.speed.level->text = "Level 10";
+             s.hud.drawers.capacity.price->text = "$1638400";
+             s.hud.drawers.capacity.level->text = "Level 80";
              return s.hud.root;
          }},
         {"pause",

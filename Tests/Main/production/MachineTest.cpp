@@ -7,6 +7,7 @@
 #include "Main/production/BrickMachine.h"
 #include "Main/production/PaintMachine.h"
 #include "Main/production/WoodMachine.h"
+#include "Main/screens/MachineUpgradeUI.h"
 #include "Other/Extentions/ExtensionData.h"
 #include "Other/Tools/ExtensionTypeCast.h"
 #include "ProductionTest.h"
@@ -63,7 +64,7 @@ TEST_F(MachineTest, UpgradesChargeTheirPriceAndStopAtTheirLimits) {
     rig.machine->UpgradeCap();
     EXPECT_EQ(rig.machine->Capacity, 15) << "a step may pass the maximum";
     EXPECT_EQ(RecordOf(MachineType::Wood).capacity, 15);
-    EXPECT_EQ(I(Data::Coin), 1000 - Machine::kCapacityPrice);
+    EXPECT_EQ(I(Data::Coin), 1000 - MachineUpgradeUI::kCapacityPrice);
 
     Set(Data::Coin, 10000);
     int spent = 0;

@@ -56,5 +56,14 @@ TEST_F(MachineUpgradeUITest, TheMarkerFollowsTheCoinsFromTheNextFrame) {
     EXPECT_TRUE(marker->IsActiveSelf());
 }
 
+TEST_F(MachineUpgradeUITest, AMaximumReportedBeforeThePanelStartsStaysMax) {
+    Set(Data::Coin, 1000);
+    const Ref<MachineUpgradeUI> late = NewObject("Late panel")->Add<MachineUpgradeUI>();
+    late->WorkerPriceText = late->Owner()->AddChild("Price")->Add<Text>();
+    late->WorkerNumber(4, 4);
+    host.Step();
+    EXPECT_EQ(late->WorkerPriceText->text, "MAX");
+}
+
 }  // namespace
 }  // namespace tests

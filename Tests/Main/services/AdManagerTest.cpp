@@ -2,9 +2,11 @@
 
 #include <functional>
 
+#include "../screens/UpgradeDrawer.h"
 #include "AdvertsTest.h"
 #include "Engine/Core/Time.h"
 #include "Engine/UI/Text.h"
+#include "Main/screens/CanvasController.h"
 #include "Main/screens/PlayerSettingsUI.h"
 #include "Main/screens/SkinManager.h"
 #include "Other/Extentions/ExtensionData.h"
@@ -27,35 +29,25 @@ class AdManagerTest : public AdvertsTest {
 protected:
     AdManagerTest() {
         ads = StartAdverts();
-        ads->rewards.speedUpgrade.Add([this] { ++speedUpgrades; });
-        ads->rewards.capacityUpgrade.Add([this] { ++capacityUpgrades; });
-        ads->rewards.truck.Add([this] { ++trucks; });
-        ads->rewards.tempBuilder.Add([this](float seconds) { builderSeconds += seconds; });
+        A::CC()->playerUpgradeUI = NewUpgradeDrawer();
     }
 
     bool CardShown() const { return static_cast<bool>(sdk.adverts.Card()); }
 
     std::vector<Offer> Offers() {
-        const auto count = [](const int& counter) { return [&counter] { return static_cast<float>(counter); }; };
         const auto saved = [](Data key) { return [key] { return static_cast<float>(I(key)); }; };
         return {
             {"Shop_Money", &AdManager::RVShopMoney, saved(Data::Coin), 2000},
             {"Get_Hammers", &AdManager::RVGet_Hammers, saved(Data::Hammer), 2},
             {"End_Level_Winnings", [](AdManager& ads) { ads.RVEndLevelWinnings(3); }, saved(Data::Coin), 1000},
-            {"Speed_Upgrade", &AdManager::RVSpeedUpgrade, count(speedUpgrades), 1},
-            {"Capacity_Upgrade", &AdManager::RVCapacityUpgrade, count(capacityUpgrades), 1},
-            {"Special_Truck", &AdManager::RVTruck, count(trucks), 1},
-            {"Extra_Builder", &AdManager::RV5MinTempBuilder, [this] { return builderSeconds; }, 300},
+            {"Speed_Upgrade", &AdManager::RVSpeedUpgrade, saved(Data::PlayerSpeedLvl), 1},
+            {"Capacity_Upgrade", &AdManager::RVCapacityUpgrade, saved(Data::PlayerCap), 1},
             {"Shop_Skin", [](AdManager& ads) { ads.RVShopSkin(4, SkinType::Costume, {}); },
              [] { return static_cast<float>(SkinManager::ReadIds(Str(Data::UnlockedCostumeSkins)).size()); }, 1},
         };
     }
 
     Ref<AdManager> ads;
-    int speedUpgrades = 0;
-    int capacityUpgrades = 0;
-    int trucks = 0;
-    float builderSeconds = 0;
 };
 
 TEST_F(AdManagerTest, EveryOfferPaysOnceForAWatchedVideoAndNothingForASkippedOrFailedOne) {

@@ -186,6 +186,7 @@ void GameController::OnStart() {
     cc->HudLife(Life);
     cc->HudLevelBar(Level, 0, 0, "", 1);
     cc->HudHammer();
+    cc->HudPlayerUpgrade();
 
     A::LS()->Init();
 }

@@ -1,7 +1,10 @@
 #include "Main/game/GameSettings.h"
 
+#include <algorithm>
 #include <any>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -167,6 +170,13 @@ SavedValue ReadControl(const engine::Object& control, Kind kind) {
 }
 
 }  // namespace
+
+int GameSettings::GrownPrice(int price, float multiplier, int levels) {
+    double grown = price;
+    constexpr double kMost = std::numeric_limits<int>::max();
+    for (int i = 0; i < levels && grown < kMost; ++i) grown = std::floor(grown * multiplier);
+    return static_cast<int>(std::min(grown, kMost));
+}
 
 void GameSettings::OnCreate() {
     // The constants alone need no panel.

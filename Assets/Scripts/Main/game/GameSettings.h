@@ -16,6 +16,10 @@
 /// and leaves the other rows working.
 class GameSettings : public Singleton<GameSettings> {
 public:
+    /// `price` multiplied by `multiplier` once per level in `levels`, cut to a whole number after every step; a price
+    /// beyond the largest int stays at the largest int.
+    static int GrownPrice(int price, float multiplier, int levels);
+
     int MACHINE_SpeedInitialPrice = 15;
     float MACHINE_SpeedPrice_MultiplierPerLevel = 2;
     float MACHINE_InitialSpeed = 0.04f;

@@ -34,6 +34,7 @@
 #include "Main/production/SerializedDataManager.h"
 #include "Main/screens/CanvasController.h"
 #include "Main/screens/LevelCompleted.h"
+#include "Main/screens/PlayerUpgradeUI.h"
 #include "Main/services/ABTestManager.h"
 #include "Main/services/AdManager.h"
 #include "Main/services/RVButtonManager.h"
@@ -447,6 +448,8 @@ void LevelSpawner::NextLevel() {
         house->SetEnabled(false);
     }
     for (const Ref<Object>& truck : RVTruckMaker->Children()) engine::Destroy(truck);
+    cc->HudPlayerUpgrade();
+    if (cc->playerUpgradeUI) cc->playerUpgradeUI->Open();
 
     const Ref<Object> old = engine::Copy(mainGround);
     if (const auto settings = old->Get<LevelSettings>()) engine::Destroy(settings);

@@ -260,6 +260,7 @@ void Player::SpendMoney(int amount) {
     A::CC()->HudCoin(I(Data::Coin));
     CrtMoneyText(amount, true);
     SkinManager::Instance()->RefreshShopsUI();
+    A::CC()->HudPlayerUpgrade();
 }
 
 void Player::EarnMoney(int amount) {
@@ -269,6 +270,7 @@ void Player::EarnMoney(int amount) {
     A::CC()->HudCoin(I(Data::Coin));
     CrtMoneyText(amount, false);
     SkinManager::Instance()->RefreshShopsUI();
+    A::CC()->HudPlayerUpgrade();
 }
 
 void Player::SaveAllIncome(int amount) { Set(Data::AllIncome, Saturated(std::int64_t{I(Data::AllIncome)} + amount)); }

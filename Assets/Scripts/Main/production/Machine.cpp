@@ -10,6 +10,8 @@
 #include "Main/production/BrickMovement.h"
 #include "Main/production/MachineManager.h"
 #include "Main/production/SerializedDataManager.h"
+#include "Main/production/Workers.h"
+#include "Main/screens/MachineUpgradeUI.h"
 #include "Main/services/ABTestManager.h"
 #include "Other/Extentions/ExtensionData.h"
 #include "Other/Extentions/ExtensionGameObject.h"
@@ -38,6 +40,7 @@ void Machine::OnEnable() {
         rescaled = true;
     }
     ClampCapacity();
+    ShowCapacity();
     if (IsBoosted()) SetForBoost();
 }
 
@@ -46,6 +49,8 @@ void Machine::OnStart() {
     Capacity = record.capacity;
     MachineLevel = record.workers;
     ClampCapacity();
+    ShowWorkers();
+    ShowCapacity();
     if (ABTestManager::Instance->NewContent2 != kModularLayout) return;
 
     Show(Child(Owner(), record.workers - 1));
@@ -84,12 +89,15 @@ void Machine::OnFrame() {
 }
 
 void Machine::UpgradeCap() {
+    ShowCapacity();
     if (Capacity >= MaxCapacity) return;
-    if (I(Data::Coin) < kCapacityPrice) return;
+    const int price = MyCanvas ? MyCanvas->CapacityPrice : MachineUpgradeUI::kCapacityPrice;
+    if (I(Data::Coin) < price) return;
     Capacity += 5;
-    A::Player()->SpendMoney(kCapacityPrice);
+    A::Player()->SpendMoney(price);
     Record().capacity = Capacity;
     A::SDM()->SaveData();
+    ShowCapacity();
 }
 
 void Machine::UpgradeMachine() {
@@ -105,6 +113,7 @@ void Machine::UpgradeMachine() {
     Show(next);
     Record().workers += 1;
     A::SDM()->SaveData();
+    ShowWorkers();
 }
 
 bool Machine::HasCapacity() {
@@ -169,10 +178,20 @@ void Machine::Rescale(Vector3 shift) {
     Owner()->name += "RESCALED";
 }
 
+void Machine::ShowCapacity() {
+    if (MyCanvas) MyCanvas->UpdateCapacity(Capacity, MaxCapacity);
+}
+
+void Machine::ShowWorkers() {
+    // The panel's worker button hires the crew's next worker, so a crew's size is the most the panel can sell.
+    if (MyCanvas) MyCanvas->WorkerNumber(Record().workers, workers ? workers->MaxWorker : kMostWorkers);
+}
+
 void Machine::ClampCapacity() {
     SerializableMachineData& record = Record();
     if (record.capacity <= MaxCapacity) return;
     record.capacity = MaxCapacity;
+    ShowCapacity();
     A::SDM()->SaveData();
 }
 

@@ -14,6 +14,7 @@ using MaterialPtr = std::shared_ptr<Material>;
 }  // namespace engine
 
 class BrickLocationData;
+class MachineUpgradeUI;
 class Workers;
 struct SerializableMachineData;
 
@@ -43,6 +44,8 @@ public:
     int MaxCapacity = 0;
     /// Selects the save record.
     MachineType type = MachineType::Wood;
+    /// The upgrade panel, told the counts after every change; may be empty.
+    Ref<MachineUpgradeUI> MyCanvas;
     engine::MaterialPtr CurrentMaterial;
     /// Parent of every piece made that is still on the belt, in flight or parked; the output zone's container.
     Ref<engine::Object> materialZoneTf;
@@ -61,8 +64,6 @@ public:
     bool rescaled = false;
     engine::Vector3 smallMachineScale{0.8f, 0.8f, 0.8f};
     std::vector<Ref<engine::Object>> SpawnMaterials;
-    /// What one capacity step costs, in coins.
-    static constexpr int kCapacityPrice = 250;
 
     /// Worker level: the modular machine's lanes.
     int MachineLevel = 1;
@@ -81,7 +82,10 @@ public:
     void OnStart() override;
     void OnFrame() override;
 
-    /// Buys one capacity step; bound to the upgrade panel.
+    /// The most workers the panel counts up to, for a machine without a crew.
+    static constexpr int kMostWorkers = 6;
+
+    /// Buys one capacity step at the panel's price; bound to the upgrade panel.
     void UpgradeCap();
     /// Buys one worker level; bound to the upgrade panel.
     void UpgradeMachine();
@@ -128,6 +132,8 @@ protected:
 private:
     /// Lowers the record's capacity to `MaxCapacity`, saving, when it is above.
     void ClampCapacity();
+    void ShowCapacity();
+    void ShowWorkers();
     /// The modular resource machine's cycle: one input routine per lane, 0.2 s apart.
     engine::Routine LaneRoutine();
     /// Moves one piece of `input` through the machine, then makes a product at lane `lane`'s spawn point.

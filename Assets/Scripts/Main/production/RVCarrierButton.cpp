@@ -1,6 +1,7 @@
 #include "Main/production/RVCarrierButton.h"
 
 #include "Engine/Physics/Collider.h"
+#include "Main/services/RVButton.h"
 
 void RVCarrierButton::OnTriggerStay(Ref<engine::Collider> other) {
     if (!other->Owner()->HasTag("Player")) return;
@@ -8,7 +9,7 @@ void RVCarrierButton::OnTriggerStay(Ref<engine::Collider> other) {
     if (clickTimer > kWait && !asked) {
         // Once per stay: asking on every step would reopen the video as soon as the player closed it.
         asked = true;
-        rvButton.Send();
+        if (rvButton) rvButton->Click();
     }
     if (smallCyl) smallCyl->SetLocalPosition({0, -0.217f, 0});
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Engine/Core/Event.h"
 #include "Other/Tools/MB.h"
 
 class DestroyAbleBuilding;
+class RVButton;
 
 /// The floor pad beside the temporary carrier's station: standing on it for more than a second asks once for the
 /// video that hires the temporary carrier. Stepping off and on again asks again.
@@ -18,8 +18,8 @@ public:
     Ref<engine::Object> zone;
     Ref<DestroyAbleBuilding> building;
     bool showButton = false;
-    /// Asks for the "Extra_Builder" video; bound in the scene to its rewarded-video button's click.
-    engine::Event<> rvButton;
+    /// The temporary carrier's video offer, clicked once per stay; may be empty.
+    Ref<RVButton> rvButton;
     float clickTimer = 0;
 
     void OnTriggerStay(Ref<engine::Collider> other) override;

@@ -9,6 +9,7 @@
 #include "Engine/UI/Text.h"
 #include "Main/game/LevelSpawner.h"
 #include "Main/screens/ResourceCounterUI.h"
+#include "Main/services/RVButton.h"
 #include "Other/Extentions/ExtensionData.h"
 #include "Other/Extentions/ExtensionGameObject.h"
 #include "Other/Tools/ExtensionTypeCast.h"
@@ -166,7 +167,7 @@ void RVTruck::OnTriggerEnter(Ref<engine::Collider> other) {
     if (!other->Owner()->HasTag("Player")) return;
     MovePart->SetLocalPosition({0, -0.2f, 0});
     if (I(Data::GotFreeRVTruck) != 0) {
-        RVbutton.Send();
+        if (RVbutton) RVbutton->Click();
         return;
     }
     Set(Data::GotFreeRVTruck, 1);

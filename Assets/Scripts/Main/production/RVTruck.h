@@ -3,9 +3,10 @@
 #include <utility>
 #include <vector>
 
-#include "Engine/Core/Event.h"
 #include "Main/game/Level.h"
 #include "Other/Tools/MB.h"
+
+class RVButton;
 
 /// The plot's supply-truck offer: a floor pad listing what the truck would bring. Stepping on it calls the truck
 /// (free once per saved game, later for a video); it drives in and unloads packs of pieces, sized to the plot's
@@ -28,8 +29,8 @@ public:
 
     /// The pad's top; its children 1 and 2 are the video look and the free look.
     Ref<engine::Object> MovePart;
-    /// Asks for the "Special_Truck" video; bound in the scene to its rewarded-video button's click.
-    engine::Event<> RVbutton;
+    /// The truck's video offer, clicked once the free call has been used; may be empty.
+    Ref<RVButton> RVbutton;
     Ref<engine::Object> Truck;
     Ref<engine::Object> PlayerTriggerZone;
     Level currentLevel;

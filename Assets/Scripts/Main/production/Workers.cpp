@@ -7,6 +7,7 @@
 #include "Main/production/Machine.h"
 #include "Main/production/MachineDataScriptAble.h"
 #include "Main/production/SerializedDataManager.h"
+#include "Main/screens/MachineUpgradeUI.h"
 #include "Other/Extentions/ExtensionGameObject.h"
 #include "Other/Tools/ExtensionTypeCast.h"
 
@@ -37,14 +38,21 @@ void Workers::HireWorker() {
         A::Player()->SpendMoney(price);
         WorkerNumber += 1;
         Show(worker);
-        A::SDM()->GetMachineData(machine->type)->workers += 1;
+        SerializableMachineData* record = A::SDM()->GetMachineData(machine->type);
+        record->workers += 1;
         A::SDM()->SaveData();
+        ShowOnPanel(record->workers);
         return;
     }
 }
 
 void Workers::ResetData() {
     if (DataMachine) DataMachine->RemoveSavedAllData();
+    ShowOnPanel(A::SDM()->GetMachineData(machine->type)->workers);
+}
+
+void Workers::ShowOnPanel(int count) {
+    if (MyCanvas) MyCanvas->WorkerNumber(count, MaxWorker);
 }
 
 int Workers::ShowCrew() {
@@ -53,6 +61,7 @@ int Workers::ShowCrew() {
     // A saved crew larger than this machine has room for is cut down to it; the next save of the records keeps that.
     record->workers = std::min(record->workers, Owner()->ChildCount());
     const int shown = record->workers;
+    ShowOnPanel(shown);
     for (int i = 0; i < shown; ++i) Show(Owner()->ChildAt(i));
     return shown;
 }

@@ -8,6 +8,7 @@ using engine::Ref;
 
 class Machine;
 class MachineDataScriptAble;
+class MachineUpgradeUI;
 
 /// A machine's crew: its children are the worker objects, in hiring order.
 class Workers : public engine::Component {
@@ -17,6 +18,8 @@ public:
     int Capacity = 10;
     int MaxWorker = 4;
     Ref<Machine> machine;
+    /// The machine's upgrade panel, shown the saved count after every change; may be empty.
+    Ref<MachineUpgradeUI> MyCanvas;
     std::shared_ptr<MachineDataScriptAble> DataMachine;
 
     void OnEnable() override;
@@ -30,6 +33,8 @@ public:
     void ResetData();
 
 private:
-    /// Hides the crew, limits the record's count to the worker objects and shows that many; returns the count.
+    /// Hides the crew, limits the record's count to the worker objects and shows that many, also on the panel; returns
+    /// the count.
     int ShowCrew();
+    void ShowOnPanel(int count);
 };

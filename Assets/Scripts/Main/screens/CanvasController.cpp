@@ -15,6 +15,7 @@
 #include "Main/screens/LevelCompleted.h"
 #include "Main/screens/LoadingScreen.h"
 #include "Main/screens/NewBest.h"
+#include "Main/screens/PlayerUpgradeUI.h"
 #include "Main/services/ABTestManager.h"
 #include "Main/services/AdManager.h"
 #include "Main/services/RVButton.h"
@@ -58,6 +59,10 @@ void CanvasController::OnFrame() {
 }
 
 void CanvasController::HudCoin(int coin) { FtData(hudCoin, coin); }
+void CanvasController::HudPlayerUpgrade() {
+    if (playerUpgradeUI) playerUpgradeUI->Init();
+}
+
 void CanvasController::HudHammer() {
     if (Hammer) Hammer->text = std::to_string(I(Data::Hammer));
 }

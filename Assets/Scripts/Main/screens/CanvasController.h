@@ -16,6 +16,7 @@ class HudTime;
 class LevelBar;
 class LevelCompleted;
 class NewBest;
+class PlayerUpgradeUI;
 class RVButton;
 class RVButtonManager;
 
@@ -40,6 +41,8 @@ public:
     Ref<FormatTxt> hudCoin;
     Ref<FormatTxt> hudLife;
     Ref<LevelBar> hudLevelBar;
+    /// The player upgrade drawer; may be empty.
+    Ref<PlayerUpgradeUI> playerUpgradeUI;
     /// The hammer counter.
     Ref<engine::Text> Hammer;
     /// The state that pause replaces.
@@ -66,6 +69,8 @@ public:
     void OnFrame() override;
 
     void HudCoin(int coin);
+    /// Refreshes the player upgrade drawer's rows.
+    void HudPlayerUpgrade();
     /// Shows the saved `Hammer`.
     void HudHammer();
     void HudScore(float score);

@@ -23,6 +23,8 @@ void RefreshSide(int money, int price, bool atMax, Ref<engine::Button> button,
 void MachineUpgradeUI::OnStart() {
     SetPriceText(std::to_string(WorkerPrice));
     SetCapacityPriceText(std::to_string(CapacityPrice));
+    // The owner may have reported a maximum before this start; a price written over its "MAX" would sell nothing.
+    Refresh();
 }
 
 void MachineUpgradeUI::OnEnable() { Refresh(); }
@@ -34,7 +36,7 @@ void MachineUpgradeUI::OnFrame() {
 void MachineUpgradeUI::WorkerNumber(int Amount, int Max) {
     if (WorkerNumberText) WorkerNumberText->text = std::to_string(Amount);
     MaxWorker = Amount == Max;
-    WorkerPrice = Amount * 50;
+    WorkerPrice = Amount * kWorkerUnitPrice;
     Refresh();
 }
 

@@ -17,8 +17,12 @@ public:
     /// The buy marker, from a buy button.
     static constexpr int kMarker[] = {2};
 
-    int WorkerPrice = 50;
-    int CapacityPrice = 250;
+    /// What each counted unit adds to the worker price, and the price of a capacity step unless the scene sets one.
+    static constexpr int kWorkerUnitPrice = 50;
+    static constexpr int kCapacityPrice = 250;
+
+    int WorkerPrice = kWorkerUnitPrice;
+    int CapacityPrice = kCapacityPrice;
     Ref<engine::Text> WorkerNumberText;
     Ref<engine::Text> WorkerPriceText;
     Ref<engine::Text> MachineCapacityText;

@@ -10,10 +10,13 @@
 #include "Main/game/LevelSpawner.h"
 #include "Main/game/Player.h"
 #include "Main/production/BotBuy.h"
+#include "Main/production/Carrier.h"
 #include "Main/production/Inventory.h"
 #include "Main/production/MachineManager.h"
+#include "Main/production/RVTruck.h"
 #include "Main/screens/CanvasController.h"
 #include "Main/screens/LevelCompleted.h"
+#include "Main/screens/PlayerUpgradeUI.h"
 #include "Main/screens/SkinManager.h"
 #include "Main/services/ABTestManager.h"
 #include "Other/Extentions/ExtensionData.h"
@@ -171,7 +174,10 @@ void AdManager::RewardedVideoAdRewardedEvent(const sdk::Placement& placement) {
     if (name == AP_5MIN_INFINITE_STACK) {
         if (const Ref<Player> player = A::Player()) player->inventory->StartInfiniteStack(boostTimer);
     }
-    if (name == AP_5MIN_TEMP_BUILDER) rewards.tempBuilder.Send(boostTimer);
+    if (name == AP_5MIN_TEMP_BUILDER) {
+        if (const Ref<engine::Object> station = A::LS()->RVCarrier)
+            station->ChildAt(0)->Get<Carrier>()->HireRVCarrier(boostTimer);
+    }
     if (name == AP_END_LEVEL_WINNINGS) {
         const int houseValue = I(Data::HouseValue);
         const int amount = Saturated(std::int64_t{houseValue} * multiplier - houseValue);
@@ -182,9 +188,15 @@ void AdManager::RewardedVideoAdRewardedEvent(const sdk::Placement& placement) {
     if (name == AP_BEST_OFFER) BotBuy::SellAtBestOffer();
     if (name == AP_SHOP_SKIN) SkinManager::Instance()->OnPurchaseByRVSuccessful(skinType, skinId, shopItem);
     if (name == AP_SHOP_MONEY) PayCoins(kShopMoney);
-    if (name == AP_SPEED_UPGRADE) rewards.speedUpgrade.Send();
-    if (name == AP_CAPACITY_UPGRADE) rewards.capacityUpgrade.Send();
-    if (name == AP_SPECIAL_TRUCK) rewards.truck.Send();
+    if (name == AP_SPEED_UPGRADE) {
+        if (const Ref<PlayerUpgradeUI> drawer = A::CC()->playerUpgradeUI) drawer->PlayerSpeedUpgradeReward();
+    }
+    if (name == AP_CAPACITY_UPGRADE) {
+        if (const Ref<PlayerUpgradeUI> drawer = A::CC()->playerUpgradeUI) drawer->PlayerCapUpgradeReward();
+    }
+    if (name == AP_SPECIAL_TRUCK) {
+        if (const Ref<::RVTruck> truck = A::currentTruck) StartRoutine(truck->CallTruck());
+    }
     if (name == AP_META_HAMMER) {
         Set(Data::Hammer, Saturated(std::int64_t{I(Data::Hammer)} + kHammers));
         GameController::Hammer = I(Data::Hammer);

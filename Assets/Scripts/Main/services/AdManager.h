@@ -30,16 +30,6 @@ public:
     static constexpr int kShopMoney = 2000;
     static constexpr int kHammers = 2;
 
-    /// The rewards of offers whose feature reaches the manager from outside: the feature listens while it lives.
-    struct Rewards {
-        engine::Event<> speedUpgrade;
-        engine::Event<> capacityUpgrade;
-        /// The supply truck arrives.
-        engine::Event<> truck;
-        /// The temporary carrier works for the seconds given.
-        engine::Event<float> tempBuilder;
-    };
-
     /// True while the start menu is up; the cross-promotion widget shows exactly then.
     bool isOnMenu = false;
     std::string AP_END_LEVEL_WINNINGS = "End_Level_Winnings";
@@ -72,7 +62,6 @@ public:
     float boostTimer = kBoostSeconds;
     /// Seconds without a held pointer on the start menu.
     float noTouchTimer = 0;
-    Rewards rewards;
 
     float NoTouchInterstitialInterval() const { return kNoTouchInterval; }
 

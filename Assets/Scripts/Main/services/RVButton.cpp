@@ -29,7 +29,10 @@ void RVButton::OnDestroy() {
     if (sdk::Adverts::Exists()) sdk::Adverts::Current().rewardedVideo.availabilityChanged.Remove(Ref<RVButton>(this));
 }
 
-void RVButton::RewardedVideoAvailabilityChangedEvent(bool) { Refresh(); }
+void RVButton::RewardedVideoAvailabilityChangedEvent(bool) {
+    // A switched-off offer is not what its button sells now, so the button's state is someone else's.
+    if (IsEnabled()) Refresh();
+}
 
 void RVButton::Refresh() {
     const Ref<engine::Button> button = Owner()->Get<engine::Button>();

@@ -35,6 +35,6 @@ public:
     void Refresh();
     void StartTimer();
     void StopTimer();
-    /// Whatever the flag, availability is asked again.
+    /// Whatever the flag, availability is asked again; not while the component is disabled.
     void RewardedVideoAvailabilityChangedEvent(bool available);
 };
