@@ -377,7 +377,7 @@ std::vector<float> Offsets(Ref<LevelSpawner> ls, Ref<EnvSpawner> es) {
             es->rearFenceTf->Position().z - at.z};
 }
 
-TEST_F(PlotLayoutTest, EveryPlotOfTheListStandsClearAndWalkableTwentyPlotsInARow) {
+TEST_F(PlotLayoutTest, EveryPlotOfTheListStandsClearClosedAndWalkableThirtyPlotsInARow) {
     ASSERT_NO_FATAL_FAILURE(Play());
     const Ref<LevelSpawner> ls = A::LS();
     const Ref<EnvSpawner> es = A::ES();
@@ -386,6 +386,12 @@ TEST_F(PlotLayoutTest, EveryPlotOfTheListStandsClearAndWalkableTwentyPlotsInARow
         SCOPED_TRACE("level " + std::to_string(level));
         const std::vector<Footprint> plan = PlotPlan();
         const std::vector<Footprint> around = Surroundings(es);
+        // Every pad carries its machine here, so the machines stand for the pads.
+        for (const Ref<Object>& machine : ls->Machines)
+            EXPECT_TRUE(std::ranges::any_of(
+                ls->machineManager->Owner()->Children(),
+                [&](const Ref<Object>& pad) { return Distance(pad->Position(), machine->Position()) < 0.01f; }))
+                << machine->name << " stands off its pad";
         for (std::size_t i = 0; i < plan.size(); ++i) {
             for (std::size_t j = i + 1; j < plan.size(); ++j) {
                 const float depth = Overlap(plan[i], plan[j]);
