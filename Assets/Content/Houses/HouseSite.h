@@ -13,7 +13,7 @@ public:
     /// Depth of the zone, in front of the house, and how far its middle lies behind the house's origin: it reaches
     /// the house's front but stops short of the machines' output zones before the houses.
     static constexpr float kZoneDepth = 3.8f;
-    static constexpr float kZoneOffset = 0.6f;
+    static constexpr float kZoneOffset = 1.15f;
 
     static void Build(engine::Ref<engine::Object> root);
     /// The zone alone: a trigger tagged "House" with its marking (frame at (0, 0), icon at (0, 1), strip at (0, 2))

@@ -15,9 +15,27 @@ using namespace engine;
 namespace {
 
 /// The plot's extent before the spawner fits it: sides at ±kHalfWidth, from the rear road back to the front road.
-constexpr float kHalfWidth = 13;
+/// The sides leave room for the houses that the largest plots stand at their ends, turned to face the middle.
+constexpr float kHalfWidth = 14.5f;
 constexpr float kRear = 22;
 constexpr float kFront = -14;
+/// The spawner stretches the plot's ground about kGroundPivot by 0.22 for each row of machines and 0.33 for an
+/// extended plot, while it moves the front 6.5 and 10 further: these keep the ground's front edge just past the
+/// carrier shop across the front road, and its rear edge behind the rear road, whatever the plot.
+constexpr float kGroundPivot = 9.5f;
+constexpr float kGroundFront = 29.5f;
+constexpr float kGroundRear = 12.5f;
+/// The front road runs just in front of the sell point, and the carrier shop stands across it; it is a little
+/// narrower than the side roads to leave room for both.
+constexpr float kFrontRoadWidth = 3.6f;
+constexpr float kFrontRoadSetBack = 0.3f;
+/// How far the side fences can end before the front road, once the spawner has moved it back for more houses: the
+/// hedges that the front road carries close the sides over that stretch.
+constexpr float kCornerHedge = 17;
+/// The side walls of the boundary reach past the front of the most extended plot, and the front wall stands behind
+/// the carrier shop.
+constexpr float kBoundaryFront = -60;
+constexpr float kFrontWallSetBack = 3.5f;
 constexpr float kKerb = 0.12f;
 /// How far the spawner moves the side roads and fences out on each side when it widens the plot for its machine grid.
 constexpr float kWidening = 9;
@@ -26,20 +44,19 @@ constexpr float kPlotLift = 0.004f;
 constexpr float kRoadLift = 0.008f;
 
 /// A straight stretch of road along x, `length` long, with a dashed middle line and kerbs.
-void Strip(Ref<Object> strip, float length) {
-    Shapes::Add(strip, "Asphalt", Shapes::Tile(), palette::kRoad, {0, kRoadLift, 0},
-                {length, 1, Environment::kRoadWidth});
+void Strip(Ref<Object> strip, float length, float width = Environment::kRoadWidth) {
+    Shapes::Add(strip, "Asphalt", Shapes::Tile(), palette::kRoad, {0, kRoadLift, 0}, {length, 1, width});
     for (int i = 0; i < static_cast<int>(length / 4); ++i)
         Shapes::Add(strip, "Dash", Shapes::Tile(), palette::kRoadLine,
                     {(static_cast<float>(i) + 0.5f) * 4 - length / 2, kRoadLift + 0.004f, 0}, {2, 1, 0.18f});
     for (const float side : {-1.0f, 1.0f})
-        Shapes::Stand(strip, "Kerb", palette::kKerb, {0, 0, side * (Environment::kRoadWidth / 2 + 0.12f)},
-                      {length, kKerb, 0.24f});
+        Shapes::Stand(strip, "Kerb", palette::kKerb, {0, 0, side * (width / 2 + 0.12f)}, {length, kKerb, 0.24f});
 }
 
-void Wall(Ref<Object> holder, std::string name, Vector3 centre, Vector3 size) {
-    const Ref<Object> wall = holder->AddChild(std::move(name), centre);
-    wall->Add<BoxCollider>()->SetSize(size);
+void Wall(Ref<Object> holder, std::string name, Vector3 at, Vector3 size, Vector3 centre = {}) {
+    const Ref<BoxCollider> box = holder->AddChild(std::move(name), at)->Add<BoxCollider>();
+    box->SetSize(size);
+    box->SetCenter(centre);
 }
 
 }  // namespace
@@ -56,24 +73,41 @@ void Environment::Build(Ref<Object> root) {
     const float rearLength = 2 * kSideRoadX + kRoadWidth;
     Strip(rearRoad->AddChild("Widening", {rearLength / 2 + kWidening, 0, 0}), 2 * kWidening);
     Strip(rearRoad->AddChild("Strip"), rearLength);
-    const Ref<Object> frontRoad = movable->AddChild("FrontRoad", {0, 0, kFront - kRoadWidth / 2});
-    Strip(frontRoad->AddChild("Widening", {kSideRoadX + kWidening, 0, 0}), 2 * kWidening);
-    Strip(frontRoad->AddChild("Strip"), 2 * kSideRoadX);
+    const Ref<Object> frontRoad = movable->AddChild("FrontRoad", {0, 0, kFront});
+    const float frontMiddle = -kFrontRoadSetBack - kFrontRoadWidth / 2;
+    Strip(frontRoad->AddChild("Widening", {kSideRoadX + kWidening, 0, frontMiddle}), 2 * kWidening, kFrontRoadWidth);
+    Strip(frontRoad->AddChild("Strip", {0, 0, frontMiddle}), 2 * kSideRoadX, kFrontRoadWidth);
+    // Hedges just outside the side fences of the widened plot, from the front road's kerb back; the road moves the
+    // widening's distance towards -x, so they stand off that place.
+    for (const float side : {-1.0f, 1.0f})
+        Shapes::Stand(
+            frontRoad->AddChild("Hedge", {side * (kHalfWidth + kWidening + 0.45f) + kWidening, 0, kCornerHedge / 2}),
+            "Hedge", palette::kLeaf, {}, {0.55f, 0.8f, kCornerHedge});
     rearRoad->ChildAt(0)->SetActive(false);
     frontRoad->ChildAt(0)->SetActive(false);
-    const Ref<Object> ground = movable->AddChild("Ground", {0, 0, (kRear + kFront) / 2});
-    Shapes::Add(ground, "Grass", Shapes::Tile(), palette::kGrass, {0, kPlotLift, 0},
-                {2 * kHalfWidth, 1, kRear - kFront});
+    const Ref<Object> ground = movable->AddChild("Ground", {0, 0, kGroundPivot});
+    Shapes::Add(ground, "Grass", Shapes::Tile(), palette::kGrass, {0, kPlotLift, (kGroundRear - kGroundFront) / 2},
+                {2 * kHalfWidth, 1, kGroundFront + kGroundRear});
 
     for (const auto& [name, side] : {std::pair{"LeftRoad", -1.0f}, std::pair{"RightRoad", 1.0f}}) {
         const Ref<Object> road = movable->AddChild(name, {side * kSideRoadX, 0, kRear});
-        road->AddChild("Start");
+        // The spawner lays the -x road's segments for the first plot only, and lengthens both roads for an
+        // extended plot from where the -x road ends, so a road could stop short of the front road. Plain road runs
+        // on under the segments, just below them, its kerbs just inside theirs.
+        const Ref<Object> start = road->AddChild("Start");
+        const float length = kRear - kBoundaryFront;
+        Shapes::Add(start, "Asphalt", Shapes::Tile(), palette::kRoad, {0, kRoadLift - 0.002f, -length / 2},
+                    {kRoadWidth, 1, length});
+        for (const float kerb : {-1.0f, 1.0f})
+            Shapes::Stand(start, "Kerb", palette::kKerb, {kerb * (kRoadWidth / 2 + 0.12f), 0, -length / 2},
+                          {0.23f, kKerb - 0.005f, length});
         road->AddChild("Segments");
     }
-    movable->AddChild("LeftFence", {-kHalfWidth, 0, kRear - 1});
-    movable->AddChild("RightFence", {kHalfWidth, 0, kRear - 1});
-    // The rear fence runs behind the houses, between the side fences.
-    const Ref<Object> rear = movable->AddChild("RearFence", {0, 0, kRear - 0.3f});
+    // The side fences start from the rear fence, which runs behind the houses between them.
+    constexpr float kFenceLine = kRear - 0.3f;
+    movable->AddChild("LeftFence", {-kHalfWidth, 0, kFenceLine});
+    movable->AddChild("RightFence", {kHalfWidth, 0, kFenceLine});
+    const Ref<Object> rear = movable->AddChild("RearFence", {0, 0, kFenceLine});
     const Ref<Object> widening = rear->AddChild("Widening");
     const Ref<Object> run = rear->AddChild("Run");
     const auto panel = [&](Ref<Object> parent, float x) {
@@ -95,10 +129,12 @@ void Environment::Build(Ref<Object> root) {
     widening->SetActive(false);
 
     const Ref<Object> colliders = movable->AddChild("Boundary");
-    Wall(colliders, "Rear", {0, 1.5f, kRear + 0.5f}, {2 * kHalfWidth, 3, 1});
-    Wall(colliders, "Front", {0, 1.5f, kFront - 0.5f}, {2 * kHalfWidth, 3, 1});
-    Wall(colliders, "Left", {-kHalfWidth - 0.5f, 1.5f, (kRear + kFront) / 2}, {1, 3, kRear - kFront});
-    Wall(colliders, "Right", {kHalfWidth + 0.5f, 1.5f, (kRear + kFront) / 2}, {1, 3, kRear - kFront});
+    // The rear and front walls span the widened plot; the spawner moves only the side walls out.
+    const float span = 2 * (kHalfWidth + kWidening + 1);
+    Wall(colliders, "Rear", {0, 1.5f, kRear + 0.5f}, {span, 3, 1});
+    Wall(colliders, "Front", {0, 1.5f, kFront - 0.5f}, {span, 3, 1}, {0, 0, -kFrontWallSetBack});
+    Wall(colliders, "Left", {-kHalfWidth - 0.5f, 1.5f, (kRear + kBoundaryFront) / 2}, {1, 3, kRear - kBoundaryFront});
+    Wall(colliders, "Right", {kHalfWidth + 0.5f, 1.5f, (kRear + kBoundaryFront) / 2}, {1, 3, kRear - kBoundaryFront});
 
     // Trees beyond the side roads, where the plot's widening leaves them outside.
     const Ref<Object> trees = movable->AddChild("Trees");
@@ -124,7 +160,8 @@ void Environment::Fence(Ref<Object> root) {
 }
 
 void Environment::Road(Ref<Object> root) {
-    const Ref<Object> strip = root->AddChild("Strip", {0, 0, -kRoadSegment / 2});
+    // A segment reaches back from its place to where the one before it stands, the first one to its road's start.
+    const Ref<Object> strip = root->AddChild("Strip", {0, 0, kRoadSegment / 2});
     strip->SetLocalEulerAngles({0, 90, 0});
     Strip(strip, kRoadSegment);
 }

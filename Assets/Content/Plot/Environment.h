@@ -32,7 +32,7 @@ public:
     /// Road segments are this long, and fence segments this far apart.
     static constexpr float kRoadSegment = 6;
     static constexpr float kFenceSegment = 4.5f;
-    static constexpr float kSideRoadX = 16;
+    static constexpr float kSideRoadX = 17.5f;
     static constexpr float kRoadWidth = 4;
 
     static constexpr const char* kFencePath = "Env/Fence";

@@ -128,7 +128,7 @@ void MainScene::Build(SceneBuilder& scene) {
     const Ref<LevelSettings> plot = ground->Get<LevelSettings>();
     ls->houseManager = plot->Houses->Add<HouseManager>();
     ls->houseManager->housePf = Templates::Load("Main/House");
-    ls->MachineParent = scene.Add("Machines");
+    ls->MachineParent = plot->Machines;
     PlotAssembly::MachinePads(plot->Machines);
     ls->machineManager = plot->Machines->Add<MachineManager>();
     for (Color color : {palette::kBrick, palette::kBrickLight, palette::kRoofRed, palette::kWood, palette::kConcrete}) {

@@ -144,6 +144,8 @@ TEST_F(LevelCheckTest, APlotWhoseHouseTakesAMaterialNoMachineMakesIsRefused) {
         {R"({"type": "Wood", "floors": 1}, {"type": "Block", "floors": 2})",
          "level 3, house 2: the Block house takes Glass"},
         {R"({"type": "Wood2x", "floors": 1})", R"(the Wood2x house takes "Sand", which is no material)"},
+        {R"({"type": "Wood", "floors": 1}, {"type": "EuropeanHouse", "floors": 2})",
+         "level 3, house 2: the EuropeanHouse house has no model to build"},
     };
     for (const auto& [houses, reason] : refused) {
         try {
@@ -159,8 +161,6 @@ TEST_F(LevelCheckTest, APlotWhoseHouseTakesAMaterialNoMachineMakesIsRefused) {
         R"({"type": "Block", "floors": 2}, {"type": "Glass", "floors": 2})",
         // Paint balls are built on paint levels only, and those have a paint machine.
         R"({"type": "Wood", "floors": 2, "paintable": true})",
-        // No model to read yet: nothing to hold against the plot.
-        R"({"type": "EuropeanHouse", "floors": 2})",
     };
     for (const std::string& houses : accepted) EXPECT_NO_THROW(LevelCheck::Materials(list(houses))) << houses;
 }

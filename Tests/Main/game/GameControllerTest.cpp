@@ -110,7 +110,8 @@ TEST_F(GameControllerTest, AMissingControllerIsMadeOnceAndKept) {
     Scenes::Load("Main");
     host.Step();
     EXPECT_EQ(A::GC(), gc);
-    EXPECT_THAT(host.TakeErrors(), testing::SizeIs(1)) << "its start finds no plot to lay out in this scene";
+    // No house models are registered here, so the level list is refused too.
+    EXPECT_THAT(host.TakeErrors(), testing::SizeIs(2)) << "its start finds no plot to lay out in this scene";
 }
 
 TEST_F(GameControllerTest, HapticPresetsPlayOnlyWhileTheSwitchIsOn) {

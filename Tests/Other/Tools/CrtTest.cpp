@@ -92,7 +92,8 @@ TEST_F(CrtTest, ShowsATintedEffectUnderTheGameControllerForASecond) {
     EXPECT_EQ(effect->Get<MeshRenderer>()->Material()->GetColor(), (Color{1, 0, 0, 1}));
     host.StepSeconds(1.1f);
     EXPECT_FALSE(effect);
-    EXPECT_THAT(host.TakeErrors(), testing::SizeIs(1)) << "the controller made here finds no plot to lay out";
+    // No house models are registered here, so the level list is refused too.
+    EXPECT_THAT(host.TakeErrors(), testing::SizeIs(2)) << "the controller made here finds no plot to lay out";
 }
 
 TEST_F(CrtTest, ScattersCopiesInABoxTurnedAsAsked) {

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <optional>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "Engine/Core/Log.h"
 #include "Engine/Scene/Scene.h"
 #include "Main/game/House.h"
 #include "Main/game/Level.h"
@@ -26,12 +24,11 @@ constexpr int kFurnitureOff = 0;
     throw std::runtime_error("the level list is refused: " + where + ": " + reason);
 }
 
-/// False when the type has no model to read.
-bool CheckHouse(const HouseData& house, const std::vector<MachineType>& offered, bool paintLevel,
+void CheckHouse(const HouseData& house, const std::vector<MachineType>& offered, bool paintLevel,
                 const std::string& where) {
     const engine::Ref<engine::Object> ground =
         engine::Templates::Load(std::string(House::ModelFolder(house.type)) + "/1");
-    if (!ground) return false;
+    if (!ground) Refuse(where, "the " + std::string(NameOf(house.type)) + " house has no model to build");
     for (int i = House::FirstGroup(house); i < ground->ChildCount(); ++i) {
         const engine::Ref<engine::Object> group = ground->ChildAt(i);
         // Left out of this house.
@@ -44,24 +41,17 @@ bool CheckHouse(const HouseData& house, const std::vector<MachineType>& offered,
             Refuse(where, "the " + std::string(NameOf(house.type)) + " house takes " + std::string(NameOf(*material)) +
                               ", which no machine of the plot makes");
     }
-    return true;
 }
 
 }  // namespace
 
 void LevelCheck::Materials(const LevelDataScriptableObject& list) {
-    std::set<HouseType> unchecked;
     for (std::size_t l = 0; l < list.data.size(); ++l) {
         const Level& level = list.data[l];
         const bool paintLevel = std::ranges::any_of(level.houseDatas, &HouseData::paintable);
         const std::vector<MachineType> offered = MachineManager::NeededTypes(level, kFurnitureOff, paintLevel);
-        for (std::size_t h = 0; h < level.houseDatas.size(); ++h) {
-            const HouseData& house = level.houseDatas[h];
-            if (!CheckHouse(house, offered, paintLevel,
-                            "level " + std::to_string(l + 1) + ", house " + std::to_string(h + 1)))
-                unchecked.insert(house.type);
-        }
+        for (std::size_t h = 0; h < level.houseDatas.size(); ++h)
+            CheckHouse(level.houseDatas[h], offered, paintLevel,
+                       "level " + std::to_string(l + 1) + ", house " + std::to_string(h + 1));
     }
-    for (const HouseType type : unchecked)
-        engine::Log::Warning("the level list names the ", NameOf(type), " house, which has no model to check");
 }
