@@ -237,17 +237,22 @@ Ref<Graphic> CanvasSystem::Raycast(Vector2 screenPoint, const Object* within) {
                 within == nullptr, hit, distance);
         if (hit) return hit;
     }
+    // World canvases are drawn by rising sort order, and the nearest last within one order: the tap goes to the
+    // one drawn on top where it lands.
     const auto [origin, direction] = WorldRay(screenPoint);
-    Ref<Graphic> nearest;
-    float nearestDistance = 1e30f;
+    Ref<Graphic> top;
+    int topOrder = 0;
+    float topDistance = 0;
     for (const Ref<Canvas>& canvas : canvases) {
         if (canvas->mode != Canvas::Mode::World) continue;
         Ref<Graphic> hit;
         float distance = 0;
         HitTree(*canvas->Owner(), Matrix{}, origin, direction, within, within == nullptr, hit, distance);
-        if (hit && distance < nearestDistance) nearest = hit, nearestDistance = distance;
+        if (!hit) continue;
+        if (!top || canvas->sortOrder > topOrder || (canvas->sortOrder == topOrder && distance < topDistance))
+            top = hit, topOrder = canvas->sortOrder, topDistance = distance;
     }
-    return nearest;
+    return top;
 }
 
 std::optional<Vector2> CanvasSystem::ScreenToLocal(const RectTransform& rect, Vector2 screenPoint) const {

@@ -90,7 +90,10 @@ void OfferPanel(Ref<Object> panel, float yaw, bool last) {
     const Vector3 place = panel->LocalPosition();
     const Ref<RectTransform> rect = Rect(panel, kBubble, {place.x, place.y});
     rect->SetPivot({0.5f, 0});
-    panel->Add<Canvas>()->mode = Canvas::Mode::World;
+    // The offer is what the player must answer: it draws, and takes taps, over the machines' panels in front of it.
+    const Ref<Canvas> canvas = panel->Add<Canvas>();
+    canvas->mode = Canvas::Mode::World;
+    canvas->sortOrder = SalePoints::kOfferOrder;
     Panel(panel, "Bubble", kBubble, {}, palette::kWhiteTrim);
     const Ref<Object> card = panel->AddChild("Card");
     Rect(card, kBubble);

@@ -20,6 +20,8 @@ public:
     /// Children of an offer panel's card.
     static constexpr int kAcceptButton = 1;
     static constexpr int kDeclineButton = 2;
+    /// The draw order of the offer panels among the world's canvases, over every other.
+    static constexpr int kOfferOrder = 10;
     /// The tilt of the camera, which labels in the world take so as to read square on.
     static constexpr float kViewPitch = 45;
 

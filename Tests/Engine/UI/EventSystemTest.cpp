@@ -129,6 +129,32 @@ TEST_F(EventSystemTest, ButtonsOnWorldCanvasesTakeTapsThroughTheCamera) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(EventSystemTest, AWorldCanvasOfAHigherSortOrderTakesTheTapThoughFartherAway) {
+    button->Owner()->SetActive(false);
+    int near = 0, far = 0;
+    const auto board = [&](const char* name, float z, int order, int& taps) {
+        const Ref<Object> object = NewObject(name);
+        object->SetPosition({0, 0, z});
+        object->SetLocalScale({0.01f, 0.01f, 0.01f});
+        const Ref<Canvas> canvas = object->Add<Canvas>();
+        canvas->mode = Canvas::Mode::World;
+        canvas->sortOrder = order;
+        AddImage(object, "Sign", {}, {200, 200})->Owner()->Add<Button>()->onClick.Add([&taps] { ++taps; });
+        return canvas;
+    };
+    const Ref<Canvas> front = board("Front", 5, 0, near);
+    board("Back", 10, 0, far);
+    const View view{.projection = Matrix::Perspective(60, 1080.0f / 1920, 0.1f, 100), .screen = {1080, 1920}};
+    Draw(view);
+    host.Tap(Pixel({0, 0}));
+    EXPECT_EQ(near, 1);
+
+    front->sortOrder = -1;
+    host.Tap(Pixel({0, 0}));
+    EXPECT_EQ(far, 1);
+    EXPECT_EQ(near, 1);
+}
+
 /// Notes, in its frame step, whether the button had been clicked by then.
 class Watcher : public Component {
 public:
