@@ -57,9 +57,13 @@ protected:
         ASSERT_TRUE(host.StepUntil([] { return GameController::State == GameState::Playing; }, 30));
     }
 
-    /// Opens the drawer, as the bottom drawers' button does, and shows the tile of `id` in the row.
+    /// Opens the drawer by a tap on its button, unless it is open, and shows the tile of `id` in the row.
     Ref<ShopItem> Reach(const Ref<ShopUI>& drawer, int id) {
-        drawer->Open();
+        if (!drawer->isOpen) {
+            const Ref<Button> open = drawer->openBtn->Owner()->IsActive() ? drawer->openBtn : drawer->openBtnSmall;
+            host.Tap(Center(*open->Owner()));
+            EXPECT_TRUE(drawer->isOpen) << "the drawer's button opens it";
+        }
         const Ref<ShopItem> tile = drawer->items.at(id);
         const Ref<ScrollRect> row = drawer->itemsTf->Owner()->Parent()->Get<ScrollRect>();
         row->SetHorizontalNormalizedPosition(static_cast<float>(id) / static_cast<float>(drawer->items.size() - 1));
@@ -70,6 +74,7 @@ protected:
     void TapTile(const Ref<ShopItem>& tile) {
         host.Tap(Center(*tile->Owner()));
         host.Step(2);
+        EXPECT_TRUE(tile->Owner()->GetInParents<ShopUI>()->isOpen) << "a tap on a tile keeps its drawer open";
     }
 
     static int WornHat() {
@@ -140,6 +145,12 @@ TEST_F(SkinShopSceneTest, ACoinSkinIsBoughtOnlyWhileTheBalanceCoversItAndThenWor
     EXPECT_EQ(States(shop->costumeUI), "UCCVSVCV");
     host.Step(2);
     EXPECT_FALSE(shop->costumeUI->items[2]->btn->interactable) << "400 coins, with 200 left";
+
+    // The hat drawer's button swaps the drawers; a press outside them closes both.
+    Reach(shop->hatUI, 0);
+    EXPECT_FALSE(shop->costumeUI->isOpen);
+    host.Tap({540, 1300});
+    EXPECT_FALSE(shop->hatUI->isOpen);
 
     // Back to the first costume: a tap on an unlocked tile selects it and charges nothing.
     TapTile(Reach(shop->costumeUI, 0));
