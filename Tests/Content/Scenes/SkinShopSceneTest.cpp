@@ -14,6 +14,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScrollRect.h"
+#include "Engine/UI/Scrollbar.h"
 #include "Engine/UI/Text.h"
 #include "Main/game/GameController.h"
 #include "Main/game/Player.h"
@@ -157,6 +158,24 @@ TEST_F(SkinShopSceneTest, ACoinSkinIsBoughtOnlyWhileTheBalanceCoversItAndThenWor
     EXPECT_EQ(I(Data::Coin), 200);
     EXPECT_EQ(States(shop->costumeUI), "SCCVUVCV");
     EXPECT_EQ(Costume(), content::Skins::CostumeMaterials()[0]);
+}
+
+TEST_F(SkinShopSceneTest, ADragAlongTheRowScrollsItAndTapsNoTile) {
+    Play();
+    const Ref<ShopItem> first = Reach(shop->hatUI, 0);
+    const Vector2 from = Center(*shop->hatUI->items[2]->Owner());
+    host.Press(from);
+    host.Step();
+    for (int i = 1; i <= 10; ++i) {
+        host.MoveTo(from - Vector2{40.0f * i, 0});
+        host.Step();
+    }
+    host.Release();
+    host.Step(2);
+    EXPECT_LT(Center(*first->Owner()).x, from.x - 400 - 190 * 2 + 40) << "the row follows the finger";
+    EXPECT_GT(shop->hatUI->scrollbar->Value(), 0);
+    EXPECT_EQ(Str(Data::UnlockedHatSkins), "0");
+    EXPECT_TRUE(shop->hatUI->isOpen);
 }
 
 TEST_F(SkinShopSceneTest, AVideoSkinIsUnlockedAndWornOnlyByAVideoWatchedToItsEnd) {
