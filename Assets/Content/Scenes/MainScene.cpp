@@ -167,7 +167,7 @@ void MainScene::Build(SceneBuilder& scene) {
 
     const ScreenSet screens = AddScreens(scene);
     AddAdverts(scene, screens);
-    AddSkinShop(scene, screens.hud.root);
+    AddSkinShop(scene, screens.hud.drawers);
 
     scene.SetRank(audio, kEarly);
     scene.SetRank(camera, kEarly);

@@ -3,6 +3,7 @@
 // The game's headers take their link type from the toolkit's access point.
 #include "Other/Tools/A.h"
 
+#include "Content/UI/AssembleSkinShop.h"
 #include "Content/UI/DataPanel.h"
 #include "Content/UI/Palette.h"
 #include "Content/UI/ScreenSet.h"
@@ -24,6 +25,7 @@
 #include "Main/screens/PlayerSettingsUI.h"
 #include "Main/screens/PlayerUpgradeItem.h"
 #include "Main/screens/PlayerUpgradeUI.h"
+#include "Main/screens/ShopUI.h"
 #include "Main/screens/UIButton.h"
 #include "Main/services/AdManager.h"
 #include "Main/services/RVButton.h"
@@ -221,8 +223,12 @@ Ref<PlayerUpgradeUI> AssembleDrawers(const Drawers& drawers) {
     upgrades->speedItem = AssembleUpgradeRow(drawers.speed);
     upgrades->capItem = AssembleUpgradeRow(drawers.capacity);
     controller->upgradeUI = upgrades;
-    controller->costumeShopUI = AssembleDrawer<BottomUI>(drawers.costumes, controller);
-    controller->hatShopUI = AssembleDrawer<BottomUI>(drawers.hats, controller);
+    const Ref<ShopUI> costumes = AssembleDrawer<ShopUI>(drawers.costumes, controller);
+    AssembleShop(drawers.costumeShop, costumes, SkinType::Costume);
+    controller->costumeShopUI = Ref<BottomUI>(costumes);
+    const Ref<ShopUI> hats = AssembleDrawer<ShopUI>(drawers.hats, controller);
+    AssembleShop(drawers.hatShop, hats, SkinType::Hat);
+    controller->hatShopUI = Ref<BottomUI>(hats);
     return upgrades;
 }
 

@@ -16,8 +16,8 @@ namespace content {
 /// root, the HUD widgets, the level bar, the level-completed screen with its multiplier and level-end widget, the
 /// settings panel and the loading overlay.
 void AssembleScreens(ScreenSet& screens);
-/// The drawers' controller on the drawers' root, and each drawer's script on its panel, opened by its buttons;
-/// answers the player upgrade drawer.
+/// The drawers' controller on the drawers' root, and each drawer's script on its panel, opened by its buttons: the
+/// player upgrades, and the costume and hat shops (filled by `AddSkinShop`). Answers the player upgrade drawer.
 engine::Ref<PlayerUpgradeUI> AssembleDrawers(const Drawers& drawers);
 /// The play scene's canvases, built and assembled. Call `RegisterAssembledTemplates` (AssembleMaterialCounters.h)
 /// once before.

@@ -4,8 +4,8 @@
 #include "Other/Tools/A.h"
 
 #include "Content/Figures/Skins.h"
+#include "Content/UI/Drawers.h"
 #include "Content/UI/Palette.h"
-#include "Content/UI/SkinShopDrawer.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
@@ -18,43 +18,31 @@ namespace content {
 
 using namespace engine;
 
-namespace {
-
-Ref<ShopUI> AssembleDrawer(const SkinShopDrawer& drawer, SkinType type) {
-    const Ref<ShopUI> shop = drawer.root->Add<ShopUI>();
+void AssembleShop(const SkinShopDrawer& look, const Ref<ShopUI>& shop, SkinType type) {
     shop->type = type;
-    shop->itemsTf = drawer.row;
-    shop->scrollbar = drawer.scrollbar;
-    shop->openHeight = SkinShopDrawer::kOpenY;
-    shop->closedHeight = SkinShopDrawer::kClosedY;
-    drawer.close.button->onClick.Add(shop, &ShopUI::Close);
+    shop->itemsTf = look.row;
+    shop->scrollbar = look.scrollbar;
 
-    const SkinShopDrawer::Tile& look = drawer.tile;
-    const Ref<ShopItem> tile = look.root->Add<ShopItem>();
-    tile->borderImg = look.border;
-    tile->itemImg = look.picture;
-    tile->bottomImg = look.bottom;
-    tile->btn = look.button;
+    const SkinShopDrawer::Tile& tileLook = look.tile;
+    const Ref<ShopItem> tile = tileLook.root->Add<ShopItem>();
+    tile->borderImg = tileLook.border;
+    tile->itemImg = tileLook.picture;
+    tile->bottomImg = tileLook.bottom;
+    tile->btn = tileLook.button;
     tile->selectedBrdrCol = Palette::kGreen;
     tile->defaultBrdrCol = kWhite;
     tile->bottomEnabledBgCol = Palette::kGreen;
     tile->bottomDisabledBgCol = Palette::kGrey;
     tile->type = type;
-    return shop;
 }
 
-}  // namespace
-
-SkinShop AddSkinShop(SceneBuilder& scene, Ref<Object> hud) {
-    SkinShop shop;
-    shop.costumes = AssembleDrawer(SkinShopDrawer::Build(hud, "Costume shop", "COSTUMES"), SkinType::Costume);
-    shop.hats = AssembleDrawer(SkinShopDrawer::Build(hud, "Hat shop", "HATS"), SkinType::Hat);
-    shop.manager = scene.Add("Skins")->Add<SkinManager>();
-    shop.manager->hatUI = shop.hats;
-    shop.manager->costumeUI = shop.costumes;
-    shop.manager->hatData = Skins::HatCatalogue();
-    shop.manager->costumeData = Skins::CostumeCatalogue();
-    return shop;
+Ref<SkinManager> AddSkinShop(SceneBuilder& scene, const Drawers& drawers) {
+    const Ref<SkinManager> manager = scene.Add("Skins")->Add<SkinManager>();
+    manager->hatUI = drawers.hats.root->Get<ShopUI>();
+    manager->costumeUI = drawers.costumes.root->Get<ShopUI>();
+    manager->hatData = Skins::HatCatalogue();
+    manager->costumeData = Skins::CostumeCatalogue();
+    return manager;
 }
 
 }  // namespace content

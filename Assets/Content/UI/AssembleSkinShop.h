@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/Object.h"
+#include "Main/Enum.h"
 
 namespace engine {
 class SceneBuilder;
@@ -11,15 +12,13 @@ class SkinManager;
 
 namespace content {
 
-/// What opens the shop: each drawer's `ShopUI::Open`, `Close` and `ToggleOpen`.
-struct SkinShop {
-    engine::Ref<SkinManager> manager;
-    engine::Ref<ShopUI> hats;
-    engine::Ref<ShopUI> costumes;
-};
+struct Drawers;
+struct SkinShopDrawer;
 
-/// The hat and costume drawers, closed, at the bottom of the HUD canvas `hud`, and the skin manager with both
-/// catalogues, which fills them and dresses the player when the scene starts.
-SkinShop AddSkinShop(engine::SceneBuilder& scene, engine::Ref<engine::Object> hud);
+/// Gives a shop drawer's script its row, scroll bar and tile template of kind `type`.
+void AssembleShop(const SkinShopDrawer& look, const engine::Ref<ShopUI>& shop, SkinType type);
+/// The skin manager with both catalogues, selling in the HUD's hat and costume drawers, which it fills and which
+/// dresses the player when the scene starts. The drawers are assembled first (`AssembleDrawers`).
+engine::Ref<SkinManager> AddSkinShop(engine::SceneBuilder& scene, const Drawers& drawers);
 
 }  // namespace content

@@ -171,6 +171,8 @@ Drawers Drawers::Build(Ref<Object> hud) {
     }
     drawers.speed = BuildUpgradeRow(drawers.upgrades.content, "Speed", 0, Glyphs::kBolt, Theme::Tone::Orange);
     drawers.capacity = BuildUpgradeRow(drawers.upgrades.content, "Capacity", 1, Glyphs::kStack, Theme::Tone::Blue);
+    drawers.costumeShop = SkinShopDrawer::Build(drawers.costumes.content);
+    drawers.hatShop = SkinShopDrawer::Build(drawers.hats.content);
     // Drawn over the resting drawers, so that only their open buttons show below the play, and taking the taps that
     // would reach what rests behind it.
     drawers.banner = Theme::Pin(drawers.root, "Banner", {0.5f, 0}, {0, 0}, {0, 150});

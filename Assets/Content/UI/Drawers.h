@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Content/UI/SkinShopDrawer.h"
 #include "Content/UI/Theme.h"
 #include "Engine/Animation/AnimationCurve.h"
 #include "Engine/Graphics/Texture.h"
@@ -45,6 +46,9 @@ struct Drawers {
     Drawer hats;
     UpgradeRow speed;
     UpgradeRow capacity;
+    /// The shops in the costume and hat drawers' content.
+    SkinShopDrawer costumeShop;
+    SkinShopDrawer hatShop;
 
     static Drawers Build(engine::Ref<engine::Object> hud);
 

@@ -20,15 +20,16 @@ using namespace engine;
 namespace {
 
 constexpr float kTileWidth = ShopUI::kTileWidth;
-constexpr float kStrip = 78;
+constexpr float kStrip = 58;
+constexpr float kScrollbar = 16;
 
 /// A label of the bottom strip: its text first, then an icon at its left when `glyph` is set.
 void StripLabel(Ref<Object> labels, std::string name, std::string text, char32_t glyph, Color color = kWhite) {
     const Ref<Object> label = Theme::Fill(labels, std::move(name))->Owner();
     const Ref<RectTransform> line = Theme::Fill(label, "Text", 6);
-    if (glyph != 0) line->SetOffsetMin({52, 6});
-    Theme::Label(line->Owner(), std::move(text), 38, TextAnchor::MiddleCenter, color);
-    if (glyph != 0) Theme::Icon(Theme::Pin(label, "Icon", {0, 0.5f}, {10, 0}, {46, 46})->Owner(), glyph, 34, color);
+    if (glyph != 0) line->SetOffsetMin({46, 6});
+    Theme::Label(line->Owner(), std::move(text), 34, TextAnchor::MiddleCenter, color);
+    if (glyph != 0) Theme::Icon(Theme::Pin(label, "Icon", {0, 0.5f}, {8, 0}, {42, 42})->Owner(), glyph, 30, color);
     label->SetActive(false);
 }
 
@@ -46,15 +47,15 @@ SkinShopDrawer::Tile BuildTile(Ref<Object> row) {
                                std::pair{"Selected", Color::FromHex(0xd4f5d0)}})
         Theme::Rounded(Theme::Fill(backgrounds, name)->Owner(), color, 24)->raycastTarget = false;
 
-    tile.picture = Theme::Pin(tile.root, "Picture", {0.5f, 1}, {0, -22}, {130, 200})->Owner()->Add<Image>();
+    tile.picture = Theme::Pin(tile.root, "Picture", {0.5f, 1}, {0, -12}, {130, 118})->Owner()->Add<Image>();
     tile.picture->preserveAspect = true;
     tile.picture->raycastTarget = false;
 
-    const Ref<RectTransform> strip = Theme::Pin(tile.root, "Bottom", {0.5f, 0}, {0, 14}, {kTileWidth - 28, kStrip});
+    const Ref<RectTransform> strip = Theme::Pin(tile.root, "Bottom", {0.5f, 0}, {0, 12}, {kTileWidth - 28, kStrip});
     tile.bottom = Theme::Raised(strip->Owner(), Palette::kGreen, Palette::kGreenShade, 6, 22);
     tile.bottom->raycastTarget = false;
 
-    const Ref<Object> labels = Theme::Pin(tile.root, "Labels", {0.5f, 0}, {0, 14}, {kTileWidth - 28, kStrip})->Owner();
+    const Ref<Object> labels = Theme::Pin(tile.root, "Labels", {0.5f, 0}, {0, 12}, {kTileWidth - 28, kStrip})->Owner();
     StripLabel(labels, "Name", "", 0);
     StripLabel(labels, "Price", "0", Glyphs::kDollar);
     StripLabel(labels, "Selected", "ON", Glyphs::kCheck);
@@ -64,17 +65,10 @@ SkinShopDrawer::Tile BuildTile(Ref<Object> row) {
 
 }  // namespace
 
-SkinShopDrawer SkinShopDrawer::Build(Ref<Object> parent, std::string name, std::string title) {
+SkinShopDrawer SkinShopDrawer::Build(Ref<Object> content) {
     SkinShopDrawer drawer;
-    drawer.root = Theme::Pin(parent, std::move(name), {0.5f, 0}, {0, kClosedY}, {1040, kHeight})->Owner();
-    Theme::Raised(drawer.root, Palette::kCream, Palette::kCreamShade, 14, 44);
-
-    const Ref<Object> header = Theme::Pin(drawer.root, "Title", {0, 1}, {40, -24}, {700, 96})->Owner();
-    Theme::Label(header, std::move(title), 64, TextAnchor::MiddleLeft, Palette::kHeader)->outlineWidth = 0;
-    drawer.close = Theme::Button(drawer.root, "Close", {1, 1}, {-24, -18}, {Theme::kMinTap, Theme::kMinTap},
-                                 Theme::Tone::Red, "", Glyphs::kClose);
-
-    const Ref<RectTransform> viewport = Theme::Pin(drawer.root, "Viewport", {0.5f, 1}, {0, -130}, {1000, kTileHeight});
+    const Ref<RectTransform> viewport = Theme::Fill(content, "Viewport");
+    viewport->SetOffsetMin({0, kScrollbar + 10});
     viewport->Owner()->Add<RectMask>();
     const Ref<ScrollRect> scroll = viewport->Owner()->Add<ScrollRect>();
     scroll->vertical = false;
@@ -87,11 +81,14 @@ SkinShopDrawer SkinShopDrawer::Build(Ref<Object> parent, std::string name, std::
     scroll->content = drawer.row;
     drawer.tile = BuildTile(drawer.row->Owner());
 
-    const Ref<RectTransform> track = Theme::Pin(drawer.root, "Scrollbar", {0.5f, 0}, {0, 30}, {1000, 22});
-    Theme::Rounded(track->Owner(), Palette::kCreamShade, 11);
+    const Ref<RectTransform> track = Theme::Pin(content, "Scrollbar", {0.5f, 0}, {0, 2}, {0, kScrollbar});
+    track->SetAnchors({0, 0}, {1, 0});
+    Theme::Rounded(track->Owner(), Palette::kCreamShade, kScrollbar / 2);
     drawer.scrollbar = track->Owner()->Add<Scrollbar>();
+    // The row scrolls by a drag; the bar, too thin for a finger, only shows where the row is.
+    drawer.scrollbar->interactable = false;
     const Ref<RectTransform> handle = Theme::Fill(track->Owner(), "Handle");
-    Theme::Rounded(handle->Owner(), Palette::kHeader, 11);
+    Theme::Rounded(handle->Owner(), Palette::kHeader, kScrollbar / 2);
     drawer.scrollbar->handleRect = handle;
     scroll->horizontalScrollbar = drawer.scrollbar;
     return drawer;

@@ -14,6 +14,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScrollRect.h"
+#include "Engine/UI/Scrollbar.h"
 #include "Engine/UI/Text.h"
 #include "Main/game/GameController.h"
 #include "Main/game/Player.h"
@@ -57,9 +58,13 @@ protected:
         ASSERT_TRUE(host.StepUntil([] { return GameController::State == GameState::Playing; }, 30));
     }
 
-    /// Opens the drawer, as the bottom drawers' button does, and shows the tile of `id` in the row.
+    /// Opens the drawer by a tap on its button, unless it is open, and shows the tile of `id` in the row.
     Ref<ShopItem> Reach(const Ref<ShopUI>& drawer, int id) {
-        drawer->Open();
+        if (!drawer->isOpen) {
+            const Ref<Button> open = drawer->openBtn->Owner()->IsActive() ? drawer->openBtn : drawer->openBtnSmall;
+            host.Tap(Center(*open->Owner()));
+            EXPECT_TRUE(drawer->isOpen) << "the drawer's button opens it";
+        }
         const Ref<ShopItem> tile = drawer->items.at(id);
         const Ref<ScrollRect> row = drawer->itemsTf->Owner()->Parent()->Get<ScrollRect>();
         row->SetHorizontalNormalizedPosition(static_cast<float>(id) / static_cast<float>(drawer->items.size() - 1));
@@ -70,6 +75,7 @@ protected:
     void TapTile(const Ref<ShopItem>& tile) {
         host.Tap(Center(*tile->Owner()));
         host.Step(2);
+        EXPECT_TRUE(tile->Owner()->GetInParents<ShopUI>()->isOpen) << "a tap on a tile keeps its drawer open";
     }
 
     static int WornHat() {
@@ -141,11 +147,35 @@ TEST_F(SkinShopSceneTest, ACoinSkinIsBoughtOnlyWhileTheBalanceCoversItAndThenWor
     host.Step(2);
     EXPECT_FALSE(shop->costumeUI->items[2]->btn->interactable) << "400 coins, with 200 left";
 
+    // The hat drawer's button swaps the drawers; a press outside them closes both.
+    Reach(shop->hatUI, 0);
+    EXPECT_FALSE(shop->costumeUI->isOpen);
+    host.Tap({540, 1300});
+    EXPECT_FALSE(shop->hatUI->isOpen);
+
     // Back to the first costume: a tap on an unlocked tile selects it and charges nothing.
     TapTile(Reach(shop->costumeUI, 0));
     EXPECT_EQ(I(Data::Coin), 200);
     EXPECT_EQ(States(shop->costumeUI), "SCCVUVCV");
     EXPECT_EQ(Costume(), content::Skins::CostumeMaterials()[0]);
+}
+
+TEST_F(SkinShopSceneTest, ADragAlongTheRowScrollsItAndTapsNoTile) {
+    Play();
+    const Ref<ShopItem> first = Reach(shop->hatUI, 0);
+    const Vector2 from = Center(*shop->hatUI->items[2]->Owner());
+    host.Press(from);
+    host.Step();
+    for (int i = 1; i <= 10; ++i) {
+        host.MoveTo(from - Vector2{40.0f * i, 0});
+        host.Step();
+    }
+    host.Release();
+    host.Step(2);
+    EXPECT_LT(Center(*first->Owner()).x, from.x - 400 - 190 * 2 + 40) << "the row follows the finger";
+    EXPECT_GT(shop->hatUI->scrollbar->Value(), 0);
+    EXPECT_EQ(Str(Data::UnlockedHatSkins), "0");
+    EXPECT_TRUE(shop->hatUI->isOpen);
 }
 
 TEST_F(SkinShopSceneTest, AVideoSkinIsUnlockedAndWornOnlyByAVideoWatchedToItsEnd) {

@@ -22,6 +22,8 @@
 #include "Engine/UI/Text.h"
 #include "Host/GlContext.h"
 #include "Host/Renderer.h"
+#include "Main/screens/ShopItem.h"
+#include "Other/Extentions/ExtensionGameObject.h"
 #include "Tests/Support/EngineTest.h"
 
 namespace tests {
@@ -44,10 +46,11 @@ constexpr float kMinTap = 44;
 const std::string kBalance = "9999999999";
 
 /// One state of the screens, as the screens' scripts would leave it. Only the front screen's controls may take
-/// taps; a modal screen covers the rest.
+/// taps; a modal screen covers the rest, and the open drawer covers the content of the drawers that rise behind it.
 struct Scene {
     const char* name;
     std::function<Ref<Object>(ScreenSet&)> show;
+    std::function<std::vector<Ref<Object>>(ScreenSet&)> covered = [](ScreenSet&) { return std::vector<Ref<Object>>{}; };
 };
 
 class ScreensTest : public EngineTest, public testing::WithParamInterface<Window> {
@@ -113,21 +116,24 @@ protected:
     }
 
     /// Buttons that a player could tap now, were nothing over them.
-    static std::vector<Ref<Selectable>> Tappable(Ref<Object> root) {
+    static std::vector<Ref<Selectable>> Tappable(Ref<Object> root, const std::vector<Ref<Object>>& covered = {}) {
         std::vector<Ref<Selectable>> found;
-        for (const Ref<Selectable>& control : root->GetAllInChildren<Selectable>())
-            if (control->IsInteractable()) found.push_back(control);
+        for (const Ref<Selectable>& control : root->GetAllInChildren<Selectable>()) {
+            const bool hidden =
+                std::ranges::any_of(covered, [&](const Ref<Object>& o) { return control->Owner()->IsWithin(o); });
+            if (control->IsInteractable() && !hidden) found.push_back(control);
+        }
         return found;
     }
 
     /// Every check that holds for any state of the screens; failures name the state.
-    void Check(const std::string& state, Ref<Object> front) {
+    void Check(const std::string& state, Ref<Object> front, const std::vector<Ref<Object>>& covered) {
         const Vector2 window{static_cast<float>(GetParam().screen.x), static_cast<float>(GetParam().screen.y)};
         const float toDefault = 540 / window.x;
         const Ref<Button> tapToPlay = screens.menu.tapToPlay;
-        const std::vector<Ref<Selectable>> tappable = Tappable(front);
+        const std::vector<Ref<Selectable>> tappable = Tappable(front, covered);
         for (const Ref<Selectable>& control : Tappable(screens.root)) {
-            if (control->Owner()->IsWithin(front)) continue;
+            if (std::ranges::find(tappable, control) != tappable.end()) continue;
             const Ref<Graphic> hit = EventSystem::HitAt(ScreenRect(*control->Owner()->Get<RectTransform>()).Center());
             EXPECT_FALSE(hit && hit->Owner()->GetInParents<Selectable>() == control)
                 << state << "/" << control->Owner()->name << " takes taps through the screen in front";
@@ -229,6 +235,23 @@ const std::vector<Scene>& Scenes() {
              s.hud.drawers.capacity.price->text = "$1638400";
              s.hud.drawers.capacity.level->text = "Level 80";
              return s.hud.root;
+         },
+         [](ScreenSet& s) {
+             return std::vector{s.hud.drawers.costumes.content, s.hud.drawers.hats.content};
+         }},
+        {"hat shop",
+         [](ScreenSet& s) {
+             ShowOnly(s, {s.hud.root});
+             const content::Drawers& drawers = s.hud.drawers;
+             drawers.hats.root->SetSiblingIndex(drawers.hats.root->Parent()->ChildCount() - 1);
+             // The dearest tile, locked, with its price showing.
+             const Ref<Object> tile = drawers.hatShop.tile.root;
+             Child(tile, ShopItem::kPriceLabel)->SetActive(true);
+             Child<Text>(tile, ShopItem::kPriceText)->text = "600";
+             return s.hud.root;
+         },
+         [](ScreenSet& s) {
+             return std::vector{s.hud.drawers.costumes.content, s.hud.drawers.upgrades.content};
          }},
         {"pause",
          [](ScreenSet& s) {
@@ -287,7 +310,7 @@ TEST_P(ScreensTest, EveryScreenFitsTapsAndReadsInEveryWindow) {
         // The second frame shows what the first one laid out and the animators posed.
         host.Draw(picture);
         host.Draw(picture);
-        Check(scene.name, front);
+        Check(scene.name, front, scene.covered(screens));
 
         renderer.Draw(picture, {0, 0, size.x, size.y});
         const host::Capture shot = renderer.Read({0, 0, size.x, size.y});

@@ -97,6 +97,7 @@ void ShopItem::PurchaseByRV() {
 }
 
 void ShopItem::OnFrame() {
+    if (!skinData) return;
     if (!skinData->isPurchasableByRV) {
         if (isUnlocked) return;
         btn->interactable = I(Data::Coin) >= skinData->price;

@@ -64,7 +64,8 @@ public:
     void Purchase();
     void PurchaseByRV();
 
-    /// Keeps the button tappable exactly while the tile can be bought, or chosen.
+    /// Keeps the button tappable exactly while the tile can be bought, or chosen. The drawer's tile template, which
+    /// holds no skin until `Init`, is left alone.
     void OnFrame() override;
 
 private:

@@ -1,19 +1,9 @@
 #include "Main/screens/ShopUI.h"
 
-#include "Engine/Core/Time.h"
-#include "Engine/Core/Vector.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Scrollbar.h"
 #include "Main/screens/ShopItem.h"
 #include "Other/Extentions/ExtensionGameObject.h"
-
-void ShopUI::OnFrame() {
-    const Ref<engine::RectTransform> rect = Owner()->Get<engine::RectTransform>();
-    engine::Vector2 position = rect->AnchoredPosition();
-    const float target = isOpen ? openHeight : closedHeight;
-    position.y = engine::Lerp(position.y, target, engine::Time::Delta() * kSlideFactor);
-    rect->SetAnchoredPosition(position);
-}
 
 void ShopUI::Init(const std::vector<std::shared_ptr<SkinData>>& skins, SkinType type) {
     this->type = type;
@@ -39,9 +29,3 @@ engine::Routine ShopUI::SetScrollbar() {
     co_await engine::kNextFrame;
     if (scrollbar) scrollbar->SetValue(0);
 }
-
-void ShopUI::Open() { isOpen = true; }
-
-void ShopUI::Close() { isOpen = false; }
-
-void ShopUI::ToggleOpen() { isOpen ? Close() : Open(); }
