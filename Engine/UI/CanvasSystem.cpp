@@ -120,7 +120,8 @@ void CanvasSystem::LayOut(Object& object, const Rect* parentRect) {
     rect->Refresh(parentRect);
     if (parts.fitter) parts.fitter->Fit(*rect);
     if (parts.group) parts.group->Arrange(*rect);
-    const Rect own = rect->GetRect();
+    // Refreshed just now, from the root down: asking the parents again would make the pass grow with the depth.
+    const Rect own = rect->RefreshedRect();
     for (int i = 0; i < object.ChildCount(); ++i)
         if (Ref<Object> child = object.ChildAt(i); child->IsActive()) LayOut(*child, &own);
     if (parts.scroll) parts.scroll->Sync();

@@ -62,6 +62,10 @@ void RectTransform::SetOffsetMax(Vector2 offset) {
 
 Rect RectTransform::GetRect() const {
     Refresh();
+    return RefreshedRect();
+}
+
+Rect RectTransform::RefreshedRect() const {
     const Vector2 size = cache_.value.size;
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }

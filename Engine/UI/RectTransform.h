@@ -85,6 +85,9 @@ public:
     bool Refresh(const Rect* parentRect);
     /// Refreshes the chain of parents first.
     void Refresh() const;
+    /// `GetRect` as of the last refresh, without the walk up the parents: for a pass that refreshes from the root
+    /// down and has just refreshed this one.
+    Rect RefreshedRect() const;
 
 private:
     void Changed();
