@@ -18,6 +18,7 @@
 #include "Host/DataFolderLock.h"
 #include "Host/GlContext.h"
 #include "Host/Renderer.h"
+#include "Main/game/BombSlot.h"
 #include "Main/game/GameController.h"
 #include "Main/game/House.h"
 #include "Main/game/LevelSpawner.h"
@@ -43,6 +44,8 @@ using engine::Vector3;
 
 namespace {
 
+/// Game seconds from the blast to the picture of the old building falling.
+constexpr float kFallingShot = 0.6f;
 /// Game seconds without progress that count as stuck.
 constexpr float kStall = 120;
 /// The picture's size in pixels, the game's own window size.
@@ -165,6 +168,9 @@ private:
     std::optional<Owned> owned_;
     std::set<int> startedHouses_;
     std::set<int> halfHouses_;
+    /// Game seconds since the old building of this plot went off; below 0 until it does.
+    float sinceBlast_ = -1;
+    std::set<int> blownUp_;
     /// The buyer whose offer was last announced.
     Ref<BotBuy> offerFrom_;
     int offerBuyer_ = -1;
@@ -277,6 +283,18 @@ void Playtest::Track() {
         bought(owned_->carriers, owned.carriers, purchases.carriers, "carrier hired", "carrier");
     }
     owned_ = owned;
+
+    // The old building: the moment its last rack goes off, and a picture of it falling a little later.
+    const std::vector<Ref<BombSlot>> racks = engine::FindAll<BombSlot>();
+    if (!racks.empty() && std::ranges::all_of(racks, [](const Ref<BombSlot>& rack) { return rack->once; }) &&
+        blownUp_.insert(GameController::Level).second) {
+        sinceBlast_ = 0;
+        Moment("old building blown up");
+    }
+    if (sinceBlast_ >= 0 && (sinceBlast_ += frameTime_) >= kFallingShot) {
+        sinceBlast_ = -1;
+        Moment("old building falling", "demolition-" + std::to_string(GameController::Level));
+    }
 
     if (now.state == GameState::Starting && !menuSeen_) {
         menuSeen_ = true;
