@@ -1,18 +1,14 @@
 #include "Content/Plot/Demolition.h"
 
+#include "../PhotoShoot.h"
 #include "../Town/TownLayout.h"
 #include "Content/Houses/HouseSite.h"
 #include "Content/Parts/Shapes.h"
 #include "Content/Templates.h"
-#include "Content/Theme/Lighting.h"
 #include "Content/Theme/Palette.h"
 #include "Engine/Graphics/Camera.h"
-#include "Engine/Graphics/DrawList.h"
-#include "Engine/Graphics/Graphics.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Scene/Scene.h"
-#include "Host/GlContext.h"
-#include "Host/Renderer.h"
 #include "Main/game/DestBuildSelector.h"
 #include "Main/game/DestroyAbleBuilding.h"
 #include "Tests/Support/EngineTest.h"
@@ -29,19 +25,8 @@ protected:
 
 TEST_F(DemolitionPictureTest, EveryOldBuildingStandsOnTheFoundationsInLoosePieces) {
     constexpr int kWidth = 1500, kHeight = 700;
-    host.input.screen = {kWidth, kHeight};
-    host::GlContext context{kWidth, kHeight};
-    host::Renderer renderer;
-
-    const Ref<Object> camera = NewObject("Camera");
-    camera->tag = "MainCamera";
-    camera->SetPosition({0, 15, -14});
-    camera->SetEulerAngles({38, 0, 0});
-    const Ref<Camera> view = camera->Add<Camera>();
-    view->fieldOfView = 50;
-    content::Lighting::Apply(*view);
-    content::Lighting::Apply(Graphics::Current().settings);
-    content::Lighting::AddSun();
+    PhotoShoot photo(host, {kWidth, kHeight});
+    photo.Camera({0, 15, -14}, {38, 0, 0})->fieldOfView = 50;
     content::Shapes::Add(NewObject("Ground"), "Grass", content::Shapes::Tile(), palette::kGrass, {}, {80, 1, 80});
 
     // One site per building, each showing its own.
@@ -66,10 +51,7 @@ TEST_F(DemolitionPictureTest, EveryOldBuildingStandsOnTheFoundationsInLoosePiece
         for (const Ref<Rigidbody>& piece : building->buildRigidBodies) ASSERT_TRUE(piece->IsKinematic());
     }
 
-    DrawList picture;
-    host.Draw(picture);
-    renderer.Draw(picture, {0, 0, kWidth, kHeight});
-    renderer.Read({0, 0, kWidth, kHeight}).WritePng(testing::TempDir() + "brickstead-demolition.png");
+    photo.Take("brickstead-demolition.png");
 }
 
 }  // namespace

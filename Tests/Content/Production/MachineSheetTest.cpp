@@ -1,18 +1,14 @@
 #include <string>
 
+#include "../PhotoShoot.h"
 #include "Content/Parts/Shapes.h"
 #include "Content/Production/MachineAssembly.h"
 #include "Content/Production/Machines.h"
 #include "Content/Production/Pieces.h"
 #include "Content/Templates.h"
-#include "Content/Theme/Lighting.h"
 #include "Content/Theme/Palette.h"
 #include "Engine/Graphics/Camera.h"
-#include "Engine/Graphics/DrawList.h"
-#include "Engine/Graphics/Graphics.h"
 #include "Engine/Scene/Scene.h"
-#include "Host/GlContext.h"
-#include "Host/Renderer.h"
 #include "Main/game/LevelSpawner.h"
 #include "Main/production/Machine.h"
 #include "Main/production/MachineManager.h"
@@ -34,24 +30,15 @@ class MachineSheetTest : public EngineTest {};
 /// aisle's side; under them every piece and its badge.
 TEST_F(MachineSheetTest, PictureOfEveryMachine) {
     constexpr int width = 1800, height = 1900;
-    host.input.screen = {width, height};
-    host::GlContext context{width, height};
-    host::Renderer renderer;
+    PhotoShoot photo(host, {width, height});
     content::RegisterTemplates();
     content::MachineAssembly::AssembleTemplates();
     ABTestManager::Instance = NewObject("AB")->Add<ABTestManager>();
     A::LS()->machineManager = NewObject("Pads")->Add<MachineManager>();
 
-    const Ref<Object> camera = NewObject("Camera");
-    camera->tag = "MainCamera";
-    camera->SetPosition({16, 38.6f, -73});
-    camera->SetEulerAngles({40, 0, 0});
-    const Ref<Camera> view = camera->Add<Camera>();
+    const Ref<Camera> view = photo.Camera({16, 38.6f, -73}, {40, 0, 0});
     view->orthographic = true;
     view->orthographicSize = 24;
-    content::Lighting::Apply(*view);
-    content::Lighting::Apply(Graphics::Current().settings);
-    content::Lighting::AddSun();
     content::Shapes::Add(NewObject("Ground"), "Grass", content::Shapes::Tile(), palette::kGrass, {16, 0, -30},
                          {120, 1, 120});
 
@@ -80,10 +67,7 @@ TEST_F(MachineSheetTest, PictureOfEveryMachine) {
     }
     host.StepSeconds(4);
 
-    DrawList picture;
-    host.Draw(picture);
-    renderer.Draw(picture, {0, 0, width, height});
-    renderer.Read({0, 0, width, height}).WritePng(testing::TempDir() + "brickstead-machines.png");
+    photo.Take("brickstead-machines.png");
     ABTestManager::Instance = nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "../PhotoShoot.h"
 #include "Content/Houses/HouseModels.h"
 #include "Content/Parts/Shapes.h"
 #include "Content/Plot/Environment.h"
@@ -10,17 +11,12 @@
 #include "Content/Production/Pieces.h"
 #include "Content/Production/SalePoints.h"
 #include "Content/Templates.h"
-#include "Content/Theme/Lighting.h"
 #include "Content/Theme/Palette.h"
 #include "Engine/Graphics/Camera.h"
-#include "Engine/Graphics/DrawList.h"
-#include "Engine/Graphics/Graphics.h"
 #include "Engine/Graphics/MeshRenderer.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Text.h"
-#include "Host/GlContext.h"
-#include "Host/Renderer.h"
 #include "Main/game/EnvSpawner.h"
 #include "Main/game/LevelSpawner.h"
 #include "Main/game/Player.h"
@@ -168,21 +164,11 @@ constexpr int kWidth = 900;
 constexpr int kHeight = 1600;
 
 TEST_F(PlotTest, PictureOfAWholePlot) {
-    host.input.screen = {kWidth, kHeight};
-    host::GlContext context{kWidth, kHeight};
-    host::Renderer renderer;
-
+    PhotoShoot photo(host, {kWidth, kHeight});
     // The game's camera angle and height, moved to look at the middle of the plot and drawn back to take it all in.
-    const Ref<Object> camera = NewObject("Camera");
-    camera->tag = "MainCamera";
-    camera->SetPosition({-11.9f, 23.82f, -18.6f});
-    camera->SetEulerAngles({45, 30, 0});
-    const Ref<Camera> view = camera->Add<Camera>();
+    const Ref<Camera> view = photo.Camera({-11.9f, 23.82f, -18.6f}, {45, 30, 0});
     view->orthographic = true;
     view->orthographicSize = 19;
-    content::Lighting::Apply(*view);
-    content::Lighting::Apply(Graphics::Current().settings);
-    content::Lighting::AddSun();
 
     const Plot plot = LayOutPlot();
     const Ref<Object> player = Copy(Templates::Load("Main/Player"), Vector3{0, 0, -1}, {});
@@ -198,10 +184,7 @@ TEST_F(PlotTest, PictureOfAWholePlot) {
     }
     host.Step(20);
 
-    DrawList picture;
-    host.Draw(picture);
-    renderer.Draw(picture, {0, 0, kWidth, kHeight});
-    renderer.Read({0, 0, kWidth, kHeight}).WritePng(testing::TempDir() + "brickstead-plot.png");
+    photo.Take("brickstead-plot.png");
     RecordProperty("triangles", plot.triangles);
     std::printf("plot: %d triangles\n", plot.triangles);
     EXPECT_LT(plot.triangles, 40000);
@@ -209,19 +192,8 @@ TEST_F(PlotTest, PictureOfAWholePlot) {
 
 TEST_F(PlotTest, PictureOfMachinesAndSalePoints) {
     constexpr int width = 1400, height = 900;
-    host.input.screen = {width, height};
-    host::GlContext context{width, height};
-    host::Renderer renderer;
-
-    const Ref<Object> camera = NewObject("Camera");
-    camera->tag = "MainCamera";
-    camera->SetPosition({0, 9, -13});
-    camera->SetEulerAngles({32, 0, 0});
-    const Ref<Camera> view = camera->Add<Camera>();
-    view->fieldOfView = 50;
-    content::Lighting::Apply(*view);
-    content::Lighting::Apply(Graphics::Current().settings);
-    content::Lighting::AddSun();
+    PhotoShoot photo(host, {width, height});
+    photo.Camera({0, 9, -13}, {32, 0, 0})->fieldOfView = 50;
     content::Shapes::Add(NewObject("Ground"), "Grass", content::Shapes::Tile(), palette::kGrass, {}, {60, 1, 60});
 
     Copy(Templates::Load(Machines::kWoodPath), {-4.5f, 0, 3}, {});
@@ -238,10 +210,7 @@ TEST_F(PlotTest, PictureOfMachinesAndSalePoints) {
                  {kind == content::Pieces::Kind::Wood ? -1.2f : 0.2f, 0.2f + 0.41f * static_cast<float>(i), -7.5f}, {});
     host.Step(20);
 
-    DrawList picture;
-    host.Draw(picture);
-    renderer.Draw(picture, {0, 0, width, height});
-    renderer.Read({0, 0, width, height}).WritePng(testing::TempDir() + "brickstead-production.png");
+    photo.Take("brickstead-production.png");
 }
 
 }  // namespace

@@ -1,21 +1,17 @@
 #include <algorithm>
 #include <string>
 
+#include "../PhotoShoot.h"
 #include "Content/Figures/Figure.h"
 #include "Content/Houses/HouseModels.h"
 #include "Content/Houses/HouseSite.h"
 #include "Content/Parts/Shapes.h"
 #include "Content/Templates.h"
-#include "Content/Theme/Lighting.h"
 #include "Content/Theme/Palette.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Graphics/Camera.h"
-#include "Engine/Graphics/DrawList.h"
-#include "Engine/Graphics/Graphics.h"
 #include "Engine/Graphics/MeshRenderer.h"
 #include "Engine/Scene/Scene.h"
-#include "Host/GlContext.h"
-#include "Host/Renderer.h"
 #include "Tests/Support/EngineTest.h"
 #include "TownLayout.h"
 
@@ -81,19 +77,8 @@ constexpr int kWidth = 1400;
 constexpr int kHeight = 900;
 
 TEST_F(TownTest, PictureOfHousesAndFigures) {
-    host.input.screen = {kWidth, kHeight};
-    host::GlContext context{kWidth, kHeight};
-    host::Renderer renderer;
-
-    const Ref<Object> camera = NewObject("Camera");
-    camera->tag = "MainCamera";
-    camera->SetPosition({0, 24, -36});
-    camera->SetEulerAngles({36, 0, 0});
-    const Ref<Camera> view = camera->Add<Camera>();
-    view->fieldOfView = 50;
-    content::Lighting::Apply(*view);
-    content::Lighting::Apply(Graphics::Current().settings);
-    content::Lighting::AddSun();
+    PhotoShoot photo(host, {kWidth, kHeight});
+    photo.Camera({0, 24, -36}, {36, 0, 0})->fieldOfView = 50;
 
     content::Shapes::Add(NewObject("Ground"), "Grass", content::Shapes::Tile(), palette::kGrass, {0, 0, 0},
                          {60, 1, 60});
@@ -118,10 +103,7 @@ TEST_F(TownTest, PictureOfHousesAndFigures) {
     Copy(Templates::Load("Main/Bot"), Vector3{4, 0, -6}, {});
     host.Step(20);
 
-    DrawList picture;
-    host.Draw(picture);
-    renderer.Draw(picture, {0, 0, kWidth, kHeight});
-    renderer.Read({0, 0, kWidth, kHeight}).WritePng(testing::TempDir() + "brickstead-town-houses.png");
+    photo.Take("brickstead-town-houses.png");
     RecordProperty("triangles", triangles);
     std::printf("houses: %d triangles\n", triangles);
 }
