@@ -44,6 +44,7 @@
 #include "PlaySceneTest.h"
 #include "Sdk/OfflineSdk.h"
 #include "Tests/Support/EngineTest.h"
+#include "WorldTaps.h"
 
 namespace tests {
 namespace {
@@ -129,18 +130,6 @@ protected:
         ASSERT_TRUE(FindFirst<BotBuy>());
     }
 
-    /// Taps the middle of a rectangle of a world canvas where the camera shows it. Taps in the world are aimed with
-    /// the view of the last picture, so a picture is drawn first.
-    void TapInWorld(Ref<Object> object) {
-        DrawList picture;
-        host.Draw(picture);
-        const auto corners = object->Get<RectTransform>()->WorldCorners();
-        const Vector3 screen = FindFirst<Camera>()->WorldToScreenPoint((corners[0] + corners[2]) / 2);
-        host.Tap({screen.x, screen.y});
-    }
-    static Ref<Object> Card(Ref<Object> buyer) { return buyer->ChildAt(BotBuy::kOfferPanel[0])->ChildAt(1); }
-    static bool PanelShown(Ref<Object> buyer) { return buyer->ChildAt(BotBuy::kOfferPanel[0])->IsActive(); }
-
     /// Saved progress that finishes every house of the plot being laid out, as if built in an earlier run.
     static void EveryHouseBuilt() {
         for (int type = 0; type <= static_cast<int>(MachineType::Glass2); ++type) {
@@ -152,17 +141,8 @@ protected:
 
     /// Sells every house of the plot to its front buyer, tapping SELL, until the level-completed screen shows.
     void SellEveryHouse() {
-        for (int sale = 0; sale < 8 && GameController::State != GameState::LevelCompleted; ++sale) {
-            const Ref<Object> front = FrontBuyer();
-            ASSERT_TRUE(front);
-            TapInWorld(Card(front)->ChildAt(content::SalePoints::kAcceptButton));
-            ASSERT_TRUE(host.StepUntil(
-                [&] {
-                    const Ref<BotBuy> buy = FindFirst<BotBuy>();
-                    return GameController::State == GameState::LevelCompleted || (buy && !buy->accepted);
-                },
-                600));
-        }
+        for (int sale = 0; sale < 8 && GameController::State != GameState::LevelCompleted; ++sale)
+            ASSERT_TRUE(SellToFrontBuyer(host));
         ASSERT_EQ(GameController::State, GameState::LevelCompleted);
     }
 
@@ -179,20 +159,6 @@ protected:
         host.Step();
         ASSERT_TRUE(A::LS()->isNext);
         EXPECT_EQ(GameController::State, GameState::Playing);
-    }
-
-    /// Waits until the front buyer of the queue shows its offer, and returns it.
-    Ref<Object> FrontBuyer() {
-        Ref<Object> front;
-        EXPECT_TRUE(host.StepUntil(
-            [&] {
-                const Ref<BotBuy> buy = FindFirst<BotBuy>();
-                front = buy && buy->Owner()->ChildCount() > 0 ? buy->Owner()->ChildAt(0) : Ref<Object>();
-                return front && !front->Get<BotRandomMoveController>()->leaving && PanelShown(front) &&
-                       !front->Get<BotRandomMoveController>()->moving;
-            },
-            600));
-        return front;
     }
 };
 
@@ -329,20 +295,20 @@ TEST_F(ScenesTest, AFinishedHouseIsSoldToTheBuyerTheOfferPanelIsTappedFor) {
 
     // Turned down, the front buyer walks off and the next steps up; the last one can only be sold to.
     for (int declined = 0; declined < 2; ++declined) {
-        const Ref<Object> front = FrontBuyer();
+        const Ref<Object> front = FrontBuyer(host);
         ASSERT_EQ(front, buyers[declined]);
-        EXPECT_EQ(Card(front)->ChildAt(BotBuy::kOfferText[2])->Get<Text>()->text,
+        EXPECT_EQ(OfferCard(front)->ChildAt(BotBuy::kOfferText[2])->Get<Text>()->text,
                   "Offer: $" + std::to_string(offers[declined]));
-        TapInWorld((Card(front)->ChildAt(content::SalePoints::kDeclineButton)));
+        TapInWorld(host, OfferCard(front)->ChildAt(content::SalePoints::kDeclineButton));
         host.Step();
         EXPECT_EQ(buy->currentBotIndex, declined + 1);
     }
-    const Ref<Object> last = FrontBuyer();
+    const Ref<Object> last = FrontBuyer(host);
     ASSERT_EQ(last, buyers[2]);
-    EXPECT_FALSE(Card(last)->ChildAt(content::SalePoints::kDeclineButton)->IsActive());
+    EXPECT_FALSE(OfferCard(last)->ChildAt(content::SalePoints::kDeclineButton)->IsActive());
 
     const int coins = I(Data::Coin);
-    TapInWorld((Card(last)->ChildAt(content::SalePoints::kAcceptButton)));
+    TapInWorld(host, OfferCard(last)->ChildAt(content::SalePoints::kAcceptButton));
     host.Step();
     EXPECT_EQ(I(Data::Coin), coins + offers[2]);
     EXPECT_TRUE(A::LS()->houses.at(0)->sold);
@@ -428,9 +394,9 @@ TEST_F(ScenesTest, AGameKilledInMidSaleOrOnTheLevelCompletedScreenPaysEachHouseO
     ASSERT_TRUE(FindFirst<BotBuy>());
     EXPECT_EQ(FindFirst<BotBuy>()->houseIdx, first);
     EXPECT_EQ(FindFirst<BotBuy>()->Offers, offers);
-    const Ref<Object> front = FrontBuyer();
+    const Ref<Object> front = FrontBuyer(host);
     ASSERT_TRUE(front);
-    TapInWorld(Card(front)->ChildAt(content::SalePoints::kAcceptButton));
+    TapInWorld(host, OfferCard(front)->ChildAt(content::SalePoints::kAcceptButton));
     host.StepSeconds(0.3f);
     const int paid = start + offers[0];
     EXPECT_EQ(I(Data::Coin), paid);
