@@ -14,16 +14,17 @@ namespace content {
 /// viewport draws `kScale` times larger.
 struct WorldRankScreen {
     static constexpr const char* kRow = "RankRow";
-    static constexpr float kScale = 1.7f;
+    static constexpr float kScale = 1.35f;
     /// A row's size in list units.
-    static constexpr float kRowWidth = 560;
+    static constexpr float kRowWidth = 680;
 
     engine::Ref<engine::Object> root;
     engine::Ref<engine::Object> board;
     engine::Ref<engine::Object> controls;
     /// Laid out in a column, the first child at the bottom.
     engine::Ref<engine::RectTransform> list;
-    /// Over the list, as large as the viewport; the player's row hangs here while the list scrolls.
+    /// Over the list, as large as it is across and the viewport is high; the player's row hangs here while the list
+    /// scrolls.
     engine::Ref<engine::Object> lane;
     /// Built like a row, with the player's colours.
     engine::Ref<engine::RectTransform> playerRow;
