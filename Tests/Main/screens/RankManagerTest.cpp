@@ -7,6 +7,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/RectTransform.h"
+#include "Main/screens/LevelCompleted.h"
 #include "Other/Extentions/ExtensionData.h"
 #include "Other/Tools/ExtensionTypeCast.h"
 #include "ScreensTest.h"
@@ -210,6 +211,29 @@ TEST_F(RankManagerTest, TheNameTypedIsThePlayersShownAndStored) {
     rank->Hide();
     EXPECT_FALSE(rank->Owner()->ChildAt(0)->IsActiveSelf());
     EXPECT_FALSE(rank->Owner()->ChildAt(1)->IsActiveSelf());
+}
+
+TEST_F(RankManagerTest, EachFinishedLevelOpensTheRankOnceABonusLevelToo) {
+    const Ref<Object> screen = NewObject("LevelCompleted");
+    screen->SetActive(false);
+    const Ref<LevelCompleted> completed = screen->Add<LevelCompleted>();
+    completed->rankManager = rank;
+    GameController::PlayerRank = 10000;
+    Set(Data::Level, 6);
+    Set(Data::BonusLevel, 1);
+    screen->SetActive(true);
+    completed->ShowWorldRank();
+    EXPECT_TRUE(rank->Owner()->IsActive());
+    EXPECT_FALSE(screen->IsActiveSelf());
+    EXPECT_EQ(I(Data::PlayerRank), 10000 - 45);
+
+    // A finished bonus level leaves the level as it is and counts itself; its rank falls as well.
+    rank->Owner()->SetActive(false);
+    Set(Data::BonusLevel, 2);
+    screen->SetActive(true);
+    completed->ShowWorldRank();
+    EXPECT_TRUE(rank->Owner()->IsActive());
+    EXPECT_EQ(I(Data::PlayerRank), 10000 - 90);
 }
 
 }  // namespace
