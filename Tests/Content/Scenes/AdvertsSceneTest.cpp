@@ -224,6 +224,9 @@ TEST_F(AdvertsSceneTest, TheBestOfferSellsThePlotAndTheWinningsVideoMultipliesIt
     EXPECT_EQ(screen->moneyResultTxt->text, "$" + std::to_string(3200 * multiplier));
 
     host.Tap(Center(*screen->nextBtn));
+    host.Step();
+    // The world rank comes first, and its continue button leads on.
+    host.Tap(Center(*FindObject("Continue")));
     host.Step(3);
     EXPECT_TRUE(CardShown()) << "the end-of-level interstitial";
     EXPECT_EQ(Time::Scale(), 0);

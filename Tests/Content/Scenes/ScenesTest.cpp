@@ -18,6 +18,7 @@
 #include "Engine/Graphics/DrawList.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/UI/InputField.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Main/game/EnvSpawner.h"
@@ -38,6 +39,7 @@
 #include "Main/production/SerializedDataManager.h"
 #include "Main/screens/CanvasController.h"
 #include "Main/screens/LevelCompleted.h"
+#include "Main/screens/RankManager.h"
 #include "Main/services/ABTestManager.h"
 #include "Other/Extentions/ExtensionData.h"
 #include "Other/Tools/ExtensionTypeCast.h"
@@ -146,16 +148,26 @@ protected:
         ASSERT_EQ(GameController::State, GameState::LevelCompleted);
     }
 
+    /// Taps the middle of a rectangle of a screen canvas.
+    void TapOnScreen(Ref<Object> object) {
+        const auto corners = object->Get<RectTransform>()->WorldCorners();
+        // A screen canvas stands with its middle at the origin, in pixels of the reference screen.
+        const Vector3 middle = (corners[0] + corners[2]) / 2;
+        host.Tap({middle.x + 540, middle.y + 960});
+    }
+
     /// Taps the level-completed screen's way on, once it shows, and waits for the walk to the next plot to end.
     void NextPlot() {
         const Ref<Object> noThanks = A::CC()->levelCompleted->noThanksBtn;
         ASSERT_TRUE(host.StepUntil([&] { return noThanks->IsActive(); }, 600));
         // The screen offers twice the value of every house sold so far.
         EXPECT_EQ(A::CC()->levelCompleted->moneyText->text, "$" + std::to_string(2 * I(Data::HouseValue)));
-        const auto corners = noThanks->Get<RectTransform>()->WorldCorners();
-        // A screen canvas stands with its middle at the origin, in pixels of the reference screen.
-        const Vector3 middle = (corners[0] + corners[2]) / 2;
-        host.Tap({middle.x + 540, middle.y + 960});
+        TapOnScreen(noThanks);
+        host.Step();
+        // The world rank comes between, and its continue button walks on at once.
+        const Ref<Object> leave = FindObject("Continue");
+        ASSERT_TRUE(leave && leave->IsActive());
+        TapOnScreen(leave);
         host.Step();
         ASSERT_TRUE(A::LS()->isNext);
         EXPECT_EQ(GameController::State, GameState::Playing);
@@ -426,6 +438,54 @@ TEST_F(ScenesTest, AGameKilledInMidSaleOrOnTheLevelCompletedScreenPaysEachHouseO
     EXPECT_EQ(I(Data::Coin), paid + secondOffer);
     EXPECT_FALSE(FindFirst<BotBuy>());
     for (const Ref<House>& house : A::LS()->houses) EXPECT_FALSE(house->won);
+}
+
+TEST_F(ScenesTest, TheWorldRankBetweenThePlotsLowersTheRankOnceTakesTheNameAndIsLeftByATap) {
+    // The third plot's two houses, built and paid for in an earlier run: play completes the level at once.
+    Set(Data::Level, 3);
+    Set(Data::MachineDatas, R"({"items":[{"name":"wood","workers":1,"capacity":5,"buildingProgresses":[1000,1000]},)"
+                            R"({"name":"brick","workers":1,"capacity":5,"buildingProgresses":[1000,1000]}]})");
+    Set(Data::PaidHouses, 0b11);
+    Boot();
+    host.Tap({540, 1100});
+    ASSERT_TRUE(host.StepUntil([] { return GameController::State == GameState::LevelCompleted; }, 60));
+    const Ref<LevelCompleted> completed = A::CC()->levelCompleted;
+    const Ref<RankManager> rank = completed->rankManager;
+    ASSERT_TRUE(host.StepUntil([&] { return completed->noThanksBtn->IsActive(); }, 600));
+    EXPECT_FALSE(rank->Owner()->IsActive());
+    TapOnScreen(completed->noThanksBtn);
+    host.Step();
+    ASSERT_TRUE(rank->Owner()->IsActive());
+    EXPECT_FALSE(completed->Owner()->IsActive());
+    EXPECT_EQ(I(Data::PlayerRank), 103000 - 901);
+    EXPECT_EQ(rank->playerPlaceTxt->text, "#103000");
+
+    // A tap on the field and the keys give the player a new name, kept at once.
+    TapOnScreen(rank->nameInput->Owner());
+    for (int i = 0; i < 6; ++i) host.PressKey(Key::Backspace);
+    host.Step();
+    host.Type("Ada");
+    host.Step();
+    EXPECT_EQ(rank->nameTxt->text, "Ada");
+    EXPECT_EQ(Str(Data::PlayerName), "Ada");
+    host.StepSeconds(6);
+    EXPECT_EQ(rank->playerPlaceTxt->text, "#102099");
+    EXPECT_EQ(rank->playerRankItem->Owner()->Parent(), rank->rankContainer->Owner());
+
+    // Killed on the rank screen: the rank stays lowered once, and the game goes on with the next plot.
+    Restart();
+    Play();
+    host.StepSeconds(3);
+    EXPECT_EQ(I(Data::Level), 4);
+    EXPECT_EQ(GameController::State, GameState::Playing);
+    EXPECT_EQ(I(Data::PlayerRank), 103000 - 901);
+    EXPECT_EQ(A::CC()->playerNameInp->GetText(), "Ada");
+    // Were that level's way on taken once more, it would walk on without ranking the level again.
+    A::CC()->levelCompleted->ShowWorldRank();
+    host.Step();
+    EXPECT_EQ(I(Data::PlayerRank), 103000 - 901);
+    EXPECT_FALSE(A::CC()->levelCompleted->rankManager->Owner()->IsActive());
+    EXPECT_TRUE(A::LS()->isNext);
 }
 
 TEST_F(ScenesTest, APadShowsTheBadgeOfTheMaterialItIsPaidIn) {
