@@ -1,7 +1,11 @@
 #include "Content/UI/ScreenSet.h"
 
 #include "Content/UI/MaterialCounterRow.h"
+#include "Content/UI/Palette.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
 
 namespace content {
 
@@ -18,6 +22,11 @@ ScreenSet ScreenSet::Build(Ref<Object> root) {
     set.pause = PauseScreen::Build(root);
     set.levelCompleted = LevelCompletedScreen::Build(root);
     set.loading = LoadingOverlay::Build(root);
+    set.tutorial = TutorialScreen::Build(root);
+    const Ref<Object> counter = Theme::ScreenCanvas(root, "FrameCounter", 90);
+    set.frameCounter = Theme::Label(Theme::Pin(counter, "Text", {0, 1}, {24, -200}, {160, 60})->Owner(), "", 44,
+                                    TextAnchor::MiddleLeft, Palette::kCoin);
+    counter->SetActive(Application::Exists() && Application::IsDevelopmentBuild());
     set.pause.root->SetActive(false);
     set.levelCompleted.root->SetActive(false);
     set.loading.root->SetActive(false);

@@ -5,6 +5,7 @@
 #include "Content/UI/LoadingOverlay.h"
 #include "Content/UI/MenuScreen.h"
 #include "Content/UI/PauseScreen.h"
+#include "Content/UI/TutorialScreen.h"
 
 namespace engine {
 class SceneBuilder;
@@ -13,7 +14,7 @@ class SceneBuilder;
 namespace content {
 
 /// Every screen canvas of the play scene under one top-level object, in the states they start in: the menu and HUD
-/// shown, the modal screens and the loading overlay hidden.
+/// shown, the modal screens and the loading overlay hidden, the frame counter shown in development builds only.
 struct ScreenSet {
     engine::Ref<engine::Object> root;
     MenuScreen menu;
@@ -21,6 +22,9 @@ struct ScreenSet {
     PauseScreen pause;
     LevelCompletedScreen levelCompleted;
     LoadingOverlay loading;
+    TutorialScreen tutorial;
+    /// Frames a second, in the top left corner, on its own canvas; switched off but in development builds.
+    engine::Ref<engine::Text> frameCounter;
 
     /// Needs the templates registered.
     static ScreenSet Build(engine::SceneBuilder& scene);
