@@ -24,7 +24,8 @@ ScreenSet ScreenSet::Build(Ref<Object> root) {
     set.loading = LoadingOverlay::Build(root);
     set.tutorial = TutorialScreen::Build(root);
     const Ref<Object> counter = Theme::ScreenCanvas(root, "FrameCounter", 90);
-    set.frameCounter = Theme::Label(Theme::Pin(counter, "Text", {0, 1}, {24, -200}, {160, 60})->Owner(), "", 44,
+    // In the strip over the pause button, clear of every screen's controls.
+    set.frameCounter = Theme::Label(Theme::Pin(counter, "Text", {0, 1}, {24, -4}, {220, 40})->Owner(), "", 32,
                                     TextAnchor::MiddleLeft, Palette::kCoin);
     counter->SetActive(Application::Exists() && Application::IsDevelopmentBuild());
     set.pause.root->SetActive(false);

@@ -14,7 +14,8 @@ class SceneBuilder;
 namespace content {
 
 /// Every screen canvas of the play scene under one top-level object, in the states they start in: the menu and HUD
-/// shown, the modal screens and the loading overlay hidden, the frame counter shown in development builds only.
+/// shown; the modal screens, the loading overlay and the first level's help hidden; the frame counter shown in
+/// development builds only.
 struct ScreenSet {
     engine::Ref<engine::Object> root;
     MenuScreen menu;
@@ -23,7 +24,7 @@ struct ScreenSet {
     LevelCompletedScreen levelCompleted;
     LoadingOverlay loading;
     TutorialScreen tutorial;
-    /// Frames a second, in the top left corner, on its own canvas; switched off but in development builds.
+    /// Frames a second, at the top left edge, on its own canvas; switched off but in development builds.
     engine::Ref<engine::Text> frameCounter;
 
     /// Needs the templates registered.

@@ -66,6 +66,9 @@ TutorialScreen TutorialScreen::Build(Ref<Object> parent) {
     screen.hand = hand->Owner();
     const Ref<RectTransform> line = Theme::Pin(screen.hint, "Text", {0.5f, 0}, {0, 0}, {600, 80});
     screen.hintText = Theme::Label(line->Owner(), "HOLD AND DRAG TO MOVE", 54);
+    // Both wait for play: the pointer for its first target, the hint for the first level.
+    screen.pointer->SetActive(false);
+    screen.hint->SetActive(false);
     return screen;
 }
 

@@ -65,13 +65,21 @@ void CanvasController::OnFrame() {
 }
 
 void CanvasController::TutorialStep() {
-    if (!tutorial || !tutorial->Owner()->IsActive() || !IsPlaying() || I(Data::Level) != 1) return;
+    if (!tutorial || !tutorial->Owner()->IsActive() || !IsPlaying()) return;
+    // A level skipped from the debug panel leaves the first one's help behind.
+    if (I(Data::Level) != 1) {
+        FinishTut();
+        return;
+    }
     const Ref<Player> player = A::Player();
     if (!player || !player->inventory) return;
     const int carried = player->inventory->Owner()->ChildCount();
     if (tutorialCarried_ < 0) Show(tutorialHint);
     if (carried == 0 && tutorialCarried_ != 0) {
-        if (const Ref<engine::Object> wood = Tutorial::WoodSource()) Tut(wood, 0, false);
+        const Ref<engine::Object> wood = Tutorial::WoodSource();
+        // A plot still being laid out has no machine yet: the next frame looks again.
+        if (!wood) return;
+        Tut(wood, 0, false);
     }
     tutorialCarried_ = carried;
 }
