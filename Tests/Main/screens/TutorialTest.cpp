@@ -98,6 +98,18 @@ TEST_F(TutorialTest, TheSecondReturnToTheFirstStepEndsTheTutorial) {
     EXPECT_EQ(tutorial->showedTutorials, (std::vector<int>{0, 1}));
 }
 
+TEST_F(TutorialTest, ALevelLeftBeforeTheEndTakesTheHelpWithIt) {
+    Set(Data::Level, 1);
+    GameController::State = GameState::Playing;
+    host.Step();
+    controller->Tut(target, 0, false);
+    hint->SetActive(true);
+    Set(Data::Level, 2);
+    host.Step();
+    EXPECT_FALSE(tutorial->Owner()->IsActiveSelf());
+    EXPECT_FALSE(hint->IsActiveSelf());
+}
+
 TEST_F(TutorialTest, EachStepShowsItsOwnCaptionOverTheGlow) {
     Set(Data::Level, 1);
     host.Step();
