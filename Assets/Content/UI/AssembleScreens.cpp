@@ -8,6 +8,7 @@
 #include "Content/UI/DataPanel.h"
 #include "Content/UI/Palette.h"
 #include "Content/UI/ScreenSet.h"
+#include "Content/UI/Skin.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
@@ -17,8 +18,11 @@
 #include "Main/game/GameSettings.h"
 #include "Main/game/MiniGame.h"
 #include "Main/game/Stage.h"
+#include "Main/screens/BlinkText.h"
 #include "Main/screens/CanvasController.h"
+#include "Main/screens/ExceptionHandler.h"
 #include "Main/screens/FormatTxt.h"
+#include "Main/screens/FpsCounter.h"
 #include "Main/screens/HUDBottomUI.h"
 #include "Main/screens/LevelBar.h"
 #include "Main/screens/LevelCompleted.h"
@@ -28,11 +32,14 @@
 #include "Main/screens/PlayerUpgradeUI.h"
 #include "Main/screens/RankManager.h"
 #include "Main/screens/ShopUI.h"
+#include "Main/screens/Tutorial.h"
+#include "Main/screens/TutorialHand.h"
 #include "Main/screens/UIButton.h"
 #include "Main/services/AdManager.h"
 #include "Main/services/RVButton.h"
 #include "Main/services/RVButtonExtension.h"
 #include "Main/services/RVButtonManager.h"
+#include "Other/Extentions/ExtensionGameObject.h"
 #include "Sdk/CrossPromotion.h"
 
 namespace content {
@@ -197,6 +204,31 @@ void AssembleSettings(const MenuScreen& menu) {
     panel.privacy.button->onClick.Add(settings, &PlayerSettingsUI::OpenPrivacy);
 }
 
+void AssembleTutorial(const TutorialScreen& look, CanvasController& controller) {
+    const Ref<Tutorial> tutorial = look.root->Add<Tutorial>();
+    tutorial->pointer = look.pointer;
+    controller.tutorial = tutorial;
+    controller.tutorialHint = look.hint;
+    const Ref<TutorialHand> hand = look.hint->Add<TutorialHand>();
+    hand->handTf = look.hand;
+    hand->points = TutorialScreen::HandLoop();
+    hand->spacing = TutorialScreen::kHandSpacing;
+    hand->speed = TutorialScreen::kHandSpeed;
+    look.hintText->Owner()->Add<BlinkText>()->duration = TutorialScreen::kBlink;
+}
+
+/// The skin marks the screens as they look now. What a script recolours is let go again, so that a development
+/// build, which applies the skin every frame, does not undo the script.
+void SkinScreens(const ScreenSet& screens) {
+    Skin::MarkTree(screens.root);
+    for (const HudScreen::Offer& offer : screens.hud.offers) {
+        if (offer.button.icon) Skin::LetGo(offer.button.icon->Owner());
+    }
+    for (const Ref<Object>& label : Child(screens.levelCompleted.multiplier, MiniGame::kLabels)->Children())
+        Skin::LetGo(label);
+    Skin::LetGo(screens.hud.levelBar.nextBadge->Owner());
+}
+
 }  // namespace
 
 void AssembleScreens(ScreenSet& screens) {
@@ -224,6 +256,7 @@ void AssembleScreens(ScreenSet& screens) {
     tap->type = UIButtonType::Play;
     screens.menu.tapToPlay->onClick.Add(tap, &UIButton::Click);
     AssembleSettings(screens.menu);
+    screens.menu.hint->Owner()->Add<BlinkText>();
 
     Bind(screens.pause.resume, UIButtonType::Resume);
     Bind(screens.pause.replay, UIButtonType::Replay);
@@ -235,6 +268,12 @@ void AssembleScreens(ScreenSet& screens) {
     screens.levelCompleted.next.button->onClick.Add(completed, &LevelCompleted::ShowWorldRank);
     screens.levelCompleted.noThanks.button->onClick.Add(completed, &LevelCompleted::ShowWorldRank);
     controller->endOfLevel = controller->levelCompleted->endOfLevel;
+
+    AssembleTutorial(screens.tutorial, *controller);
+    const Ref<FpsCounter> frames = screens.frameCounter->Owner()->Add<FpsCounter>();
+    frames->fps = Number(screens.frameCounter, "(data) FPS");
+    screens.root->AddChild("ErrorOverlay")->Add<ExceptionHandler>();
+    SkinScreens(screens);
 }
 
 Ref<PlayerUpgradeUI> AssembleDrawers(const Drawers& drawers) {

@@ -27,6 +27,7 @@ struct Glyphs {
     static constexpr char32_t kStar = 0xf005;
     static constexpr char32_t kArrowRight = 0xf061;
     static constexpr char32_t kArrowUp = 0xf062;
+    static constexpr char32_t kArrowDown = 0xf063;
     static constexpr char32_t kHand = 0xf25a;
     static constexpr char32_t kHome = 0xf015;
     static constexpr char32_t kUniversity = 0xf19c;

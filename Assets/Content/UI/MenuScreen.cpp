@@ -38,7 +38,7 @@ MenuScreen MenuScreen::Build(Ref<Object> parent) {
     Theme::Icon(hand, Glyphs::kHand, 70);
     const Ref<RectTransform> hintText = Theme::Fill(hint, "Text");
     hintText->SetOffsetMin({150, 0});
-    Theme::Label(hintText->Owner(), "TAP TO PLAY", 64, TextAnchor::MiddleLeft);
+    menu.hint = Theme::Label(hintText->Owner(), "TAP TO PLAY", 64, TextAnchor::MiddleLeft);
 
     menu.playerName = NameField::Build(menu.root, kPlayerName, {0.5f, 0}, {0, 430}, {640, 124});
 

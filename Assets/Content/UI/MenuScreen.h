@@ -17,6 +17,8 @@ struct MenuScreen {
     engine::Ref<engine::Object> root;
     engine::Ref<engine::Button> tapToPlay;
     engine::Ref<engine::InputField> playerName;
+    /// The line that asks for a tap.
+    engine::Ref<engine::Text> hint;
     Theme::ButtonParts play;
     Theme::ButtonParts settings;
     SettingsPanel settingsPanel;

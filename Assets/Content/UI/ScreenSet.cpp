@@ -1,7 +1,11 @@
 #include "Content/UI/ScreenSet.h"
 
 #include "Content/UI/MaterialCounterRow.h"
+#include "Content/UI/Palette.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
 
 namespace content {
 
@@ -19,6 +23,12 @@ ScreenSet ScreenSet::Build(Ref<Object> root) {
     set.levelCompleted = LevelCompletedScreen::Build(root);
     set.worldRank = WorldRankScreen::Build(root);
     set.loading = LoadingOverlay::Build(root);
+    set.tutorial = TutorialScreen::Build(root);
+    const Ref<Object> counter = Theme::ScreenCanvas(root, "FrameCounter", 90);
+    // In the strip over the pause button, clear of every screen's controls.
+    set.frameCounter = Theme::Label(Theme::Pin(counter, "Text", {0, 1}, {24, -4}, {220, 40})->Owner(), "", 32,
+                                    TextAnchor::MiddleLeft, Palette::kCoin);
+    counter->SetActive(Application::Exists() && Application::IsDevelopmentBuild());
     set.pause.root->SetActive(false);
     set.levelCompleted.root->SetActive(false);
     set.worldRank.root->SetActive(false);

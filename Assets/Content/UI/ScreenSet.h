@@ -5,6 +5,7 @@
 #include "Content/UI/LoadingOverlay.h"
 #include "Content/UI/MenuScreen.h"
 #include "Content/UI/PauseScreen.h"
+#include "Content/UI/TutorialScreen.h"
 #include "Content/UI/WorldRankScreen.h"
 
 namespace engine {
@@ -14,7 +15,8 @@ class SceneBuilder;
 namespace content {
 
 /// Every screen canvas of the play scene under one top-level object, in the states they start in: the menu and HUD
-/// shown, the modal screens and the loading overlay hidden.
+/// shown; the modal screens, the loading overlay and the first level's help hidden; the frame counter shown in
+/// development builds only.
 struct ScreenSet {
     engine::Ref<engine::Object> root;
     MenuScreen menu;
@@ -23,6 +25,9 @@ struct ScreenSet {
     LevelCompletedScreen levelCompleted;
     WorldRankScreen worldRank;
     LoadingOverlay loading;
+    TutorialScreen tutorial;
+    /// Frames a second, at the top left edge, on its own canvas; switched off but in development builds.
+    engine::Ref<engine::Text> frameCounter;
 
     /// Needs the templates registered.
     static ScreenSet Build(engine::SceneBuilder& scene);

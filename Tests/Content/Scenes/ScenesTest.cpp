@@ -38,8 +38,10 @@
 #include "Main/production/Sell.h"
 #include "Main/production/SerializedDataManager.h"
 #include "Main/screens/CanvasController.h"
+#include "Main/screens/FlexibleUIType.h"
 #include "Main/screens/LevelCompleted.h"
 #include "Main/screens/RankManager.h"
+#include "Main/screens/Tutorial.h"
 #include "Main/services/ABTestManager.h"
 #include "Other/Extentions/ExtensionData.h"
 #include "Other/Tools/ExtensionTypeCast.h"
@@ -251,6 +253,38 @@ TEST_F(ScenesTest, WoodFromTheFirstPlotsMachineRaisesItsHouse) {
     int shown = 0;
     for (const Ref<Object>& slot : walls->Owner()->Children()) shown += slot->IsActiveSelf() ? 1 : 0;
     EXPECT_EQ(shown, walls->size);
+}
+
+TEST_F(ScenesTest, TheFirstLevelsPointerLeadsToTheWoodAndTheHouseForTwoRounds) {
+    Boot();
+    const Ref<Tutorial> tutorial = A::CC()->tutorial;
+    ASSERT_TRUE(tutorial);
+    EXPECT_FALSE(A::CC()->tutorialHint->IsActive()) << "not over the menu";
+    EXPECT_TRUE(A::CC()->menu->GetInChildren<FlexibleUIType>()) << "the screens take the skin";
+    host.Tap({540, 1100});
+    ASSERT_TRUE(host.StepUntil([] { return GameController::State == GameState::Playing; }, 30));
+    host.Step();
+    EXPECT_TRUE(A::CC()->tutorialHint->IsActive());
+    const Ref<Object> machine = A::LS()->Machines.at(0);
+    const Ref<Object> made = machine->ChildAt(0)->ChildAt(content::Machines::kPieces);
+    ASSERT_TRUE(tutorial->pointTarget);
+    EXPECT_TRUE(tutorial->pointTarget->IsWithin(machine)) << "the wood first";
+    EXPECT_TRUE(tutorial->pointer->IsActive());
+
+    const Ref<Player> player = A::Player();
+    const Ref<House> house = A::LS()->houses.at(0);
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(host.StepUntil([&] { return made->ChildCount() >= 3; }, 1200));
+        player->Owner()->SetPosition(machine->ChildAt(content::Machines::kOutputZone)->Position());
+        ASSERT_TRUE(host.StepUntil([&] { return player->inventory->size >= 3; }, 300));
+        EXPECT_EQ(tutorial->pointTarget, house->Owner()) << "then the house";
+        EXPECT_FALSE(A::CC()->tutorialHint->IsActive()) << "the player has moved";
+        player->Owner()->SetPosition(house->buildZoneTf->Position());
+        ASSERT_TRUE(host.StepUntil([&] { return player->inventory->size == 0; }, 600));
+        host.Step();
+        EXPECT_EQ(tutorial->Owner()->IsActive(), round == 0) << "round " << round;
+    }
+    EXPECT_EQ(tutorial->cycleCount, 2);
 }
 
 TEST_F(ScenesTest, WoodPaysForTheBrickMachineWhoseBricksRaiseTheBrickHouse) {

@@ -8,6 +8,8 @@
 #include "Engine/UI/Text.h"
 #include "Main/game/GameController.h"
 #include "Main/game/LevelSpawner.h"
+#include "Main/game/Player.h"
+#include "Main/production/Inventory.h"
 #include "Main/screens/FormatTxt.h"
 #include "Main/screens/GameOver.h"
 #include "Main/screens/HudTime.h"
@@ -16,6 +18,7 @@
 #include "Main/screens/LoadingScreen.h"
 #include "Main/screens/NewBest.h"
 #include "Main/screens/PlayerUpgradeUI.h"
+#include "Main/screens/Tutorial.h"
 #include "Main/services/ABTestManager.h"
 #include "Main/services/AdManager.h"
 #include "Main/services/RVButton.h"
@@ -39,6 +42,8 @@ void CanvasController::OnStart() {
     Hide(levelCompleted);
     Hide(pause);
     ReadPlayerName();
+    // The hint shows once the first level is being played.
+    Hide(tutorialHint);
     // Without the city map the HUD offers neither its button nor the hammers.
     if (!A::ABTest() || A::ABTest()->NewMeta == 0) {
         Hide(metaBtnGo);
@@ -47,6 +52,7 @@ void CanvasController::OnStart() {
 }
 
 void CanvasController::OnFrame() {
+    TutorialStep();
     if (!IsPlaying() || !hudTime) return;
     time += DT();
     const float remaining = GameController::GameTime - time;
@@ -56,6 +62,41 @@ void CanvasController::OnFrame() {
         HudTime(0);
         A::GC()->GameOver(true);
     }
+}
+
+void CanvasController::TutorialStep() {
+    if (!tutorial || !tutorial->Owner()->IsActive() || !IsPlaying()) return;
+    // A level skipped from the debug panel leaves the first one's help behind.
+    if (I(Data::Level) != 1) {
+        FinishTut();
+        return;
+    }
+    const Ref<Player> player = A::Player();
+    if (!player || !player->inventory) return;
+    const int carried = player->inventory->Owner()->ChildCount();
+    if (tutorialCarried_ < 0) Show(tutorialHint);
+    if (carried == 0 && tutorialCarried_ != 0) {
+        const Ref<engine::Object> wood = Tutorial::WoodSource();
+        // A plot still being laid out has no machine yet: the next frame looks again.
+        if (!wood) return;
+        Tut(wood, 0, false);
+    }
+    tutorialCarried_ = carried;
+}
+
+void CanvasController::Tut(Ref<engine::Object> tf, int index, bool lastCycle) {
+    if (index != 0) Hide(tutorialHint);
+    if (!tutorial) return;
+    tutorial->PointTo(tf, index, lastCycle);
+    // The step's caption, alone among the captions, over the glow.
+    const Ref<engine::Object> pointer = tutorial->pointer;
+    for (int i = 0; pointer && i <= Tutorial::kGlow[0] && i < pointer->ChildCount(); ++i)
+        pointer->ChildAt(i)->SetActive(i == index || i == Tutorial::kGlow[0]);
+}
+
+void CanvasController::FinishTut() {
+    Hide(tutorialHint);
+    if (tutorial) tutorial->Owner()->SetActive(false);
 }
 
 void CanvasController::HudCoin(int coin) { FtData(hudCoin, coin); }

@@ -19,6 +19,7 @@ class NewBest;
 class PlayerUpgradeUI;
 class RVButton;
 class RVButtonManager;
+class Tutorial;
 
 /// Switches the screens and keeps the HUD. Every widget may be missing from the scene; an operation that needs a
 /// missing one skips it. Reached as `A::CC()`.
@@ -64,6 +65,10 @@ public:
     Ref<engine::Object> hammerCounterGo;
     /// Set by `ResetCountDown`, cleared by `CountDown`: one flag for every boost countdown.
     bool isCountDownReset = false;
+    /// The first level's pointer; may be empty.
+    Ref<::Tutorial> tutorial;
+    /// What shows a new player how to move, until the first piece is picked up; may be empty.
+    Ref<engine::Object> tutorialHint;
 
     void OnStart() override;
     void OnFrame() override;
@@ -106,10 +111,15 @@ public:
     void ResetCountDown();
     void ShowLoadingScreen(bool waitUntilSceneLoaded);
     void HideLoadingScreen();
-    void Tut(Ref<engine::Object> /*tf*/, int /*index*/, bool /*lastCycle*/) {}
-    void FinishTut() {}
+    /// The first level's steps: 0 sends the player to the wood, others to where it goes. A step past 0 means the
+    /// player has learnt to move, and the hint goes.
+    void Tut(Ref<engine::Object> tf, int index, bool lastCycle);
+    /// Switches the pointer off for good.
+    void FinishTut();
 
 private:
+    /// In the first level, points to the wood whenever the player's hands are empty.
+    void TutorialStep();
     void Show(Ref<engine::Object> go);
     void Hide(Ref<engine::Object> go);
     void Show(Ref<engine::Component> component);
@@ -126,4 +136,7 @@ private:
     /// Shows the time left on `timerText` each frame; at the end, or once reset, the boost's length in minutes.
     engine::Routine CountDownCor(float time, Ref<engine::Text> timerText, Ref<RVButton> offer);
     engine::Routine LoadingScreenCor(bool waitUntilSceneLoaded);
+
+    /// Pieces the player carried at the last frame; -1 before the tutorial's first step.
+    int tutorialCarried_ = -1;
 };
