@@ -9,6 +9,7 @@
 #include "Main/game/GameController.h"
 #include "Main/game/MiniGame.h"
 #include "Main/screens/FormatTxt.h"
+#include "Main/screens/LeaderBoard.h"
 #include "Main/services/ABTestManager.h"
 #include "Main/services/AdManager.h"
 #include "Other/Extentions/ExtensionData.h"
@@ -32,8 +33,9 @@ void MoveAnchoredY(const Ref<engine::Object>& object, float dy) {
 
 void LevelCompleted::OnEnable() { AdjustForHammerUI(); }
 
-void LevelCompleted::Data(int level) {
+void LevelCompleted::Data(int level, std::optional<std::vector<LeaderBoardData>> datas) {
     if (this->level) this->level->Data(level);
+    if (leaderBoard && datas) leaderBoard->Data(std::move(*datas));
     if (time > 0) A::Replay(time);
     nextBtn->SetActive(false);
     moneyResult->SetActive(false);
