@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "Content/Production/SalePoints.h"
-#include "Content/UI/Theme.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/TextMesh.h"
 #include "Main/screens/Follow.h"
@@ -62,25 +61,15 @@ TexturePtr IconTexture() {
     return texture;
 }
 
-/// A dark translucent pill behind each label; the tint colours its text only, since black stays black.
-TexturePtr LabelBacking() {
-    const TexturePtr rounded = Theme::RoundedSprite().texture;
-    auto backing = std::make_shared<Texture>(rounded->Width(), rounded->Height());
-    for (int y = 0; y < backing->Height(); ++y)
-        for (int x = 0; x < backing->Width(); ++x)
-            backing->SetPixel(x, y, Color{0.05f, 0.06f, 0.12f, rounded->Pixel(x, y).a * 0.6f});
-    return backing;
-}
-
 void FollowName(Ref<Object> root) {
     root->Add<Follow>();
     // Tilted like the camera, so the name reads square on.
     const Ref<Object> text = root->AddChild("Name", {0, kFollowNameHeight, 0});
     text->SetLocalEulerAngles({SalePoints::kViewPitch, 0, 0});
     const Ref<TextMesh> label = text->Add<TextMesh>();
-    label->size = 0.55f;
+    label->size = 1.1f;
     label->outlineColor = Color{0.05f, 0.06f, 0.12f, 1};
-    label->outlineWidth = 0.05f;
+    label->outlineWidth = 0.09f;
     label->depthTest = false;
 }
 
@@ -96,7 +85,6 @@ Ref<HWPManager> NameTags::Manager(Ref<Object> object, Ref<Object> viewer) {
     manager->offScreenNameDis = 70;
     GuiStyle& style = manager->TextStyle;
     style.normal.textColor = kWhite;
-    style.normal.background = LabelBacking();
     style.alignment = TextAnchor::MiddleCenter;
     style.padding = {10, 10, 4, 4};
     return manager;

@@ -34,11 +34,15 @@ Ref<LeaderBoard> Board(Ref<RectTransform> board, int rows, Vector2 rowSize, floa
         Theme::Label(score->Owner(), "", fontSize, TextAnchor::MiddleRight);
         row->Owner()->SetActive(false);
     }
+    // The board finds its rows' texts when it is created, so it wakes only once it knows where they are.
+    const bool active = board->Owner()->IsActiveSelf();
+    board->Owner()->SetActive(false);
     const Ref<LeaderBoard> leaderBoard = board->Owner()->Add<LeaderBoard>();
     leaderBoard->isHud = isHud;
     leaderBoard->nameChild = "0";
     leaderBoard->nameFormat = isHud ? "(place). (name)" : "(name)";
     leaderBoard->scoreChild = "1";
+    board->Owner()->SetActive(active);
     return leaderBoard;
 }
 

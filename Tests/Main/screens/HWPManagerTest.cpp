@@ -130,7 +130,8 @@ TEST_F(HWPManagerTest, TheFollowTypeChoosesTagsArrowsAndLabels) {
         EXPECT_EQ(Drawn(icon).size(), c.tags) << static_cast<int>(c.type);
         EXPECT_EQ(Drawn(farIcon).size(), c.offScreenIcons) << static_cast<int>(c.type);
         EXPECT_EQ(Drawn(arrow).size(), c.arrows) << static_cast<int>(c.type);
-        EXPECT_EQ(Drawn(label).size(), c.labels) << static_cast<int>(c.type);
+        // Each label comes with its shadow.
+        EXPECT_EQ(Drawn(label).size(), 2 * c.labels) << static_cast<int>(c.type);
     }
 
     // Off-screen arrows wait until few enough characters are left.

@@ -48,10 +48,13 @@ void Character::CreateName(LeaderBoardData lbd) {
         hwp->info.character = Ref<Character>(this);
     }
     if (!Following(follow)) return;
-    const Ref<engine::Object> label =
-        engine::Copy(engine::Templates::Load(kFollowNamePath), Tp(go()), engine::Quaternion{}, A::GCTf());
-    if (const Ref<::Follow> mover = label->Get<::Follow>()) mover->followTf = go();
-    followTmp = label->ChildAt(0)->Get<engine::TextMesh>();
+    // A character renamed keeps its one label: a second would leave the old name standing over its head.
+    if (!followTmp) {
+        const Ref<engine::Object> label =
+            engine::Copy(engine::Templates::Load(kFollowNamePath), Tp(go()), engine::Quaternion{}, A::GCTf());
+        if (const Ref<::Follow> mover = label->Get<::Follow>()) mover->followTf = go();
+        followTmp = label->ChildAt(0)->Get<engine::TextMesh>();
+    }
     if (followTmp) {
         followTmp->text = Shown(data.name);
         followTmp->color = data.col;

@@ -154,8 +154,7 @@ void HWPManager::OnScreenTag(HWPInfo& r) {
     const std::string label = r.ShowDistance ? DistanceLabel(r.text, dist, "\n") : r.text;
     if (label.empty()) return;
     const Vector2 size = TextStyle.CalcSize(label);
-    engine::Gui::Label({(x - size.x / 2) + 10, (y - size.y / 2) - (iconHeight / 2 + 5), size.x, size.y}, label,
-                       TextStyle);
+    DrawLabel({(x - size.x / 2) + 10, (y - size.y / 2) - (iconHeight / 2 + 5), size.x, size.y}, label);
 }
 
 void HWPManager::OffScreenArrow(HWPInfo& r) {
@@ -216,20 +215,28 @@ void HWPManager::OffScreenArrow(HWPInfo& r) {
             const Vector2 size = TextStyle.CalcSize(label);
             const float lx = Clamp(p.x, OffScreenIconSize + size.x + 30, screen.x - OffScreenIconSize - 10 - size.x);
             const float ly = Clamp(p.y, OffScreenIconSize + size.y + 35, screen.y - size.y - OffScreenIconSize - 20);
-            engine::Gui::Label(HWPUtility::ScalerRect({lx - size.x / 2, ly - size.y / 2, size.x, size.y}), label,
-                               TextStyle);
+            DrawLabel(HWPUtility::ScalerRect({lx - size.x / 2, ly - size.y / 2, size.x, size.y}), label);
         } else if (!r.text.empty()) {
             const Vector2 size = TextStyle.CalcSize(r.text);
             const Vector2 nameCentre{p.x - c * offScreenNameDis, p.y - s * offScreenNameDis};
             const engine::Matrix beforeName = engine::Gui::DrawingMatrix();
             engine::Gui::RotateAroundPivot(angle - 90, nameCentre);
-            engine::Gui::Label(
-                HWPUtility::ScalerRect({nameCentre.x - size.x / 2, nameCentre.y - size.y / 2, size.x, size.y}), r.text,
-                TextStyle);
+            DrawLabel(HWPUtility::ScalerRect({nameCentre.x - size.x / 2, nameCentre.y - size.y / 2, size.x, size.y}),
+                      r.text);
             engine::Gui::SetDrawingMatrix(beforeName);
         }
     }
     engine::Gui::SetTint(engine::kWhite);
+}
+
+void HWPManager::DrawLabel(engine::Rect rect, std::string_view text) const {
+    // A soft dark copy under the text keeps a name readable over light ground and walls alike.
+    const engine::Color tint = engine::Gui::Tint();
+    const float shadow = std::max(1.0f, std::round(TextStyle.fontSize * 0.06f));
+    engine::Gui::SetTint({0, 0, 0, tint.a * 0.6f});
+    engine::Gui::Label({rect.x + shadow, rect.y + shadow, rect.width, rect.height}, text, TextStyle);
+    engine::Gui::SetTint(tint);
+    engine::Gui::Label(rect, text, TextStyle);
 }
 
 void HWPManager::Palpating(HWPInfo& r) {

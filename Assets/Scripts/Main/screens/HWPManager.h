@@ -58,6 +58,8 @@ private:
     float Distance(engine::Vector3 point) const;
     void OnScreenTag(HWPInfo& r);
     void OffScreenArrow(HWPInfo& r);
+    /// The label in the current tint over a dark shadow.
+    void DrawLabel(engine::Rect rect, std::string_view text) const;
     /// Moves the colour's alpha one step of the pulse.
     static void Palpating(HWPInfo& r);
 
