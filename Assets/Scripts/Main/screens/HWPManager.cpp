@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 #include <string>
 
@@ -45,7 +46,7 @@ void WireSphere(Vector3 centre, float radius, engine::Color color) {
     constexpr int kSteps = 24;
     for (int axis = 0; axis < 3; ++axis) {
         const auto at = [&](int step) {
-            const float angle = 2 * 3.14159265f * static_cast<float>(step) / kSteps;
+            const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(step) / kSteps;
             const float a = std::cos(angle) * radius;
             const float b = std::sin(angle) * radius;
             return centre + (axis == 0 ? Vector3{0, a, b} : axis == 1 ? Vector3{a, 0, b} : Vector3{a, b, 0});
