@@ -49,7 +49,8 @@ void LinearLayoutGroup::Place(RectTransform& self, const std::vector<Ref<RectTra
     block[cross] = available[cross];
     const Vector2 shift = AlignmentShift(available, block);
     float along = main == 0 ? padding.left + shift.x : padding.top + shift.y;
-    for (std::size_t i = 0; i < children.size(); ++i) {
+    for (std::size_t k = 0; k < children.size(); ++k) {
+        const std::size_t i = reverseArrangement ? children.size() - 1 - k : k;
         Vector2& size = sizes[i];
         if (control[cross] && expand[cross]) size[cross] = available[cross];
         // Across the line each child is aligned on its own.
@@ -65,7 +66,7 @@ void LinearLayoutGroup::Place(RectTransform& self, const std::vector<Ref<RectTra
 void LinearLayoutGroup::Describe(std::vector<float>& values) const {
     values.insert(values.end(), {static_cast<float>(axis_), spacing, controlChildWidth ? 1.0f : 0.0f,
                                  controlChildHeight ? 1.0f : 0.0f, childForceExpandWidth ? 1.0f : 0.0f,
-                                 childForceExpandHeight ? 1.0f : 0.0f});
+                                 childForceExpandHeight ? 1.0f : 0.0f, reverseArrangement ? 1.0f : 0.0f});
 }
 
 }  // namespace engine

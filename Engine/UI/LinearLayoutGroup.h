@@ -13,6 +13,8 @@ public:
     bool controlChildHeight = false;
     bool childForceExpandWidth = false;
     bool childForceExpandHeight = false;
+    /// Lays the last child first: a column then runs from the bottom child up to the first.
+    bool reverseArrangement = false;
 
     Vector2 PreferredSize(RectTransform& self) override;
 

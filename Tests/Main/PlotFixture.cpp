@@ -23,16 +23,6 @@ namespace tests {
 using engine::Object;
 using engine::Ref;
 
-void ResetGameState() {
-    GameController::State = GameState::Starting;
-    GameController::IsBonusLevel = false;
-    GameController::IsAutoCollect = true;
-    GameController::IsVibration = false;
-    GameController::MetaHouseLevel = 0;
-    GameController::GameTime = 0;
-    GameController::PlayerName.clear();
-}
-
 GameStateTest::GameStateTest(engine::Settings settings) : EngineTest(std::move(settings)) {
     ResetGameState();
     ABTestManager::Instance = {};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/Scene/Object.h"
+#include "GameState.h"
 #include "Main/Enum.h"
 #include "Main/game/Level.h"
 #include "Tests/Support/EngineTest.h"
@@ -17,9 +18,6 @@ class MachineSlot;
 class Sell;
 
 namespace tests {
-
-/// The game's process-wide state and switches back at their start values.
-void ResetGameState();
 
 /// A runtime whose game state starts, and is left, at its start values, with no A/B record in use.
 class GameStateTest : public EngineTest {

@@ -312,12 +312,13 @@ Intent Plan::Next(float frameTime, const engine::View& view) {
             return OnScreen({"Resume"}, view, "looking for the resume button");
         case GameState::LevelCompleted:
             task_ = Task::None;
-            // With adverts to watch, the video multiplies the winnings once, and its end brings the next button.
+            // With adverts to watch, the video multiplies the winnings once, and its end brings the next button. The
+            // world rank that follows is left at once.
             if (watchAdverts_ && !videoTapped_)
-                return OnScreen({"Next", "Video", "NoThanks"}, view, "looking for the next button");
+                return OnScreen({"Continue", "Next", "Video", "NoThanks"}, view, "looking for the next button");
             if (videoTapped_ && (videoWait_ += frameTime) < kVideoWait)
-                return OnScreen({"Next"}, view, "watching the video for the next button");
-            return OnScreen({"Next", "NoThanks"}, view, "looking for the next button");
+                return OnScreen({"Continue", "Next"}, view, "watching the video for the next button");
+            return OnScreen({"Continue", "Next", "NoThanks"}, view, "looking for the next button");
         case GameState::Playing: break;
         default: return {.what = "waiting in game state " + std::string(NameOf(GameController::State))};
     }

@@ -6,6 +6,7 @@
 #include "Content/UI/LevelBarWidget.h"
 #include "Content/UI/MaterialCounterRow.h"
 #include "Content/UI/MaterialIcons.h"
+#include "Content/UI/ScreenSet.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
@@ -34,8 +35,7 @@ void AddStage(Ref<Object> marker) {
 }  // namespace
 
 void RegisterAssembledTemplates() {
-    LevelBarWidget::RegisterMarkers();
-    MaterialCounterRow::RegisterCounter();
+    ScreenSet::RegisterTemplates();
     // Loading the plain templates builds them; the scripts then go on the loaded roots, which every copy inherits.
     AddStage(Templates::Load(LevelBarWidget::kLevelMarker));
     AddStage(Templates::Load(LevelBarWidget::kStageMarker));

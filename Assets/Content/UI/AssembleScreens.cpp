@@ -4,6 +4,7 @@
 #include "Other/Tools/A.h"
 
 #include "Content/UI/AssembleSkinShop.h"
+#include "Content/UI/CountryFlags.h"
 #include "Content/UI/DataPanel.h"
 #include "Content/UI/Palette.h"
 #include "Content/UI/ScreenSet.h"
@@ -25,6 +26,7 @@
 #include "Main/screens/PlayerSettingsUI.h"
 #include "Main/screens/PlayerUpgradeItem.h"
 #include "Main/screens/PlayerUpgradeUI.h"
+#include "Main/screens/RankManager.h"
 #include "Main/screens/ShopUI.h"
 #include "Main/screens/UIButton.h"
 #include "Main/services/AdManager.h"
@@ -74,8 +76,6 @@ Ref<LevelCompleted> AssembleLevelCompleted(const LevelCompletedScreen& screen) {
     const Ref<EndOfLevel> widget = screen.panel->Add<EndOfLevel>();
     widget->NoThanks = screen.noThanks.root;
     widget->BonusImages = screen.landmarks;
-    screen.noThanks.button->onClick.Add(widget, &EndOfLevel::NextLevelAction);
-    Bind(screen.next, UIButtonType::Next);
 
     const Ref<MiniGame> game = screen.multiplier->Add<MiniGame>();
     game->multiplierTxt = screen.video.label;
@@ -103,6 +103,22 @@ Ref<LevelCompleted> AssembleLevelCompleted(const LevelCompletedScreen& screen) {
     // The screen starts the video itself, with the multiplier; the offer only follows the video's availability.
     screen.video.root->Add<RVButton>()->type = RVButtonType::End_Level_Winnings;
     return completed;
+}
+
+Ref<RankManager> AssembleWorldRank(const WorldRankScreen& screen) {
+    const Ref<RankManager> rank = screen.root->Add<RankManager>();
+    rank->countrySprites = CountryFlags::Sprites();
+    rank->playerPlaceTxt = screen.playerRow->Owner()->ChildAt(RankManager::kRankText)->Get<Text>();
+    rank->playerIncomeTxt = screen.playerRow->Owner()->ChildAt(RankManager::kIncomeText)->Get<Text>();
+    rank->nameTxt = screen.playerRow->Owner()->ChildAt(RankManager::kNameText)->Get<Text>();
+    rank->rankContainer = screen.list;
+    rank->playerRankItem = screen.playerRow;
+    rank->nameInput = screen.name;
+    rank->rankItemPf = Templates::Load(WorldRankScreen::kRow);
+    rank->uiParent = screen.lane;
+    screen.editName.button->onClick.Add(rank, &RankManager::ActivateNameInput);
+    screen.next.button->onClick.Add(rank, &RankManager::Leave);
+    return rank;
 }
 
 /// The HUD column's offers, in child order.
@@ -213,6 +229,11 @@ void AssembleScreens(ScreenSet& screens) {
     Bind(screens.pause.replay, UIButtonType::Replay);
 
     controller->levelCompleted = AssembleLevelCompleted(screens.levelCompleted);
+    // Both ways on from the level-completed screen pass by the world rank.
+    const Ref<LevelCompleted> completed = controller->levelCompleted;
+    completed->rankManager = AssembleWorldRank(screens.worldRank);
+    screens.levelCompleted.next.button->onClick.Add(completed, &LevelCompleted::ShowWorldRank);
+    screens.levelCompleted.noThanks.button->onClick.Add(completed, &LevelCompleted::ShowWorldRank);
     controller->endOfLevel = controller->levelCompleted->endOfLevel;
 }
 

@@ -33,6 +33,7 @@ struct Glyphs {
     static constexpr char32_t kFlag = 0xf024;
     static constexpr char32_t kBuilding = 0xf1ad;
     static constexpr char32_t kTrophy = 0xf091;
+    static constexpr char32_t kPencil = 0xf040;
 };
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #include "Content/UI/MenuScreen.h"
 
 #include "Content/UI/Glyphs.h"
+#include "Content/UI/NameField.h"
 #include "Content/UI/Palette.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
@@ -39,24 +40,7 @@ MenuScreen MenuScreen::Build(Ref<Object> parent) {
     hintText->SetOffsetMin({150, 0});
     Theme::Label(hintText->Owner(), "TAP TO PLAY", 64, TextAnchor::MiddleLeft);
 
-    const Ref<Object> field = Theme::Pin(menu.root, kPlayerName, {0.5f, 0}, {0, 430}, {640, 124})->Owner();
-    Theme::Raised(field, Palette::kCream, Palette::kCreamShade, 8, 40);
-    const Ref<Object> user = Theme::Pin(field, "Icon", {0, 0.5f}, {30, 0}, {70, 70})->Owner();
-    Theme::Icon(user, Glyphs::kUser, 54, Palette::kHeader)->outlineWidth = 0;
-    const Ref<RectTransform> typed = Theme::Fill(field, "Text");
-    typed->SetOffsetMin({120, 0});
-    typed->SetOffsetMax({-36, 0});
-    const Ref<Text> text = Theme::Label(typed->Owner(), "", 58, TextAnchor::MiddleLeft, Palette::kInk);
-    text->outlineWidth = 0;
-    const Ref<RectTransform> hintRect = Theme::Fill(field, "Placeholder");
-    hintRect->SetOffsetMin({120, 0});
-    const Ref<Text> placeholder =
-        Theme::Label(hintRect->Owner(), "Your name", 58, TextAnchor::MiddleLeft, Palette::kGreyShade);
-    placeholder->outlineWidth = 0;
-    menu.playerName = field->Add<InputField>();
-    menu.playerName->textComponent = text;
-    menu.playerName->placeholder = placeholder;
-    menu.playerName->characterLimit = 14;
+    menu.playerName = NameField::Build(menu.root, kPlayerName, {0.5f, 0}, {0, 430}, {640, 124});
 
     menu.play =
         Theme::Button(menu.root, "Play", {0.5f, 0}, {0, 200}, {560, 170}, Theme::Tone::Green, "PLAY", Glyphs::kPlay);

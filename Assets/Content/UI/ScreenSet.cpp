@@ -17,9 +17,11 @@ ScreenSet ScreenSet::Build(Ref<Object> root) {
     set.menu = MenuScreen::Build(root);
     set.pause = PauseScreen::Build(root);
     set.levelCompleted = LevelCompletedScreen::Build(root);
+    set.worldRank = WorldRankScreen::Build(root);
     set.loading = LoadingOverlay::Build(root);
     set.pause.root->SetActive(false);
     set.levelCompleted.root->SetActive(false);
+    set.worldRank.root->SetActive(false);
     set.loading.root->SetActive(false);
     set.menu.settingsPanel.root->SetActive(false);
     return set;
@@ -28,6 +30,7 @@ ScreenSet ScreenSet::Build(Ref<Object> root) {
 void ScreenSet::RegisterTemplates() {
     LevelBarWidget::RegisterMarkers();
     MaterialCounterRow::RegisterCounter();
+    WorldRankScreen::RegisterRow();
 }
 
 }  // namespace content

@@ -5,6 +5,7 @@
 #include "Content/UI/LoadingOverlay.h"
 #include "Content/UI/MenuScreen.h"
 #include "Content/UI/PauseScreen.h"
+#include "Content/UI/WorldRankScreen.h"
 
 namespace engine {
 class SceneBuilder;
@@ -20,12 +21,13 @@ struct ScreenSet {
     HudScreen hud;
     PauseScreen pause;
     LevelCompletedScreen levelCompleted;
+    WorldRankScreen worldRank;
     LoadingOverlay loading;
 
     /// Needs the templates registered.
     static ScreenSet Build(engine::SceneBuilder& scene);
     static ScreenSet Build(engine::Ref<engine::Object> root);
-    /// The level-bar markers and the material counter, without scripts.
+    /// The level-bar markers, the material counter and the world rank's row, without scripts.
     static void RegisterTemplates();
 };
 

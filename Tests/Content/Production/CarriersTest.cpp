@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "../Scenes/PlaySceneTest.h"
+#include "../Scenes/WorldTaps.h"
 #include "Content/Scenes/Scenes.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/DrawList.h"
@@ -23,6 +25,7 @@
 #include "Main/game/LevelSpawner.h"
 #include "Main/game/MaterialStatus.h"
 #include "Main/game/Player.h"
+#include "Main/production/BotBuy.h"
 #include "Main/production/Carrier.h"
 #include "Main/production/CarrierShop.h"
 #include "Main/production/Inventory.h"
@@ -67,13 +70,7 @@ protected:
         const Vector3 under = button->Owner()->GetInParents<Canvas>()->Owner()->Parent()->Position();
         PlayerObject()->SetPosition(Vector3{under.x, 0, under.z} + offset);
         host.StepSeconds(1);
-        const auto corners = button->Owner()->Get<RectTransform>()->WorldCorners();
-        const Vector3 screen =
-            FindObject("Main camera")->Get<Camera>()->WorldToScreenPoint((corners[0] + corners[2]) / 2);
-        // World canvases take taps through the view of the last picture drawn.
-        DrawList picture;
-        host.Draw(picture);
-        host.Tap({screen.x, screen.y});
+        TapInWorld(host, button->Owner());
         host.Step();
     }
 
@@ -165,6 +162,37 @@ TEST_F(CarriersTest, HiredCarriersAloneFinishEveryHouseOfThePlot) {
         EXPECT_FALSE(carrier->RVCarrier);
     }
     EXPECT_EQ(carriedBeforeASale, 0);
+}
+
+TEST_F(CarriersTest, FourHiredCarriersAloneFinishAFiveHousePlotAndEachHouseIsSoldOnce) {
+    Play(16, 100000);
+    ASSERT_EQ(A::LS()->houses.size(), 5u);
+    for (int hire = 0; hire < 4; ++hire) TapHire();
+    ASSERT_EQ(HiredCarriers(), 4);
+    const Vector3 aside = A::LS()->Shop->Position() + Vector3{0, 0, -3};
+    PlayerObject()->SetPosition(aside);
+
+    std::vector<int> sold;
+    int paid = 0;
+    const int coins = I(Data::Coin);
+    while (GameController::State != GameState::LevelCompleted) {
+        // Each trip brings at most nine pieces from a machine's zone to the carrier's house.
+        ASSERT_TRUE(host.StepUntil(
+            [] { return BotBuy::OpenSale() || GameController::State == GameState::LevelCompleted; }, 60 * 600))
+            << sold.size() << " houses sold";
+        if (GameController::State == GameState::LevelCompleted) break;
+        const Ref<BotBuy> sale = BotBuy::OpenSale();
+        sold.push_back(sale->houseIdx);
+        paid += sale->Offers.at(0);
+        ASSERT_TRUE(SellToFrontBuyer(host));
+        // The sale walked the player to its buyers; it goes back out of everyone's way.
+        PlayerObject()->SetPosition(aside);
+        EXPECT_EQ(A::Player()->inventory->size, 0) << "the player carries nothing";
+    }
+    std::ranges::sort(sold);
+    EXPECT_EQ(sold, (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(I(Data::HouseValue), paid);
+    EXPECT_EQ(I(Data::Coin), coins + paid);
 }
 
 TEST_F(CarriersTest, AMachinesPanelHiresAVisibleWorkerAndBuysCapacityByTaps) {

@@ -15,14 +15,17 @@
 #include "Main/production/BotBuy.h"
 #include "Main/production/Inventory.h"
 #include "Main/production/MachineManager.h"
+#include "Main/production/RVTruck.h"
 #include "Main/screens/CanvasController.h"
 #include "Main/screens/FormatTxt.h"
 #include "Main/screens/LevelCompleted.h"
 #include "Main/screens/PlayerUpgradeItem.h"
 #include "Main/screens/PlayerUpgradeUI.h"
 #include "Other/Extentions/ExtensionData.h"
+#include "Other/Extentions/ExtensionGameObject.h"
 #include "Other/Tools/ExtensionTypeCast.h"
 #include "PlaySceneTest.h"
+#include "WorldTaps.h"
 
 namespace tests {
 namespace {
@@ -41,6 +44,28 @@ protected:
     }
 
     bool CardShown() const { return static_cast<bool>(sdk.adverts.Card()); }
+
+    /// Opens the sale of the first house, as a restart after its first two buyers were turned down would: the last
+    /// buyer stands at the front and offers the best offer, $3200, for a video. Returns that offer's button.
+    Ref<Object> BestOfferOfAnOpenSale() {
+        Set(Data::BotValue1, 0);
+        Set(Data::BotValue2, 0);
+        Set(Data::BotValue3, 2500);
+        Set(Data::BotMaxValue, 3200);
+        A::LS()->SellAction(0);
+        Ref<BotBuy> sale;
+        EXPECT_TRUE(host.StepUntil([&] { return static_cast<bool>(sale = BotBuy::OpenSale()); }, 10));
+        if (!sale) return {};
+        const Ref<Object> buyer = sale->bots.back()->Owner();
+        Ref<Object> best = buyer;
+        for (const int index : BotBuy::kBestOfferButton) best = best->ChildAt(index);
+        // The buyer at the front shows its panel, as it does on reaching the sale marker; the player has walked over.
+        host.StepSeconds(6);
+        buyer->ChildAt(BotBuy::kOfferPanel[0])->SetActive(true);
+        host.Step();
+        EXPECT_TRUE(best->IsActive());
+        return best;
+    }
 };
 
 TEST_F(AdvertsSceneTest, EachHudOfferPaysItsBoostOnceAndTheGameStandsStillBeneathTheVideo) {
@@ -80,6 +105,46 @@ TEST_F(AdvertsSceneTest, EachHudOfferPaysItsBoostOnceAndTheGameStandsStillBeneat
     EXPECT_EQ(I(Data::Coin), coins + 2000);
 }
 
+TEST_F(AdvertsSceneTest, EveryHudOfferPaysOnlyForAVideoWatchedToItsEnd) {
+    Play();
+    const Ref<Player> player = A::Player();
+    const Ref<Object> column = A::CC()->RVButtons;
+    const int start = I(Data::Coin);
+    // What each offer of the column gives, in child order, as a number that grows once it is paid.
+    const std::function<int()> paid[] = {
+        [] { return A::currentTruck && A::currentTruck->TruckSpawned ? 1 : 0; },
+        [&] { return player->inventory->isInfiniteStack ? 1 : 0; },
+        [&] { return Child(player->Owner(), Player::kSpeedEffect)->IsActive() ? 1 : 0; },
+        [] { return A::LS()->machineManager->isBoosted ? 1 : 0; },
+        [&] { return Child(player->Owner(), Player::kStackEffect)->IsActive() ? 1 : 0; },
+        [start] { return I(Data::Coin) - start; },
+    };
+    ASSERT_EQ(column->ChildCount(), static_cast<int>(std::size(paid)));
+    struct Mode {
+        const char* name;
+        sdk::AdsMode ads;
+        bool failShows;
+    };
+    for (const Mode mode : {Mode{"skipped", sdk::AdsMode::Skip, false}, Mode{"failed", sdk::AdsMode::Watch, true},
+                            Mode{"watched", sdk::AdsMode::Watch, false}}) {
+        sdk.settings.ads = mode.ads;
+        sdk.settings.failShows = mode.failShows;
+        host.StepSeconds(1);
+        int offered = 0;
+        for (int child = 0; child < column->ChildCount(); ++child) {
+            const Ref<Object> offer = column->ChildAt(child);
+            SCOPED_TRACE(std::string(mode.name) + " " + offer->name);
+            if (!offer->IsActive()) continue;
+            ++offered;
+            const int before = paid[child]();
+            TapAndWatch(offer);
+            EXPECT_EQ(paid[child](), mode.name == std::string("watched") ? before + (child == 5 ? 2000 : 1) : before);
+        }
+        // The truck's offer waits until its free call has been used.
+        EXPECT_EQ(offered, column->ChildCount() - 1) << mode.name << ": every other offer shows";
+    }
+}
+
 TEST_F(AdvertsSceneTest, TheUpgradeDrawerSellsSpeedForCoinsAndCapacityForAVideoByTaps) {
     Play();
     const Ref<PlayerUpgradeUI> drawer = A::CC()->playerUpgradeUI;
@@ -99,34 +164,37 @@ TEST_F(AdvertsSceneTest, TheUpgradeDrawerSellsSpeedForCoinsAndCapacityForAVideoB
     EXPECT_EQ(drawer->capItem->priceTxt->text, "$200");
 }
 
+TEST_F(AdvertsSceneTest, ASkippedOrFailedBestOfferVideoSellsNothingAndTheSaleStaysOpen) {
+    Play();
+    const Ref<Object> best = BestOfferOfAnOpenSale();
+    ASSERT_TRUE(best);
+    const int coins = I(Data::Coin);
+    struct Mode {
+        const char* name;
+        sdk::AdsMode ads;
+        bool failShows;
+    };
+    for (const Mode mode : {Mode{"skipped", sdk::AdsMode::Skip, false}, Mode{"failed", sdk::AdsMode::Watch, true}}) {
+        SCOPED_TRACE(mode.name);
+        sdk.settings.ads = mode.ads;
+        sdk.settings.failShows = mode.failShows;
+        host.StepSeconds(1);
+        TakeLog();
+        TapInWorld(host, best);
+        host.StepSeconds(sdk::OfflineAdverts::kVideoSeconds + 0.5f);
+        EXPECT_THAT(TakeLog(), testing::Contains("Button click Best_Offer"));
+        EXPECT_EQ(I(Data::HouseValue), 0);
+        EXPECT_EQ(I(Data::Coin), coins);
+        EXPECT_TRUE(BotBuy::OpenSale());
+    }
+}
+
 TEST_F(AdvertsSceneTest, TheBestOfferSellsThePlotAndTheWinningsVideoMultipliesItThenAnInterstitialFollows) {
     Play();
-    // A sale whose first two buyers were turned down before a restart: the last one, at the front, offers the video.
-    Set(Data::BotValue1, 0);
-    Set(Data::BotValue2, 0);
-    Set(Data::BotValue3, 2500);
-    Set(Data::BotMaxValue, 3200);
-    A::LS()->SellAction(0);
-    Ref<BotBuy> sale;
-    ASSERT_TRUE(host.StepUntil([&] { return static_cast<bool>(sale = BotBuy::OpenSale()); }, 10));
-    const Ref<Object> buyer = sale->bots.back()->Owner();
-    Ref<Object> best = buyer;
-    for (const int index : BotBuy::kBestOfferButton) best = best->ChildAt(index);
-    // The buyer at the front shows its panel, as it does on reaching the sale marker; the player has walked over.
-    host.StepSeconds(6);
-    buyer->ChildAt(BotBuy::kOfferPanel[0])->SetActive(true);
-    host.Step();
-    ASSERT_TRUE(best->IsActive());
-
+    const Ref<Object> best = BestOfferOfAnOpenSale();
+    ASSERT_TRUE(best);
     const int coins = I(Data::Coin);
-    // Taps find world canvases through the view of the last picture.
-    DrawList picture;
-    host.Draw(picture);
-    const Vector3 onScreen = FindFirst<Camera>()->WorldToScreenPoint(best->Position());
-    host.Press({onScreen.x, onScreen.y});
-    host.Draw(picture);
-    host.Release();
-    host.Step();
+    TapInWorld(host, best);
     host.StepSeconds(sdk::OfflineAdverts::kVideoSeconds + 0.5f);
     EXPECT_EQ(I(Data::HouseValue), 3200) << "sold once, at the best offer";
     EXPECT_EQ(I(Data::Coin), coins + 3200);
@@ -135,6 +203,19 @@ TEST_F(AdvertsSceneTest, TheBestOfferSellsThePlotAndTheWinningsVideoMultipliesIt
     ASSERT_TRUE(host.StepUntil([&] { return screen->Owner()->IsActive(); }, 1200));
     host.StepSeconds(1);
     const Ref<Object> video = screen->miniGame->multiplierTxt->Owner()->Parent();
+    // Skipped, then failed: nothing is paid, and the offer stands.
+    for (const bool skipped : {true, false}) {
+        sdk.settings.ads = skipped ? sdk::AdsMode::Skip : sdk::AdsMode::Watch;
+        sdk.settings.failShows = !skipped;
+        TakeLog();
+        host.Tap(Center(*video));
+        host.StepSeconds(sdk::OfflineAdverts::kVideoSeconds + 0.5f);
+        EXPECT_THAT(TakeLog(), testing::Contains(testing::StartsWith("Adverts: video for End_Level_Winnings")));
+        EXPECT_EQ(I(Data::Coin), coins + 3200) << (skipped ? "skipped" : "failed");
+        EXPECT_TRUE(video->IsActive());
+    }
+    sdk.settings.ads = sdk::AdsMode::Watch;
+    sdk.settings.failShows = false;
     host.Tap(Center(*video));
     const int multiplier = screen->miniGame->GetResult();
     host.StepSeconds(sdk::OfflineAdverts::kVideoSeconds + 0.5f);
@@ -143,6 +224,9 @@ TEST_F(AdvertsSceneTest, TheBestOfferSellsThePlotAndTheWinningsVideoMultipliesIt
     EXPECT_EQ(screen->moneyResultTxt->text, "$" + std::to_string(3200 * multiplier));
 
     host.Tap(Center(*screen->nextBtn));
+    host.Step();
+    // The world rank comes first, and its continue button leads on.
+    host.Tap(Center(*FindObject("Continue")));
     host.Step(3);
     EXPECT_TRUE(CardShown()) << "the end-of-level interstitial";
     EXPECT_EQ(Time::Scale(), 0);

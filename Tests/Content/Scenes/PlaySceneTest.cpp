@@ -3,21 +3,11 @@
 // The game's headers take their link type from the toolkit's access point.
 #include "Other/Tools/A.h"
 
-#include "../../Main/PlotFixture.h"
 #include "Content/Scenes/Scenes.h"
 #include "Engine/Scene/Scene.h"
 #include "Main/game/GameController.h"
-#include "Main/services/ABTestManager.h"
-#include "Main/services/OrrinHelper.h"
 
 namespace tests {
-
-void ResetSceneState() {
-    ResetGameState();
-    ABTestManager::Instance = nullptr;
-    OrrinHelper::Instance = nullptr;
-    A::currentTruck = {};
-}
 
 PlaySceneTest::PlaySceneTest(sdk::AdsMode ads) : SdkTest({.ads = ads}) {
     ResetSceneState();

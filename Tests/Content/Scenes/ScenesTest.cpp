@@ -18,6 +18,7 @@
 #include "Engine/Graphics/DrawList.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/UI/InputField.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Main/game/EnvSpawner.h"
@@ -38,12 +39,14 @@
 #include "Main/production/SerializedDataManager.h"
 #include "Main/screens/CanvasController.h"
 #include "Main/screens/LevelCompleted.h"
+#include "Main/screens/RankManager.h"
 #include "Main/services/ABTestManager.h"
 #include "Other/Extentions/ExtensionData.h"
 #include "Other/Tools/ExtensionTypeCast.h"
 #include "PlaySceneTest.h"
 #include "Sdk/OfflineSdk.h"
 #include "Tests/Support/EngineTest.h"
+#include "WorldTaps.h"
 
 namespace tests {
 namespace {
@@ -129,18 +132,6 @@ protected:
         ASSERT_TRUE(FindFirst<BotBuy>());
     }
 
-    /// Taps the middle of a rectangle of a world canvas where the camera shows it. Taps in the world are aimed with
-    /// the view of the last picture, so a picture is drawn first.
-    void TapInWorld(Ref<Object> object) {
-        DrawList picture;
-        host.Draw(picture);
-        const auto corners = object->Get<RectTransform>()->WorldCorners();
-        const Vector3 screen = FindFirst<Camera>()->WorldToScreenPoint((corners[0] + corners[2]) / 2);
-        host.Tap({screen.x, screen.y});
-    }
-    static Ref<Object> Card(Ref<Object> buyer) { return buyer->ChildAt(BotBuy::kOfferPanel[0])->ChildAt(1); }
-    static bool PanelShown(Ref<Object> buyer) { return buyer->ChildAt(BotBuy::kOfferPanel[0])->IsActive(); }
-
     /// Saved progress that finishes every house of the plot being laid out, as if built in an earlier run.
     static void EveryHouseBuilt() {
         for (int type = 0; type <= static_cast<int>(MachineType::Glass2); ++type) {
@@ -152,18 +143,17 @@ protected:
 
     /// Sells every house of the plot to its front buyer, tapping SELL, until the level-completed screen shows.
     void SellEveryHouse() {
-        for (int sale = 0; sale < 8 && GameController::State != GameState::LevelCompleted; ++sale) {
-            const Ref<Object> front = FrontBuyer();
-            ASSERT_TRUE(front);
-            TapInWorld(Card(front)->ChildAt(content::SalePoints::kAcceptButton));
-            ASSERT_TRUE(host.StepUntil(
-                [&] {
-                    const Ref<BotBuy> buy = FindFirst<BotBuy>();
-                    return GameController::State == GameState::LevelCompleted || (buy && !buy->accepted);
-                },
-                600));
-        }
+        for (int sale = 0; sale < 8 && GameController::State != GameState::LevelCompleted; ++sale)
+            ASSERT_TRUE(SellToFrontBuyer(host));
         ASSERT_EQ(GameController::State, GameState::LevelCompleted);
+    }
+
+    /// Taps the middle of a rectangle of a screen canvas.
+    void TapOnScreen(Ref<Object> object) {
+        const auto corners = object->Get<RectTransform>()->WorldCorners();
+        // A screen canvas stands with its middle at the origin, in pixels of the reference screen.
+        const Vector3 middle = (corners[0] + corners[2]) / 2;
+        host.Tap({middle.x + 540, middle.y + 960});
     }
 
     /// Taps the level-completed screen's way on, once it shows, and waits for the walk to the next plot to end.
@@ -172,27 +162,15 @@ protected:
         ASSERT_TRUE(host.StepUntil([&] { return noThanks->IsActive(); }, 600));
         // The screen offers twice the value of every house sold so far.
         EXPECT_EQ(A::CC()->levelCompleted->moneyText->text, "$" + std::to_string(2 * I(Data::HouseValue)));
-        const auto corners = noThanks->Get<RectTransform>()->WorldCorners();
-        // A screen canvas stands with its middle at the origin, in pixels of the reference screen.
-        const Vector3 middle = (corners[0] + corners[2]) / 2;
-        host.Tap({middle.x + 540, middle.y + 960});
+        TapOnScreen(noThanks);
+        host.Step();
+        // The world rank comes between, and its continue button walks on at once.
+        const Ref<Object> leave = FindObject("Continue");
+        ASSERT_TRUE(leave && leave->IsActive());
+        TapOnScreen(leave);
         host.Step();
         ASSERT_TRUE(A::LS()->isNext);
         EXPECT_EQ(GameController::State, GameState::Playing);
-    }
-
-    /// Waits until the front buyer of the queue shows its offer, and returns it.
-    Ref<Object> FrontBuyer() {
-        Ref<Object> front;
-        EXPECT_TRUE(host.StepUntil(
-            [&] {
-                const Ref<BotBuy> buy = FindFirst<BotBuy>();
-                front = buy && buy->Owner()->ChildCount() > 0 ? buy->Owner()->ChildAt(0) : Ref<Object>();
-                return front && !front->Get<BotRandomMoveController>()->leaving && PanelShown(front) &&
-                       !front->Get<BotRandomMoveController>()->moving;
-            },
-            600));
-        return front;
     }
 };
 
@@ -329,20 +307,20 @@ TEST_F(ScenesTest, AFinishedHouseIsSoldToTheBuyerTheOfferPanelIsTappedFor) {
 
     // Turned down, the front buyer walks off and the next steps up; the last one can only be sold to.
     for (int declined = 0; declined < 2; ++declined) {
-        const Ref<Object> front = FrontBuyer();
+        const Ref<Object> front = FrontBuyer(host);
         ASSERT_EQ(front, buyers[declined]);
-        EXPECT_EQ(Card(front)->ChildAt(BotBuy::kOfferText[2])->Get<Text>()->text,
+        EXPECT_EQ(OfferCard(front)->ChildAt(BotBuy::kOfferText[2])->Get<Text>()->text,
                   "Offer: $" + std::to_string(offers[declined]));
-        TapInWorld((Card(front)->ChildAt(content::SalePoints::kDeclineButton)));
+        TapInWorld(host, OfferCard(front)->ChildAt(content::SalePoints::kDeclineButton));
         host.Step();
         EXPECT_EQ(buy->currentBotIndex, declined + 1);
     }
-    const Ref<Object> last = FrontBuyer();
+    const Ref<Object> last = FrontBuyer(host);
     ASSERT_EQ(last, buyers[2]);
-    EXPECT_FALSE(Card(last)->ChildAt(content::SalePoints::kDeclineButton)->IsActive());
+    EXPECT_FALSE(OfferCard(last)->ChildAt(content::SalePoints::kDeclineButton)->IsActive());
 
     const int coins = I(Data::Coin);
-    TapInWorld((Card(last)->ChildAt(content::SalePoints::kAcceptButton)));
+    TapInWorld(host, OfferCard(last)->ChildAt(content::SalePoints::kAcceptButton));
     host.Step();
     EXPECT_EQ(I(Data::Coin), coins + offers[2]);
     EXPECT_TRUE(A::LS()->houses.at(0)->sold);
@@ -428,9 +406,9 @@ TEST_F(ScenesTest, AGameKilledInMidSaleOrOnTheLevelCompletedScreenPaysEachHouseO
     ASSERT_TRUE(FindFirst<BotBuy>());
     EXPECT_EQ(FindFirst<BotBuy>()->houseIdx, first);
     EXPECT_EQ(FindFirst<BotBuy>()->Offers, offers);
-    const Ref<Object> front = FrontBuyer();
+    const Ref<Object> front = FrontBuyer(host);
     ASSERT_TRUE(front);
-    TapInWorld(Card(front)->ChildAt(content::SalePoints::kAcceptButton));
+    TapInWorld(host, OfferCard(front)->ChildAt(content::SalePoints::kAcceptButton));
     host.StepSeconds(0.3f);
     const int paid = start + offers[0];
     EXPECT_EQ(I(Data::Coin), paid);
@@ -460,6 +438,54 @@ TEST_F(ScenesTest, AGameKilledInMidSaleOrOnTheLevelCompletedScreenPaysEachHouseO
     EXPECT_EQ(I(Data::Coin), paid + secondOffer);
     EXPECT_FALSE(FindFirst<BotBuy>());
     for (const Ref<House>& house : A::LS()->houses) EXPECT_FALSE(house->won);
+}
+
+TEST_F(ScenesTest, TheWorldRankBetweenThePlotsLowersTheRankOnceTakesTheNameAndIsLeftByATap) {
+    // The third plot's two houses, built and paid for in an earlier run: play completes the level at once.
+    Set(Data::Level, 3);
+    Set(Data::MachineDatas, R"({"items":[{"name":"wood","workers":1,"capacity":5,"buildingProgresses":[1000,1000]},)"
+                            R"({"name":"brick","workers":1,"capacity":5,"buildingProgresses":[1000,1000]}]})");
+    Set(Data::PaidHouses, 0b11);
+    Boot();
+    host.Tap({540, 1100});
+    ASSERT_TRUE(host.StepUntil([] { return GameController::State == GameState::LevelCompleted; }, 60));
+    const Ref<LevelCompleted> completed = A::CC()->levelCompleted;
+    const Ref<RankManager> rank = completed->rankManager;
+    ASSERT_TRUE(host.StepUntil([&] { return completed->noThanksBtn->IsActive(); }, 600));
+    EXPECT_FALSE(rank->Owner()->IsActive());
+    TapOnScreen(completed->noThanksBtn);
+    host.Step();
+    ASSERT_TRUE(rank->Owner()->IsActive());
+    EXPECT_FALSE(completed->Owner()->IsActive());
+    EXPECT_EQ(I(Data::PlayerRank), 103000 - 901);
+    EXPECT_EQ(rank->playerPlaceTxt->text, "#103000");
+
+    // A tap on the field and the keys give the player a new name, kept at once.
+    TapOnScreen(rank->nameInput->Owner());
+    for (int i = 0; i < 6; ++i) host.PressKey(Key::Backspace);
+    host.Step();
+    host.Type("Ada");
+    host.Step();
+    EXPECT_EQ(rank->nameTxt->text, "Ada");
+    EXPECT_EQ(Str(Data::PlayerName), "Ada");
+    host.StepSeconds(6);
+    EXPECT_EQ(rank->playerPlaceTxt->text, "#102099");
+    EXPECT_EQ(rank->playerRankItem->Owner()->Parent(), rank->rankContainer->Owner());
+
+    // Killed on the rank screen: the rank stays lowered once, and the game goes on with the next plot.
+    Restart();
+    Play();
+    host.StepSeconds(3);
+    EXPECT_EQ(I(Data::Level), 4);
+    EXPECT_EQ(GameController::State, GameState::Playing);
+    EXPECT_EQ(I(Data::PlayerRank), 103000 - 901);
+    EXPECT_EQ(A::CC()->playerNameInp->GetText(), "Ada");
+    // Were that level's way on taken once more, it would walk on without ranking the level again.
+    A::CC()->levelCompleted->ShowWorldRank();
+    host.Step();
+    EXPECT_EQ(I(Data::PlayerRank), 103000 - 901);
+    EXPECT_FALSE(A::CC()->levelCompleted->rankManager->Owner()->IsActive());
+    EXPECT_TRUE(A::LS()->isNext);
 }
 
 TEST_F(ScenesTest, APadShowsTheBadgeOfTheMaterialItIsPaidIn) {

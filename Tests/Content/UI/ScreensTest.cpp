@@ -18,6 +18,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/InputField.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Host/GlContext.h"
@@ -185,7 +186,7 @@ protected:
 
 void ShowOnly(ScreenSet& set, std::initializer_list<Ref<Object>> shown) {
     for (const Ref<Object>& screen : {set.menu.root, set.hud.root, set.pause.root, set.levelCompleted.root,
-                                      set.loading.root, set.menu.settingsPanel.root})
+                                      set.worldRank.root, set.loading.root, set.menu.settingsPanel.root})
         screen->SetActive(std::find(shown.begin(), shown.end(), screen) != shown.end());
 }
 
@@ -284,6 +285,23 @@ const std::vector<Scene>& Scenes() {
                  rect->SetAnchoredPosition(rect->AnchoredPosition() + Vector2{0, -100});
              }
              screen.resultMoney->text = "$" + kBalance;
+             return screen.root;
+         }},
+        {"world rank",
+         [](ScreenSet& s) {
+             ShowOnly(s, {s.worldRank.root});
+             const content::WorldRankScreen& screen = s.worldRank;
+             // The rows in view, at their longest: the player's among them, as the scroll ends.
+             const Ref<Object> list = screen.list->Owner();
+             const auto fill = [](Ref<Object> row, std::string name) {
+                 row->ChildAt(3)->Get<Text>()->text = "#" + kBalance.substr(0, 7);
+                 row->ChildAt(4)->Get<Text>()->text = "$" + kBalance;
+                 row->ChildAt(5)->Get<Text>()->text = std::move(name);
+             };
+             for (int k = 0; k < 7; ++k) fill(Copy(Templates::Load(content::WorldRankScreen::kRow), list), "Henderson");
+             fill(screen.playerRow->Owner(), "WWWWWWWWWWWWWW");
+             screen.list->SetSizeDelta({content::WorldRankScreen::kRowWidth, 7 * 75 + 35});
+             screen.name->SetTextWithoutNotify("WWWWWWWWWWWWWW");
              return screen.root;
          }},
         {"loading",

@@ -43,6 +43,13 @@ TEST_F(LayoutGroupTest, VerticalGroupsStackChildrenFromTheTopAndSkipInactiveOnes
     EXPECT_THAT(TopLeft(b), Near(Vector2{10, 110}));
     // Plain children whose width the group controls ask for none of it.
     EXPECT_THAT(group->PreferredSize(*list), Near(Vector2{20, 20 + 40 + 5 + 40 + 5 + 60}));
+
+    // Reversed, the last child comes first from the top, with the same padding and spacing.
+    group->reverseArrangement = true;
+    host.Step();
+    EXPECT_THAT(TopLeft(b), Near(Vector2{10, 20}));
+    EXPECT_THAT(TopLeft(hidden), Near(Vector2{10, 85}));
+    EXPECT_THAT(TopLeft(a), Near(Vector2{10, 130}));
 }
 
 TEST_F(LayoutGroupTest, HorizontalGroupsShareTheRoomWhenTheyExpand) {

@@ -161,6 +161,10 @@ void Carrier::OnTriggerExit(Ref<engine::Collider> other) {
 
 void Carrier::OnTriggerStay(Ref<engine::Collider> other) {
     if (!other->Owner()->HasTag("MaterialZone") || !GameController::IsAutoCollect) return;
+    // Only the zone of the material it went for: on the way to a machine behind another one, the carrier would fill
+    // up with pieces its house cannot use yet, and drop them all on leaving the house.
+    const Ref<Object> machine = other->Owner()->Parent();
+    if (!machine || machine->name.find(NameOf(Target)) == std::string::npos) return;
     const Ref<Object> pieces = Gc<Zone>(other->Owner())->materialZone;
     const int count = pieces->ChildCount();
     if (count < 1) return;

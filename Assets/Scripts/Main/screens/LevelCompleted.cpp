@@ -1,5 +1,7 @@
 #include "Main/screens/LevelCompleted.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <string>
 
@@ -7,9 +9,11 @@
 #include "Engine/UI/Text.h"
 #include "Main/game/EndOfLevel.h"
 #include "Main/game/GameController.h"
+#include "Main/game/LevelSpawner.h"
 #include "Main/game/MiniGame.h"
 #include "Main/screens/FormatTxt.h"
 #include "Main/screens/LeaderBoard.h"
+#include "Main/screens/RankManager.h"
 #include "Main/services/ABTestManager.h"
 #include "Main/services/AdManager.h"
 #include "Other/Extentions/ExtensionData.h"
@@ -47,6 +51,7 @@ void LevelCompleted::Data(int level, std::optional<std::vector<LeaderBoardData>>
     if (endOfLevel->justFinishedBonus && this->level && this->level->txt) this->level->txt->text = "BONUS LEVEL";
     miniGame->Owner()->SetActive(true);
     miniGame->Reset();
+    if (rankManager) rankManager->Owner()->SetActive(false);
     AdjustForHammerUI();
 }
 
@@ -63,6 +68,20 @@ void LevelCompleted::ShowNextBtn(int addedIncome) {
     miniGame->Owner()->SetActive(false);
     nextBtn->SetActive(true);
     moneyResult->SetActive(true);
+}
+
+void LevelCompleted::ShowWorldRank() {
+    // Each finished level raises either the level or, for a bonus level, the bonus count by one, and both stay so
+    // while this screen shows: their sum tells one finished level from the next.
+    const int finished = static_cast<int>(
+        std::clamp<std::int64_t>(std::int64_t{I(Data::Level)} + I(Data::BonusLevel), INT_MIN, INT_MAX));
+    if (!rankManager || ReadSaved(kRankedLevel, 0).As<int>() == finished) return A::LS()->NextLevel();
+    // Written in the frame that lowers the rank, so that a restart finds both or neither.
+    WriteSaved(kRankedLevel, 0, finished);
+    Owner()->SetActive(false);
+    rankManager->Owner()->SetActive(true);
+    rankManager->Init();
+    rankManager->Show();
 }
 
 void LevelCompleted::AdjustForHammerUI() {

@@ -15,6 +15,7 @@ class EndOfLevel;
 class FormatTxt;
 class LeaderBoard;
 class MiniGame;
+class RankManager;
 
 /// The level-completed screen with the winnings and the multiplier game.
 class LevelCompleted : public engine::Component {
@@ -33,6 +34,8 @@ public:
     Ref<engine::Text> moneyText;
     Ref<engine::Text> moneyResultTxt;
     Ref<EndOfLevel> endOfLevel;
+    /// The world-rank screen, hidden each time this screen fills; may be empty.
+    Ref<RankManager> rankManager;
     Ref<engine::Object> hammerTxtGo;
     bool adjustedForHammerUI = false;
     Ref<MiniGame> miniGame;
@@ -48,6 +51,13 @@ public:
     void MoneyMultiplierRV();
     /// By the advert manager once the winnings video has paid `addedIncome`.
     void ShowNextBtn(int addedIncome);
+    /// Bound to the ways on: hides this screen and opens the world rank, which lowers the rank, once per finished level
+    /// even across a restart. Without a rank screen, or once the level has been ranked, straight to the next plot.
+    void ShowWorldRank();
+
+    /// Saved: the finished level that the world rank counted last, as the saved level plus the bonus count (0 for
+    /// none).
+    static constexpr const char* kRankedLevel = "RankedLevel";
 
 private:
     /// Once per screen: the hammer variant of the city map moves the layout down to make room for the hammer line.
