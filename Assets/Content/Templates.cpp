@@ -10,6 +10,7 @@
 #include "Content/Production/Machines.h"
 #include "Content/Production/Pieces.h"
 #include "Content/Production/SalePoints.h"
+#include "Content/UI/NameTags.h"
 #include "Engine/Scene/Scene.h"
 
 namespace content {
@@ -25,6 +26,7 @@ void RegisterTemplates() {
     Environment::Register();
     Buildings::Register();
     Demolition::Register();
+    NameTags::Register();
 }
 
 }  // namespace content

@@ -131,7 +131,7 @@ TEST_F(DeclarationsTest, TheEconomyAndLayoutDefaultsAreTheRulesValues) {
     EXPECT_THAT(spawner->bonusLevelTypes, testing::ElementsAre(HouseType::BigBen, HouseType::Pisa, HouseType::Eiffel));
     EXPECT_EQ(spawner->CountBonusLevelTypes(), 3);
     EXPECT_THAT(record.buildingProgresses, testing::ElementsAre(0, 0));
-    EXPECT_EQ(controller->botCols.size(), 18u);
+    EXPECT_EQ(controller->botCols.size(), 19u);
     EXPECT_THAT(controller->playerCol, Near(Color::FromBytes(244, 67, 54)));
     EXPECT_TRUE(GameController::IsAutoCollect);
 }

@@ -3,13 +3,10 @@
 #include "Content/Figures/Figure.h"
 #include "Content/Figures/FigureAnimations.h"
 #include "Content/Figures/Skins.h"
-#include "Content/Scenes/MainScene.h"
 #include "Content/Theme/Palette.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Scene/Scene.h"
-#include "Engine/UI/TextMesh.h"
-#include "Main/screens/Follow.h"
 #include "Main/screens/SkinController.h"
 
 namespace content {
@@ -64,22 +61,10 @@ void Characters::Worker(Ref<Object> root) {
                   FigureAnimations::Worker());
 }
 
-void Characters::FollowName(Ref<Object> root) {
-    root->Add<Follow>();
-    const Ref<Object> name = root->AddChild("Name", {0, kNameHeight, 0});
-    name->SetLocalEulerAngles({MainScene::kCameraPitch, 0, 0});
-    const Ref<TextMesh> text = name->Add<TextMesh>();
-    text->size = 0.55f;
-    text->color = kWhite;
-    text->outlineColor = palette::kInk;
-    text->outlineWidth = 0.05f;
-}
-
 void Characters::Register() {
     Templates::Register("Main/Player", Player);
     Templates::Register("Main/Bot", Buyer);
     Templates::Register("Main/Worker", Worker);
-    Templates::Register("Main/FollowName", FollowName);
 }
 
 }  // namespace content

@@ -18,11 +18,6 @@ public:
     /// A machine's worker, with the worker's controller, its figure at (0, 0).
     static void Worker(engine::Ref<engine::Object> root);
 
-    /// A character's name, following it over the ground: the root carries the `Follow`, child 0 the 3D text, as
-    /// high as a hat and tilted to face the camera.
-    static void FollowName(engine::Ref<engine::Object> root);
-    static constexpr float kNameHeight = 2.7f;
-
     static void Register();
 };
 

@@ -59,6 +59,7 @@ PlayerParts AddPlayer(SceneBuilder& scene, Ref<Sell> sell) {
     const Ref<Object> character = rig->ChildAt(0);
     const Ref<Inventory> stack = character->ChildAt(1)->Add<Inventory>();
     const Ref<Player> player = character->Add<Player>();
+    player->data.isPlayer = true;
     player->inventory = stack;
     player->inventory1 = stack->Owner();
     player->inventory2 = character->ChildAt(2);

@@ -146,8 +146,14 @@ TEST_F(CarriersTest, HiredCarriersAloneFinishEveryHouseOfThePlot) {
     TapHire();
     TapHire();
     PlayerObject()->SetPosition(A::LS()->Shop->Position() + Vector3{0, 0, -3});
-    const auto finished = [] {
-        return std::ranges::all_of(A::LS()->houses, [](const Ref<House>& house) { return house->IsFinished(); });
+    // The player stands aside until a house is finished; its sale then walks the player across the plot, where a
+    // machine's zone may hand it pieces.
+    int carriedBeforeASale = 0;
+    const auto finished = [&] {
+        const auto done = [](const Ref<House>& house) { return house->IsFinished(); };
+        if (std::ranges::none_of(A::LS()->houses, done))
+            carriedBeforeASale = std::max(carriedBeforeASale, A::Player()->inventory->size);
+        return std::ranges::all_of(A::LS()->houses, done);
     };
     // Each trip brings at most nine pieces from a machine's zone to the carrier's house.
     ASSERT_TRUE(host.StepUntil(finished, 60 * 300));
@@ -155,7 +161,7 @@ TEST_F(CarriersTest, HiredCarriersAloneFinishEveryHouseOfThePlot) {
         EXPECT_LE(carrier->inventory->size, Carrier::kLoad + 1);
         EXPECT_FALSE(carrier->RVCarrier);
     }
-    EXPECT_EQ(A::Player()->inventory->size, 0);
+    EXPECT_EQ(carriedBeforeASale, 0);
 }
 
 TEST_F(CarriersTest, FourHiredCarriersAloneFinishAFiveHousePlotAndEachHouseIsSoldOnce) {

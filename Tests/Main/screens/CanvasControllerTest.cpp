@@ -169,7 +169,7 @@ TEST_F(CanvasControllerTest, AResultScreenFollowsItsWaitAndReplacesTheHud) {
     cc->gameOverUnCompleted = uncompleted;
     host.Step();
     cc->ShowHud();
-    cc->GameOver(0.5f, 42, 50, 3, true);
+    cc->GameOver(0.5f, 42, 50, 3, {}, true);
     host.StepSeconds(0.4f);
     EXPECT_FALSE(complete->Owner()->IsActiveSelf());
     EXPECT_TRUE(hud->IsActiveSelf());

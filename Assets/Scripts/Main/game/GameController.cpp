@@ -3,6 +3,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
@@ -11,6 +12,7 @@
 #include "Main/game/LevelSpawner.h"
 #include "Main/game/Player.h"
 #include "Main/screens/CanvasController.h"
+#include "Main/screens/LeaderBoardData.h"
 #include "Main/services/ABTestManager.h"
 #include "Main/services/AdManager.h"
 #include "Main/services/IAReviewManager.h"
@@ -257,8 +259,11 @@ void GameController::OnPlayStarted() {
     if (sdk::Publisher::Exists()) sdk::Publisher::Current().LevelStarted(level);
 }
 
-void GameController::GameOver(bool isComplete) {
+void GameController::GameOver(bool isComplete) { GameOver(isComplete, LeaderBoardData::GetDatas()); }
+
+void GameController::GameOver(bool isComplete, std::vector<LeaderBoardData> datas) {
     if (!IsPlaying()) return;
+    LeaderBoardData::RemoveNames();
     State = GameState::GameOver;
     Set(Data::IsWin, false);
     Set(Data::Score, 0.0f);
@@ -266,11 +271,11 @@ void GameController::GameOver(bool isComplete) {
     if (F(Data::Best) < Score) {
         Set(Data::Best, Score);
         if (isNewBest) {
-            cc->NewBest(gameOverWaitTime, Score, Level);
+            cc->NewBest(gameOverWaitTime, Score, Level, std::move(datas));
             return;
         }
     }
-    cc->GameOver(gameOverWaitTime, Score, F(Data::Best), Level, isComplete);
+    cc->GameOver(gameOverWaitTime, Score, F(Data::Best), Level, std::move(datas), isComplete);
 }
 
 void GameController::LevelCompleted() {

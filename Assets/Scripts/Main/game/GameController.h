@@ -19,6 +19,7 @@
 
 class AdManager;
 class AudioManager;
+struct LeaderBoardData;
 
 /// The manager that owns the running game: its state, the defaults of the saved keys and the city-map progress.
 class GameController : public Singleton<GameController> {
@@ -120,7 +121,8 @@ public:
                                        engine::Color::FromBytes(205, 220, 57),  engine::Color::FromBytes(255, 235, 59),
                                        engine::Color::FromBytes(255, 193, 7),   engine::Color::FromBytes(255, 152, 0),
                                        engine::Color::FromBytes(255, 87, 34),   engine::Color::FromBytes(121, 85, 72),
-                                       engine::Color::FromBytes(158, 158, 158), engine::Color::FromBytes(96, 125, 139)};
+                                       engine::Color::FromBytes(158, 158, 158), engine::Color::FromBytes(96, 125, 139),
+                                       engine::Color::FromBytes(0, 230, 118)};
     std::string companyName = "Marrowind";
     std::string companyWebSite = "marrowind.example";
     std::string productName = "Game Name";
@@ -146,8 +148,11 @@ public:
     void Play();
     /// Sends the level-started notice, once per level.
     void OnPlayStarted();
-    /// The game-over flow; nothing unless playing. `isComplete` picks the completed game-over screen.
+    /// The game-over flow with every character's current ranking record.
     void GameOver(bool isComplete);
+    /// Nothing unless playing. Clears the characters' names, and shows `datas` on the new-best or game-over screen;
+    /// `isComplete` picks the completed game-over screen.
+    void GameOver(bool isComplete, std::vector<LeaderBoardData> datas);
     /// Starts `LevelCompletedCor`, unless a completion is already waiting or running; through `A::LevelCompleted()`.
     void LevelCompleted();
     /// The level-completed flow, not started. It waits while the game is not playing (paused, say): the level is

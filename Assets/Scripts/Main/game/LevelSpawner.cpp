@@ -33,6 +33,7 @@
 #include "Main/production/Sell.h"
 #include "Main/production/SerializedDataManager.h"
 #include "Main/screens/CanvasController.h"
+#include "Main/screens/LeaderBoardData.h"
 #include "Main/screens/LevelCompleted.h"
 #include "Main/screens/PlayerUpgradeUI.h"
 #include "Main/services/ABTestManager.h"
@@ -84,6 +85,7 @@ void LevelSpawner::Init() {
     SetHouse();
     InitHouse(true);
     SetDemolishLevel();
+    LeaderBoardData::SetDatas();
 }
 
 void LevelSpawner::SelectLevelData() {

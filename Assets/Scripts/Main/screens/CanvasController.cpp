@@ -13,6 +13,7 @@
 #include "Main/screens/FormatTxt.h"
 #include "Main/screens/GameOver.h"
 #include "Main/screens/HudTime.h"
+#include "Main/screens/LeaderBoard.h"
 #include "Main/screens/LevelBar.h"
 #include "Main/screens/LevelCompleted.h"
 #include "Main/screens/LoadingScreen.h"
@@ -53,7 +54,9 @@ void CanvasController::OnStart() {
 
 void CanvasController::OnFrame() {
     TutorialStep();
-    if (!IsPlaying() || !hudTime) return;
+    if (!IsPlaying()) return;
+    if (hudLeaderBoard) HudLeaderBoard(LeaderBoardData::GetDatas());
+    if (!hudTime) return;
     time += DT();
     const float remaining = GameController::GameTime - time;
     if (remaining > 0) {
@@ -112,6 +115,9 @@ void CanvasController::HudBest(float best) { FtData(hudBest, best); }
 void CanvasController::HudDiamond(int diamond) { FtData(hudDiamond, diamond); }
 void CanvasController::HudKills(int kills) { FtData(hudKills, kills); }
 void CanvasController::HudLife(int life) { FtData(hudLife, life); }
+void CanvasController::HudLeaderBoard(std::vector<LeaderBoardData> datas) {
+    if (hudLeaderBoard) hudLeaderBoard->Data(std::move(datas));
+}
 void CanvasController::HudTime(float time) {
     if (hudTime) hudTime->Data(time);
 }
@@ -125,11 +131,16 @@ void CanvasController::ShowHud() {
     Show(hud);
 }
 
-void CanvasController::GameOver(float time, float score, float best, int level, bool isComplete) {
-    StartRoutine(GameOverCor(time, score, best, level, isComplete));
+void CanvasController::GameOver(float time, float score, float best, int level, std::vector<LeaderBoardData> datas,
+                                bool isComplete) {
+    StartRoutine(GameOverCor(time, score, best, level, std::move(datas), isComplete));
 }
-void CanvasController::NewBest(float time, float score, int level) { StartRoutine(NewBestCor(time, score, level)); }
-void CanvasController::LevelCompleted(float time, int level) { StartRoutine(LevelCompletedCor(time, level)); }
+void CanvasController::NewBest(float time, float score, int level, std::vector<LeaderBoardData> datas) {
+    StartRoutine(NewBestCor(time, score, level, std::move(datas)));
+}
+void CanvasController::LevelCompleted(float time, int level, std::optional<std::vector<LeaderBoardData>> datas) {
+    StartRoutine(LevelCompletedCor(time, level, std::move(datas)));
+}
 void CanvasController::Pause(float time) { StartRoutine(PauseCor(time)); }
 void CanvasController::Resume(float time) { StartRoutine(ResumeCor(time)); }
 void CanvasController::Replay(float time) { StartRoutine(ReplayCor(time)); }
@@ -143,6 +154,7 @@ engine::Routine CanvasController::ReplayCor(float time) {
 void CanvasController::Play() {
     if (playerNameInp) GameController::PlayerName = playerNameInp->GetText();
     Set(Data::PlayerName, GameController::PlayerName);
+    LeaderBoardData::SetPlayerData(GameController::PlayerName);
     A::GC()->Play();
 }
 
@@ -228,29 +240,31 @@ void CanvasController::ReadPlayerName() {
     playerNameInp->SetTextWithoutNotify(GameController::PlayerName);
 }
 
-engine::Routine CanvasController::GameOverCor(float time, float score, float best, int level, bool isComplete) {
+engine::Routine CanvasController::GameOverCor(float time, float score, float best, int level,
+                                              std::vector<LeaderBoardData> datas, bool isComplete) {
     co_await engine::Seconds{time};
     const Ref<::GameOver> screen = isComplete ? gameOverComplete : gameOverUnCompleted;
     if (!screen) co_return;
     Hide(hud);
     Show(screen);
-    screen->Data(score, best, level);
+    screen->Data(score, best, level, std::move(datas));
 }
 
-engine::Routine CanvasController::NewBestCor(float time, float score, int level) {
+engine::Routine CanvasController::NewBestCor(float time, float score, int level, std::vector<LeaderBoardData> datas) {
     co_await engine::Seconds{time};
     if (!newBest) co_return;
     Hide(hud);
     Show(newBest);
-    newBest->Data(score, level);
+    newBest->Data(score, level, std::move(datas));
 }
 
-engine::Routine CanvasController::LevelCompletedCor(float time, int level) {
+engine::Routine CanvasController::LevelCompletedCor(float time, int level,
+                                                    std::optional<std::vector<LeaderBoardData>> datas) {
     co_await engine::Seconds{time};
     if (!levelCompleted) co_return;
     Hide(hud);
     Show(levelCompleted);
-    levelCompleted->Data(level);
+    levelCompleted->Data(level, std::move(datas));
 }
 
 engine::Routine CanvasController::PauseCor(float time) {

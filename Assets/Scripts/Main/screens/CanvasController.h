@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "Main/screens/LeaderBoardData.h"
 #include "Other/Tools/Singleton.h"
 
 namespace engine {
@@ -13,6 +16,7 @@ class EndOfLevel;
 class FormatTxt;
 class GameOver;
 class HudTime;
+class LeaderBoard;
 class LevelBar;
 class LevelCompleted;
 class NewBest;
@@ -42,6 +46,8 @@ public:
     Ref<FormatTxt> hudCoin;
     Ref<FormatTxt> hudLife;
     Ref<LevelBar> hudLevelBar;
+    /// The HUD ranking board, refilled every frame of play; may be empty.
+    Ref<LeaderBoard> hudLeaderBoard;
     /// The player upgrade drawer; may be empty.
     Ref<PlayerUpgradeUI> playerUpgradeUI;
     /// The hammer counter.
@@ -83,16 +89,18 @@ public:
     void HudDiamond(int diamond);
     void HudKills(int kills);
     void HudLife(int life);
+    void HudLeaderBoard(std::vector<LeaderBoardData> datas);
     /// Seconds, shown as minutes and seconds.
     void HudTime(float time);
     /// `progressScore` and `progressBest` in 0..1.
     void HudLevelBar(int level, float progressScore, float progressBest, std::string progressText, int stage);
     void ShowHud();
     /// Shows the game-over screen after `time` seconds.
-    void GameOver(float time, float score, float best, int level, bool isComplete);
-    void NewBest(float time, float score, int level);
-    /// Shows the level-completed screen for the finished `level` after `time` seconds.
-    void LevelCompleted(float time, int level);
+    void GameOver(float time, float score, float best, int level, std::vector<LeaderBoardData> datas, bool isComplete);
+    void NewBest(float time, float score, int level, std::vector<LeaderBoardData> datas);
+    /// Shows the level-completed screen for the finished `level` after `time` seconds; its board, when it has one,
+    /// shows `datas` when given.
+    void LevelCompleted(float time, int level, std::optional<std::vector<LeaderBoardData>> datas = std::nullopt);
     /// Time scale 0 and state `Pause` after `time` seconds; a pause while paused keeps the state it replaced.
     void Pause(float time);
     /// Restores the state remembered by pause after `time` seconds, at time scale 1.
@@ -101,7 +109,7 @@ public:
     /// the controller.
     engine::Routine ReplayCor(float time);
     void Replay(float time);
-    /// Stores the typed player name and starts play.
+    /// Stores the typed player name, gives it to the player's ranking record and starts play.
     void Play();
     /// A boost countdown of `time` seconds on HUD boost button `index`: 1 infinite stack, 2 and 4 speed, 3 production.
     /// The button's offer shows it on its countdown text and stays unclickable until it ends; a button without an offer
@@ -128,9 +136,10 @@ private:
     /// Whole numbers keep every digit, which a float would not above 2^24.
     void FtData(Ref<FormatTxt> widget, int data);
     void ReadPlayerName();
-    engine::Routine GameOverCor(float time, float score, float best, int level, bool isComplete);
-    engine::Routine NewBestCor(float time, float score, int level);
-    engine::Routine LevelCompletedCor(float time, int level);
+    engine::Routine GameOverCor(float time, float score, float best, int level, std::vector<LeaderBoardData> datas,
+                                bool isComplete);
+    engine::Routine NewBestCor(float time, float score, int level, std::vector<LeaderBoardData> datas);
+    engine::Routine LevelCompletedCor(float time, int level, std::optional<std::vector<LeaderBoardData>> datas);
     engine::Routine PauseCor(float time);
     engine::Routine ResumeCor(float time);
     /// Shows the time left on `timerText` each frame; at the end, or once reset, the boost's length in minutes.

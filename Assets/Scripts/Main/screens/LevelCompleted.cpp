@@ -12,6 +12,7 @@
 #include "Main/game/LevelSpawner.h"
 #include "Main/game/MiniGame.h"
 #include "Main/screens/FormatTxt.h"
+#include "Main/screens/LeaderBoard.h"
 #include "Main/screens/RankManager.h"
 #include "Main/services/ABTestManager.h"
 #include "Main/services/AdManager.h"
@@ -36,8 +37,9 @@ void MoveAnchoredY(const Ref<engine::Object>& object, float dy) {
 
 void LevelCompleted::OnEnable() { AdjustForHammerUI(); }
 
-void LevelCompleted::Data(int level) {
+void LevelCompleted::Data(int level, std::optional<std::vector<LeaderBoardData>> datas) {
     if (this->level) this->level->Data(level);
+    if (leaderBoard && datas) leaderBoard->Data(std::move(*datas));
     if (time > 0) A::Replay(time);
     nextBtn->SetActive(false);
     moneyResult->SetActive(false);

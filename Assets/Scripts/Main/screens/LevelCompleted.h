@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "Engine/Scene/Object.h"
+#include "Main/screens/LeaderBoardData.h"
 #include "Other/Tools/A.h"
 
 namespace engine {
@@ -9,6 +13,7 @@ class Text;
 
 class EndOfLevel;
 class FormatTxt;
+class LeaderBoard;
 class MiniGame;
 class RankManager;
 
@@ -16,6 +21,8 @@ class RankManager;
 class LevelCompleted : public engine::Component {
 public:
     Ref<FormatTxt> level;
+    /// A ranking board; may be empty.
+    Ref<LeaderBoard> leaderBoard;
     /// Seconds before an automatic replay; 0 or less turns it off.
     float time = 1;
     Ref<engine::Object> nextBtn;
@@ -37,8 +44,9 @@ public:
     void OnEnable() override;
 
     /// Fills the screen for the finished `level` and puts it in its offer state: mini game running, next button and
-    /// result hidden, no-thanks button after 2 s. By the screen controller once the screen shows.
-    void Data(int level);
+    /// result hidden, no-thanks button after 2 s. By the screen controller once the screen shows. The board shows
+    /// `datas` when both are there.
+    void Data(int level, std::optional<std::vector<LeaderBoardData>> datas = std::nullopt);
     /// Bound to the multiplier video button: stops the bar and asks for the winnings video at its multiplier.
     void MoneyMultiplierRV();
     /// By the advert manager once the winnings video has paid `addedIncome`.

@@ -2,6 +2,6 @@
 
 #include "Main/screens/FormatTxt.h"
 
-void NewBest::Data(float score, int /*level*/) {
+void NewBest::Data(float score, int /*level*/, const std::vector<LeaderBoardData>& /*datas*/) {
     if (this->score) this->score->Data(score);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "Main/screens/LeaderBoardData.h"
 #include "Other/Tools/MB.h"
 
 class FormatTxt;
@@ -9,5 +12,6 @@ class NewBest : public MB {
 public:
     Ref<FormatTxt> score;
 
-    void Data(float score, int level);
+    /// Only the score is shown.
+    void Data(float score, int level, const std::vector<LeaderBoardData>& datas);
 };
