@@ -10,6 +10,7 @@
 
 #include "Content/Figures/Figure.h"
 #include "Content/Figures/FigureAnimations.h"
+#include "Content/Houses/HouseModels.h"
 #include "Content/Houses/Shops.h"
 #include "Content/Parts/Shapes.h"
 #include "Content/Plot/Environment.h"
@@ -43,9 +44,14 @@ using namespace engine;
 namespace {
 
 /// The camera looks down this steeply, from this far, so that an orthographic view of `kZoomFrom` shows the town.
-constexpr float kPitch = 50;
+constexpr float kPitch = 40;
 constexpr float kCameraDistance = 90;
 constexpr float kPanelScale = 0.024f;
+constexpr float kFigureScale = 1.5f;
+constexpr float kShopScale = 1.25f;
+constexpr float kTreeScale = 1.4f;
+/// What the camera looks at, from the town's middle: the rows of the shops that can be built.
+constexpr Vector3 kLookAt{0, 0, 12};
 
 struct Street {
     float x, z, width, depth;
@@ -105,6 +111,8 @@ void Citizen(Ref<Object> root) {
     const Ref<MetaMapBot> bot = root->Add<MetaMapBot>();
     bot->agent = agent;
     bot->cosmeticsParent = root->AddChild("Looks");
+    // Somewhat larger than life, so that they read from the map's height.
+    bot->cosmeticsParent->SetLocalScale({kFigureScale, kFigureScale, kFigureScale});
     int index = 0;
     for (const Outfit& outfit : kOutfits) {
         const Ref<Object> look =
@@ -117,8 +125,8 @@ void Citizen(Ref<Object> root) {
 /// A gold coin that rises and spins over the shop it was earned at.
 void CoinUp(Ref<Object> root) {
     const Ref<Object> coin = root->AddChild("Coin");
-    Shapes::Add(coin, "Disc", Shapes::Column(), palette::kHelmet, {}, {1.4f, 0.22f, 1.4f}, {90, 0, 0});
-    Shapes::Add(coin, "Mark", Shapes::Cube(), palette::kWoodDark, {0, 0, -0.12f}, {0.22f, 0.8f, 0.04f});
+    Shapes::Add(coin, "Disc", Shapes::Column(), palette::kHelmet, {}, {2.4f, 0.3f, 2.4f}, {90, 0, 0});
+    Shapes::Add(coin, "Mark", Shapes::Cube(), palette::kWoodDark, {0, 0, -0.16f}, {0.36f, 1.4f, 0.06f});
     auto clip = std::make_shared<AnimationClip>("Rise", 1.6f, false);
     clip->Move("Coin", {{0, {0, 0, 0}}, {0.4f, {0, 1.6f, 0}}, {1.6f, {0, 3.2f, 0}}})
         .Rotate("Coin", {{0, {0, 0, 0}}, {1.6f, {0, 720, 0}}});
@@ -145,25 +153,34 @@ void Streets(Ref<Object> town) {
     streets->Add<NavMeshPiece>()->data = StreetWalk();
 }
 
+void Plant(Ref<Object> tree, Ref<Object> parent, Vector3 at) {
+    const Ref<Object> copy = Copy(tree, parent);
+    copy->SetLocalPosition(at);
+    copy->SetLocalScale({kTreeScale, kTreeScale, kTreeScale});
+}
+
 void Trees(Ref<Object> town) {
     const Ref<Object> trees = town->AddChild("Trees");
     const Ref<Object> tree = Templates::Load(Environment::kTreePath);
     // Along the avenue, between the crossings.
     for (const float z : {-46.0f, -34.0f, -26.0f, -14.0f, -6.0f, 6.0f, 14.0f, 26.0f, 34.0f, 46.0f})
-        for (const float x : {-3.6f, 3.6f}) Copy(tree, trees)->SetLocalPosition({x, 0, z});
+        for (const float x : {-3.6f, 3.6f}) Plant(tree, trees, {x, 0, z});
     // At the town's edges.
     for (const float z : {-34.0f, -14.0f, 6.0f, 26.0f, 46.0f})
-        for (const float x : {-19.0f, 19.0f}) Copy(tree, trees)->SetLocalPosition({x, 0, z});
+        for (const float x : {-19.0f, 19.0f}) Plant(tree, trees, {x, 0, z});
 }
 
 /// A fenced lot, with a lock over it while no shop stands there.
 void Lot(Ref<Object> slot, bool locked) {
     const Ref<Object> lot = slot->AddChild("Lot");
-    Shapes::Add(lot, "Ground", Shapes::Tile(), palette::kSoil, {0, 0.01f, 0}, {11, 1, 12});
+    Shapes::Add(lot, "Ground", Shapes::Tile(), locked ? palette::kGrassDark : palette::kSoil, {0, 0.01f, 0},
+                {11, 1, 12});
     for (const float x : {-5.5f, 5.5f}) Shapes::Stand(lot, "Fence", palette::kFence, {x, 0, 0}, {0.15f, 0.7f, 12});
     Shapes::Stand(lot, "Fence", palette::kFence, {0, 0, 6}, {11, 0.7f, 0.15f});
     if (!locked) return;
-    const Ref<Object> sign = Theme::WorldCanvas(lot, "Sign", {260, 260}, {0, 2.5f, 0}, kPanelScale);
+    for (const Vector3 at : {Vector3{-3.2f, 0, 3.2f}, Vector3{3.4f, 0, -2.6f}})
+        Plant(Templates::Load(Environment::kTreePath), lot, at);
+    const Ref<Object> sign = Theme::WorldCanvas(lot, "Sign", {200, 200}, {0, 1.5f, 0}, kPanelScale);
     sign->SetLocalEulerAngles({kPitch, 0, 0});
     Theme::Raised(Theme::Fill(sign, "Back")->Owner(), Palette::kGrey, Palette::kGreyShade, 10, 60)->raycastTarget =
         false;
@@ -172,10 +189,10 @@ void Lot(Ref<Object> slot, bool locked) {
 
 /// The ready marker: a yellow arrow bobbing over the shop.
 void ReadyMarker(Ref<Object> slot) {
-    const Ref<Object> marker = slot->AddChild("Ready", {0, 11, 0});
+    const Ref<Object> marker = slot->AddChild("Ready", {0, 2.5f, 1.5f});
     const Ref<Object> arrow = marker->AddChild("Arrow");
-    Shapes::Add(arrow, "Head", Shapes::Cone(), palette::kHelmet, {0, 0, 0}, {1.8f, 1.6f, 1.8f}, {180, 0, 0});
-    Shapes::Add(arrow, "Shaft", Shapes::Block(), palette::kHelmet, {0, 1.4f, 0}, {0.7f, 1.4f, 0.7f});
+    Shapes::Add(arrow, "Head", Shapes::Cone(), palette::kHelmet, {0, 0, 0}, {3.2f, 2.6f, 3.2f}, {180, 0, 0});
+    Shapes::Add(arrow, "Shaft", Shapes::Block(), palette::kHelmet, {0, 2.4f, 0}, {1.3f, 2.4f, 1.3f});
     auto clip = std::make_shared<AnimationClip>("Bob", 1.0f, true);
     clip->Move("Arrow", {{0, {0, 0, 0}}, {0.5f, {0, 0.8f, 0}}, {1, {0, 0, 0}}});
     auto controller = std::make_shared<AnimatorController>();
@@ -234,7 +251,11 @@ void Shop(Ref<Object> slots, int shop, Ref<Camera> camera, Ref<Object> offer) {
     manager->coinUpPf = Templates::Load(CityMapScene::kCoinUpPath);
     ShopPanel(slot, shop, manager);
     const Ref<Object> built = Shops::Finished(slot, shop);
-    built->SetLocalPosition({0, 0.05f, 0});
+    built->SetLocalPosition({0, 0.05f, 0.6f});
+    // Within what pops in, which ends at scale 1.
+    const Ref<Object> house = built->ChildAt(0);
+    house->SetLocalScale({kShopScale, kShopScale, kShopScale});
+    house->SetLocalPosition(house->LocalPosition() * kShopScale);
     built->SetActive(false);
     Lot(slot, false);
     ReadyMarker(slot);
@@ -244,7 +265,7 @@ void Shop(Ref<Object> slots, int shop, Ref<Camera> camera, Ref<Object> offer) {
 Ref<Object> HammerOffer(SceneBuilder& scene) {
     const Ref<Object> canvas = Theme::ScreenCanvas(scene.Add("Map offers"), "Canvas", 1);
     const Theme::ButtonParts offer =
-        Theme::Button(canvas, "Hammers", {0, 0.5f}, {40, -200}, {220, 170}, Theme::Tone::Orange, "+2", Glyphs::kHammer);
+        Theme::Button(canvas, "Hammers", {0, 1}, {36, -50}, {220, 150}, Theme::Tone::Orange, "+2", Glyphs::kHammer);
     const Ref<Object> badge = Theme::Pin(offer.root, "Video", {1, 1}, {14, 14}, {64, 64})->Owner();
     Theme::Raised(badge, kWhite, Palette::kGreyShade, 4, 32)->raycastTarget = false;
     Theme::Icon(badge, Glyphs::kVideo, 32, Palette::kRed)->outlineWidth = 0;
@@ -268,8 +289,9 @@ void CityMapScene::Build(SceneBuilder& scene) {
     Trees(town);
 
     const float pitch = kPitch * std::numbers::pi_v<float> / 180;
-    const Ref<Object> eye = scene.Add(
-        "Map camera", kOrigin + Vector3{0, kCameraDistance * std::sin(pitch), -kCameraDistance * std::cos(pitch)});
+    const Ref<Object> eye =
+        scene.Add("Map camera", kOrigin + kLookAt +
+                                    Vector3{0, kCameraDistance * std::sin(pitch), -kCameraDistance * std::cos(pitch)});
     eye->tag = "MainCamera";
     eye->SetLocalEulerAngles({kPitch, 0, 0});
     const Ref<Camera> camera = eye->Add<Camera>();

@@ -11,6 +11,7 @@
 #include "Main/game/GameController.h"
 #include "Main/screens/BottomUI.h"
 #include "Main/screens/CanvasController.h"
+#include "Main/screens/LevelBar.h"
 #include "Main/screens/PlayerUpgradeUI.h"
 #include "Main/services/ABTestManager.h"
 #include "Main/services/AdManager.h"
@@ -76,7 +77,7 @@ void NewMeta::LoadScene() {
     GameController::EnterPause();
     const Ref<CanvasController> cc = A::CC();
     if (cc->playerUpgradeUI) Hide(cc->playerUpgradeUI->Owner()->Parent());
-    if (cc->RVButtons) Hide(cc->RVButtons);
+    ShowPlotControls(false);
     Hide(Child(go(), kOpenControl));
     Show(Child(go(), kBackControl));
     Hide(Child(go(), kContinueControl));
@@ -95,7 +96,7 @@ void NewMeta::LoadScene1(int level) {
     const Ref<CanvasController> cc = A::CC();
     cc->ShowLoadingScreen(false);
     if (cc->playerUpgradeUI) Show(cc->playerUpgradeUI->Owner()->Parent());
-    if (cc->RVButtons) Show(cc->RVButtons);
+    ShowPlotControls(true);
     if (level == 0) {
         if (engine::Scenes::IsOpen(kScene)) engine::Scenes::Unload(kScene);
         ShowPlot(true);
@@ -106,6 +107,15 @@ void NewMeta::LoadScene1(int level) {
     else
         ChooseShopLevel(level);
     A::Replay(0);
+}
+
+void NewMeta::ShowPlotControls(bool shown) {
+    const Ref<CanvasController> cc = A::CC();
+    // The plot's offers, pause and level bar mean nothing on the map.
+    if (cc->RVButtons) cc->RVButtons->SetActive(shown);
+    if (cc->hudLevelBar) cc->hudLevelBar->Owner()->SetActive(shown);
+    if (cc->hud)
+        if (const Ref<engine::Object> pause = cc->hud->FindChild(kPauseControl)) pause->SetActive(shown);
 }
 
 void NewMeta::ShowPlot(bool shown) {

@@ -41,6 +41,11 @@ public:
     static void SettleShopLevel();
 
 private:
+    /// The HUD's pause button, by name.
+    static constexpr const char* kPauseControl = "Pause";
+
     /// The plot's camera, switched off while the map's camera shows the town.
     void ShowPlot(bool shown);
+    /// The HUD controls that only the plot uses.
+    void ShowPlotControls(bool shown);
 };
