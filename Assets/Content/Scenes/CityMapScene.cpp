@@ -207,7 +207,7 @@ void ShopPanel(Ref<Object> slot, int shop, Ref<MetaHouseManager> manager) {
     const Ref<Object> panel = slot->AddChild("Panel", {0, 8.5f, -1});
     const Ref<Object> hammers = Theme::WorldCanvas(panel, "Hammers", {520, 250}, {}, kPanelScale);
     hammers->SetLocalEulerAngles({kPitch, 0, 0});
-    const Ref<Object> backing = Theme::Fill(hammers, "Back")->Owner();
+    const Ref<Object> backing = Theme::Fill(hammers, "Spend")->Owner();
     const Ref<Image> back = Theme::Raised(backing, Palette::kCream, Palette::kCreamShade, 10, 44);
     const Ref<Button> spend = backing->Add<Button>();
     spend->targetGraphic = back;
@@ -237,7 +237,7 @@ void ShopPanel(Ref<Object> slot, int shop, Ref<MetaHouseManager> manager) {
     const Ref<Object> build = Theme::WorldCanvas(panel, "Build", {420, 150}, {}, kPanelScale);
     build->SetLocalEulerAngles({kPitch, 0, 0});
     const Theme::ButtonParts button =
-        Theme::Button(build, "Button", {0.5f, 0.5f}, {0, 0}, {420, 150}, Theme::Tone::Green, "BUILD", Glyphs::kHammer);
+        Theme::Button(build, "Build", {0.5f, 0.5f}, {0, 0}, {420, 150}, Theme::Tone::Green, "BUILD", Glyphs::kHammer);
     button.button->onClick.Add(Ref<Entity>(manager), [manager, k] { manager->Build(k); });
     build->SetActive(false);
 }
@@ -265,7 +265,7 @@ void Shop(Ref<Object> slots, int shop, Ref<Camera> camera, Ref<Object> offer) {
 Ref<Object> HammerOffer(SceneBuilder& scene) {
     const Ref<Object> canvas = Theme::ScreenCanvas(scene.Add("Map offers"), "Canvas", 1);
     const Theme::ButtonParts offer =
-        Theme::Button(canvas, "Hammers", {0, 1}, {36, -50}, {220, 150}, Theme::Tone::Orange, "+2", Glyphs::kHammer);
+        Theme::Button(canvas, "HammerOffer", {0, 1}, {36, -50}, {220, 150}, Theme::Tone::Orange, "+2", Glyphs::kHammer);
     const Ref<Object> badge = Theme::Pin(offer.root, "Video", {1, 1}, {14, 14}, {64, 64})->Owner();
     Theme::Raised(badge, kWhite, Palette::kGreyShade, 4, 32)->raycastTarget = false;
     Theme::Icon(badge, Glyphs::kVideo, 32, Palette::kRed)->outlineWidth = 0;
@@ -319,7 +319,7 @@ Ref<NewMeta> CityMapScene::AddPlayControls(const HudScreen& hud) {
     const Ref<NewMeta> meta = controls->Add<NewMeta>();
     // In the place of the HUD's own map button, which the controls' first replaces.
     const Theme::ButtonParts open =
-        Theme::Button(controls, "Open", {1, 1}, {-36, -480}, {150, 150}, Theme::Tone::Green, "", Glyphs::kMap);
+        Theme::Button(controls, "CityMap", {1, 1}, {-36, -480}, {150, 150}, Theme::Tone::Green, "", Glyphs::kMap);
     open.button->onClick.Add(meta, &NewMeta::LoadScene);
     hud.cityMap.root->SetActive(false);
     const Theme::ButtonParts back =

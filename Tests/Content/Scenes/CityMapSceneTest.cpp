@@ -207,6 +207,7 @@ TEST_F(CityMapSceneTest, AShopLevelAndThePlotLeftForItKeepTheirOwnValuesThroughK
     EXPECT_EQ(I(Data::MetaHouseLevel), 1);
     EXPECT_EQ(I(Data::Hammer), 2);
     EXPECT_EQ(A::GC()->GetMetaData(1), 3);
+    EXPECT_FALSE(Control(NewMeta::kOpenControl)->IsActive()) << "no other shop is started over this one";
 
     // The shop is finished in an earlier run; on the next start it is bought and the map opens with it popping in.
     for (int type = 0; type <= static_cast<int>(MachineType::Glass2); ++type)

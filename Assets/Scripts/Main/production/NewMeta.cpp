@@ -70,6 +70,8 @@ void NewMeta::OnStart() {
     // Variant 1 opens shops by levels, so the hammer count means nothing there.
     if (variant != 2 && cc->hammerCounterGo) Hide(cc->hammerCounterGo);
     if (variant == 0) Hide(go());
+    // A shop level is finished before another is chosen: its pieces are its own.
+    if (ShopLevel() > 0) Hide(Child(go(), kOpenControl));
 }
 
 void NewMeta::LoadScene() {
@@ -100,6 +102,7 @@ void NewMeta::LoadScene1(int level) {
     if (level == 0) {
         if (engine::Scenes::IsOpen(kScene)) engine::Scenes::Unload(kScene);
         ShowPlot(true);
+        if (ShopLevel() > 0) Hide(Child(go(), kOpenControl));
         return;
     }
     if (level == kFreshPlot)
@@ -125,8 +128,9 @@ void NewMeta::ShowPlot(bool shown) {
 }
 
 void NewMeta::ChooseShopLevel(int shop) {
-    if (Str(Data::MetaPlotKept).empty()) {
-        Set(Data::MetaPlotKept, KeepPlot());
+    if (Str(Data::MetaPlotKept).empty()) Set(Data::MetaPlotKept, KeepPlot());
+    // Another shop's level starts afresh; the plot kept first stays kept.
+    if (ShopLevel() != shop) {
         for (const Data key : kPlotNumbers) Set(key, *DefaultOf(key));
         Set(Data::DemolishedOldBuilding, false);
         Set(Data::MachineDatas, std::string());

@@ -32,7 +32,7 @@ public:
     void LoadScene1(int level);
 
     /// Makes shop `shop` (1 to `kShopLevels`) the next play-scene load's level, keeping the plot's values aside and
-    /// starting the shop level on fresh ones. Repeated for the same shop, it keeps what was kept the first time.
+    /// starting the shop level on fresh ones. The plot is kept once; the same shop again keeps its level's progress.
     static void ChooseShopLevel(int shop);
     /// The saved `MetaHouseLevel` as the game reads it: a value outside 0 to `kShopLevels` is 0.
     static int ShopLevel();
