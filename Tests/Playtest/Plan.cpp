@@ -4,9 +4,11 @@
 #include "Other/Tools/A.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "Content/Production/Machines.h"
+#include "Content/Scenes/CityMapScene.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Button.h"
@@ -24,11 +26,13 @@
 #include "Main/production/Inventory.h"
 #include "Main/production/Machine.h"
 #include "Main/production/MachineSlot.h"
+#include "Main/production/NewMeta.h"
 #include "Main/production/Sell.h"
 #include "Main/screens/CanvasController.h"
 #include "Main/screens/MachineUpgradeUI.h"
 #include "Main/screens/PlayerUpgradeItem.h"
 #include "Main/screens/PlayerUpgradeUI.h"
+#include "Main/services/ABTestManager.h"
 #include "Other/Extentions/ExtensionData.h"
 #include "Other/Extentions/ExtensionGameObject.h"
 #include "Other/Tools/ExtensionTypeCast.h"
@@ -59,6 +63,21 @@ constexpr float kShopPause = 12;
 constexpr float kErrandTime = 25;
 /// How near the spot below a panel the player walks before tapping it.
 constexpr float kPanelReach = 1.2f;
+/// Game seconds on the map that a citizen's first coin may take.
+constexpr float kCoinWait = 60;
+constexpr float kMapLook = 1;
+
+int Variant() { return A::ABTest() ? A::ABTest()->NewMeta : 0; }
+
+bool Bought(int shop) { return A::GC()->GetMetaData(2 * shop - 2) == 1; }
+
+/// The first shop that is neither built nor full of hammers; 0 when there is none.
+int ShopToFill() {
+    for (int shop = 1; shop <= content::CityMapScene::kShops; ++shop)
+        if (!Bought(shop) && A::GC()->GetMetaData(2 * shop - 1) < content::CityMapScene::kHammerCosts[shop - 1])
+            return shop;
+    return 0;
+}
 
 std::map<std::string, int> Carried(const Player& player) {
     std::map<std::string, int> carried;
@@ -180,7 +199,8 @@ Plan::Plan(std::uint64_t seed, bool watchAdverts)
       errandTurn_(std::uniform_int_distribution<int>(0, 2)(random_)) {}
 
 bool Plan::NeedsPicture() const {
-    return IsReady() && (A::LS()->isSaleRunning || errand_ == Errand::Worker || errand_ == Errand::Carrier);
+    return IsReady() && (A::LS()->isSaleRunning || errand_ == Errand::Worker || errand_ == Errand::Carrier ||
+                         engine::Scenes::IsOpen(NewMeta::kScene));
 }
 
 void Plan::StartErrand() {
@@ -301,6 +321,9 @@ Intent Plan::OnScreen(std::initializer_list<std::string_view> names, const engin
 Intent Plan::Next(float frameTime, const engine::View& view) {
     tapPause_ = std::max(0.0f, tapPause_ - frameTime);
     if (!IsReady()) return {.what = "waiting for the game to boot"};
+    if (engine::Scenes::IsOpen(NewMeta::kScene)) return CityMap(frameTime, view);
+    mapOpen_ = false;
+    building_ = false;
     switch (GameController::State) {
         case GameState::Starting: return OnScreen({"Play"}, view, "looking for the play button");
         case GameState::Pause:
@@ -334,6 +357,50 @@ Intent Plan::Next(float frameTime, const engine::View& view) {
         return Sale(view);
     }
     return Play(frameTime, view);
+}
+
+bool Plan::MapWanted() const {
+    if (Variant() == 0 || NewMeta::ShopLevel() > 0) return false;
+    const bool anyBought = Bought(1) || Bought(2) || Bought(3);
+    if (anyBought && !coinSeen_) return true;
+    if (Variant() != 2) return false;
+    const bool ready = std::ranges::any_of(std::array{1, 2, 3}, [](int shop) {
+        return !Bought(shop) && A::GC()->GetMetaData(2 * shop - 1) >= content::CityMapScene::kHammerCosts[shop - 1];
+    });
+    return ready || (I(Data::Hammer) > 0 && I(Data::Hammer) != mapHammers_ && ShopToFill() > 0);
+}
+
+Intent Plan::CityMap(float frameTime, const engine::View& view) {
+    if (!mapOpen_) {
+        mapOpen_ = true;
+        mapCoins_ = I(Data::Coin);
+        mapClock_ = 0;
+        videoTapped_ = false;
+    }
+    mapClock_ += frameTime;
+    // The map is looked at before it is touched: its buttons are where a picture of it shows them.
+    if (tapPause_ > 0 || mapClock_ < kMapLook) return {.what = "looking at the city map"};
+    if (videoTapped_ && (videoWait_ += frameTime) < kVideoWait && !Finger::FindShown("Spend", view))
+        return {.what = "watching the video for hammers"};
+    if (Finger::FindShown("Continue", view)) return OnScreen({"Continue"}, view, "leaving the map for a new plot");
+    // The camera flies to the shop, and the shop level follows.
+    if (building_) return {.what = "waiting for the shop level"};
+    if (Finger::FindShown("Build", view)) {
+        building_ = true;
+        return OnScreen({"Build"}, view, "building a shop");
+    }
+    if (I(Data::Hammer) > 0 && ShopToFill() > 0) return OnScreen({"Spend"}, view, "spending hammers on a shop");
+    if (watchAdverts_ && ShopToFill() > 0 && Finger::FindShown("HammerOffer", view) && !videoTapped_) {
+        videoTapped_ = true, videoWait_ = 0;
+        return OnScreen({"HammerOffer"}, view, "watching a video for hammers");
+    }
+    const bool anyBought = Bought(1) || Bought(2) || Bought(3);
+    if (anyBought && !coinSeen_) {
+        if (I(Data::Coin) <= mapCoins_ && mapClock_ < kCoinWait) return {.what = "waiting for a citizen's coin"};
+        coinSeen_ = true;
+    }
+    mapHammers_ = I(Data::Hammer);
+    return OnScreen({"Back"}, view, "leaving the map for the plot");
 }
 
 Intent Plan::Sale(const engine::View& view) {
@@ -498,6 +565,10 @@ Intent Plan::Play(float frameTime, const engine::View& view) {
     }
     if (errand_ != Errand::None)
         if (std::optional<Intent> step = RunErrand(frameTime, view)) return *std::move(step);
+    if (tapPause_ <= 0 && MapWanted() && Finger::FindShown("CityMap", view)) {
+        task_ = Task::None;
+        return OnScreen({"CityMap"}, view, "opening the city map");
+    }
     if (Done(frameTime)) Choose();
     switch (task_) {
         case Task::Take: return Walk(place_->Position(), place_, "taking " + material_ + " from its machine");

@@ -68,6 +68,12 @@ private:
     /// has gone off.
     std::optional<Intent> Demolish() const;
     Intent Sale(const engine::View& view);
+    /// On the city map: a just-built shop leads on, a ready shop is built, hammers go into the first shop that takes
+    /// them (with adverts, a video brings more when none are left), a citizen's coin is waited for once, and the map
+    /// is left.
+    Intent CityMap(float frameTime, const engine::View& view);
+    /// Whether the map is worth a visit now: new hammers to spend, or a citizen's coin not seen yet.
+    bool MapWanted() const;
     /// A tap on the first of the named buttons that the screen shows, else a wait for one.
     Intent OnScreen(std::initializer_list<std::string_view> names, const engine::View& view, std::string what);
     /// Chooses the next task from what the houses need and what is carried.
@@ -111,6 +117,16 @@ private:
     engine::Ref<engine::Button> errandButton_;
     engine::Ref<engine::Object> errandPlace_;
     bool errandBought_ = false;
+
+    /// The hammers when the map was last left; -1 before the first visit.
+    int mapHammers_ = -1;
+    /// Coins when the map opened, and game seconds on it since.
+    int mapCoins_ = 0;
+    float mapClock_ = 0;
+    bool mapOpen_ = false;
+    bool coinSeen_ = false;
+    /// The build button was tapped on this visit.
+    bool building_ = false;
 };
 
 }  // namespace playtest

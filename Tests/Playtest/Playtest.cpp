@@ -13,6 +13,7 @@
 #include <set>
 
 #include "App/Start/Content.h"
+#include "Content/Scenes/CityMapScene.h"
 #include "Engine/Graphics/DrawList.h"
 #include "Finger.h"
 #include "Host/DataFolderLock.h"
@@ -28,6 +29,7 @@
 #include "Main/production/BotBuy.h"
 #include "Main/production/Inventory.h"
 #include "Main/production/MachineSlot.h"
+#include "Main/production/NewMeta.h"
 #include "Main/production/SerializableData.h"
 #include "Main/production/SerializedDataManager.h"
 #include "Other/Extentions/ExtensionData.h"
@@ -163,6 +165,12 @@ private:
     bool playedBonus_ = false;
     int playedHouses_ = 0;
     bool menuSeen_ = false;
+    /// The city map was open at the last frame, and how often it opened.
+    bool mapSeen_ = false;
+    int mapVisits_ = 0;
+    bool citizenCoin_ = false;
+    /// The shops built at the last frame; empty before the first.
+    std::optional<std::set<int>> shops_;
     bool firstTaken_ = false;
     int lastCarried_ = 0;
     std::optional<Owned> owned_;
@@ -295,6 +303,22 @@ void Playtest::Track() {
         sinceBlast_ = -1;
         Moment("old building falling", "demolition-" + std::to_string(GameController::Level));
     }
+
+    const bool onMap = engine::Scenes::IsOpen(NewMeta::kScene);
+    if (onMap && !mapSeen_) Moment("city map opened", "city-map-" + std::to_string(++mapVisits_));
+    mapSeen_ = onMap;
+    if (onMap && now.coins > progress_.coins && !citizenCoin_) {
+        citizenCoin_ = true;
+        Moment("a citizen earned a coin", "citizen-coin");
+    }
+    std::set<int> shops;
+    for (int shop = 1; shop <= content::CityMapScene::kShops; ++shop)
+        if (A::GC()->GetMetaData(2 * shop - 2) == 1) shops.insert(shop);
+    if (shops_)
+        for (const int shop : shops)
+            if (!shops_->contains(shop))
+                Moment("shop " + std::to_string(shop) + " built", "shop-" + std::to_string(shop));
+    shops_ = shops;
 
     if (now.state == GameState::Starting && !menuSeen_) {
         menuSeen_ = true;

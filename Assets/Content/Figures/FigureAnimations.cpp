@@ -108,6 +108,17 @@ std::shared_ptr<const AnimatorController> FigureAnimations::Walker() {
     return controller;
 }
 
+std::shared_ptr<const AnimatorController> FigureAnimations::Citizen() {
+    static const std::shared_ptr<const AnimatorController> controller = [] {
+        auto citizen = std::make_shared<AnimatorController>();
+        citizen->AddBool("isWalking").AddState("Idle", Idle()).AddState("Walk", Stride("Stroll", 0.7f, 26, 24));
+        citizen->AddTransitionFromAny("Walk").WhenTrue("isWalking").Fade(0.15f);
+        citizen->AddTransitionFromAny("Idle").WhenFalse("isWalking").Fade(0.2f);
+        return citizen;
+    }();
+    return controller;
+}
+
 std::shared_ptr<const AnimatorController> FigureAnimations::Worker() {
     static const std::shared_ptr<const AnimatorController> controller = [] {
         auto worker = std::make_shared<AnimatorController>();

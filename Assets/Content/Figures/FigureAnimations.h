@@ -31,6 +31,8 @@ public:
     /// A machine's worker: "State" (working, resting) and the float "AnimationController", which sets how far
     /// through one stroke of work the figure is (0..1).
     static std::shared_ptr<const engine::AnimatorController> Worker();
+    /// A city-map citizen: it strolls while its flag "isWalking" is on and stands idle otherwise.
+    static std::shared_ptr<const engine::AnimatorController> Citizen();
 };
 
 }  // namespace content

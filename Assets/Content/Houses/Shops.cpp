@@ -248,6 +248,27 @@ void Shops::Assemble() {
     }
 }
 
+std::vector<Color> Shops::MaterialColors() {
+    return {kBurgerWall, kBurgerDark, kBun, kCafeWall, kCafeTrim, kMallWall, kMallTrim};
+}
+
+Ref<Object> Shops::Finished(Ref<Object> parent, int shop) {
+    const std::string folder = kFolders[shop];
+    const Ref<Object> root = parent->AddChild("Built");
+    // Laid out as a house lays it out, then moved back so that the foundation's middle is the origin.
+    const Ref<Object> house = root->AddChild("House", -HouseModels::kCentre);
+    Copy(Templates::Load(folder + "/SUURI"), house)->SetLocalPosition({0, -0.8f, HouseModels::kCentre.z});
+    const Vector3 landing = shop == 2 ? HouseModels::kCentre - kCafeCentre : HouseModels::kCentre - kForwardCentre;
+    const Ref<Object> model = house->AddChild("Model", landing);
+    for (const char* part : {"/1", "/3"})
+        for (const Ref<Object>& group : Templates::Load(folder + part)->Children()) {
+            // The slots alone: the group's build script has nothing to do in a finished shop.
+            const Ref<Object> built = model->AddChild(group->name, group->LocalPosition());
+            for (const Ref<Object>& slot : group->Children()) Copy(slot, built)->SetActive(true);
+        }
+    return root;
+}
+
 void Shops::Register() {
     HouseModels::RegisterFolder(
         kFolders[0], BurgerHouse,

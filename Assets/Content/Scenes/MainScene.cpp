@@ -6,9 +6,11 @@
 #include "Content/Figures/Figure.h"
 #include "Content/Figures/Skins.h"
 #include "Content/Houses/Painting.h"
+#include "Content/Houses/Shops.h"
 #include "Content/Plot/Demolition.h"
 #include "Content/Production/Carriers.h"
 #include "Content/Production/SalePoints.h"
+#include "Content/Scenes/CityMapScene.h"
 #include "Content/Scenes/PlotAssembly.h"
 #include "Content/Sounds/SoundEffects.h"
 #include "Content/Theme/Lighting.h"
@@ -35,8 +37,10 @@
 #include "Main/production/BotSpawner.h"
 #include "Main/production/Inventory.h"
 #include "Main/production/MachineManager.h"
+#include "Main/production/NewMeta.h"
 #include "Main/production/Sell.h"
 #include "Main/production/SerializedDataManager.h"
+#include "Main/screens/CanvasController.h"
 #include "Main/services/AudioManager.h"
 #include "Main/services/IAReviewManager.h"
 
@@ -137,6 +141,7 @@ void MainScene::Build(SceneBuilder& scene) {
         ls->paintableTextures.push_back(Painting::Texture(color));
     }
     ls->paintableMat02 = Painting::FrontMaterial();
+    ls->MetaLevelColor = Shops::MaterialColors();
 
     const Ref<Object> sellPoint = Copy(Templates::Load(SalePoints::kSellPath), ground);
     const Ref<Sell> sell = sellPoint->Add<Sell>();
@@ -169,7 +174,11 @@ void MainScene::Build(SceneBuilder& scene) {
     const ScreenSet screens = AddScreens(scene);
     AddAdverts(scene, screens);
     AddSkinShop(scene, screens.hud.drawers);
+    ls->meta = CityMapScene::AddPlayControls(screens.hud);
+    screens.root->Get<CanvasController>()->metaBtnGo = ls->meta->Owner()->ChildAt(NewMeta::kOpenControl);
 
+    // The saved shop level is settled before anything reads what it shares with the plot.
+    scene.SetRank(ls->meta, kEarly - 1);
     scene.SetRank(audio, kEarly);
     scene.SetRank(camera, kEarly);
     scene.SetRank(player.stack, kEarly);

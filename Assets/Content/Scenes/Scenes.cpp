@@ -5,6 +5,7 @@
 
 #include "Content/Houses/HouseModels.h"
 #include "Content/Scenes/BootScene.h"
+#include "Content/Scenes/CityMapScene.h"
 #include "Content/Scenes/MainScene.h"
 #include "Content/Scenes/PlotAssembly.h"
 #include "Content/Templates.h"
@@ -37,8 +38,10 @@ void RegisterScenes() {
     AssembleHouse();
     HouseModels::Assemble();
     PlotAssembly::AssembleTemplates();
+    CityMapScene::RegisterTemplates();
     engine::Scenes::Register(std::string(BootScene::kName), BootScene::Build);
     engine::Scenes::Register(std::string(MainScene::kName), MainScene::Build);
+    engine::Scenes::Register(CityMapScene::kName, CityMapScene::Build);
 }
 
 }  // namespace content

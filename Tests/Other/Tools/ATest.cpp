@@ -110,9 +110,9 @@ TEST(AEnumTest, ListsMembersAndNamesInValueOrder) {
     EXPECT_THAT(A::EnumStrArr<GameState>(),
                 ElementsAre("Starting", "Playing", "Pause", "LevelCompleted", "GameOver", "Settings", "Shifting"));
     const std::vector<std::string> keys = A::EnumStrArr<Data>();
-    ASSERT_EQ(keys.size(), 50u);
+    ASSERT_EQ(keys.size(), 51u);
     EXPECT_EQ(keys.front(), "IsWin");
-    EXPECT_EQ(keys.back(), "PaidHouses");
+    EXPECT_EQ(keys.back(), "MetaPlotKept");
     EXPECT_EQ(NameOf(MachineType::Brick1_2), "Brick1_2");
     EXPECT_EQ(NameOf(static_cast<Vib>(6)), "");
     EXPECT_EQ(NameOf(static_cast<Vib>(-1)), "");

@@ -11,6 +11,7 @@
 #include "Main/game/EndOfLevel.h"
 #include "Main/game/LevelSpawner.h"
 #include "Main/game/Player.h"
+#include "Main/production/NewMeta.h"
 #include "Main/screens/CanvasController.h"
 #include "Main/screens/LeaderBoardData.h"
 #include "Main/services/ABTestManager.h"
@@ -98,6 +99,7 @@ const std::map<Data, SavedValue> GameController::Datas = {
     {Data::MetaHouseLevel, 0},
     {Data::HammerPoint, 0},
     {Data::PaidHouses, 0},
+    {Data::MetaPlotKept, ""},
 };
 // clang-format on
 
@@ -347,9 +349,9 @@ engine::Routine GameController::LevelCompletedCor() {
         const int points = AddCapped(I(Data::HammerPoint), 1);
         Set(Data::HammerPoint, points);
         engine::Log::Info(points);
-        if (points == 3) Set(Data::MetaHouseLevel, 1);
-        if (points == 6) Set(Data::MetaHouseLevel, 2);
-        if (points == 9) Set(Data::MetaHouseLevel, 3);
+        if (points == 3) NewMeta::ChooseShopLevel(1);
+        if (points == 6) NewMeta::ChooseShopLevel(2);
+        if (points == 9) NewMeta::ChooseShopLevel(3);
     }
     isCompleting_ = false;
 }

@@ -30,6 +30,7 @@
 #include "Main/production/Inventory.h"
 #include "Main/production/MachineManager.h"
 #include "Main/production/MachineSlot.h"
+#include "Main/production/NewMeta.h"
 #include "Main/production/Sell.h"
 #include "Main/production/SerializedDataManager.h"
 #include "Main/screens/CanvasController.h"
@@ -347,6 +348,7 @@ engine::Routine LevelSpawner::MetaHouseCompletion(float time) {
     records->SaveData();
     GameController::isMetaBuildingCompleted = true;
     A::GC()->SaveMetaData(2 * I(Data::MetaHouseLevel) - 2, 1);
+    if (meta) meta->LoadScene();
 }
 
 bool LevelSpawner::OfferPendingSale() {
@@ -475,6 +477,7 @@ void LevelSpawner::NextLevel() {
     if (const Ref<AdManager> ads = A::GC()->adManager;
         ads && !(AB(&ABTestManager::GameChanges) == 4 && I(Data::Level) < 4))
         ads->ShowInterstitialAd(false);
+    if (AB(&ABTestManager::NewMeta) == 2 && I(Data::HammerPoint) == 3 && meta) meta->LoadScene();
     if (AB(&ABTestManager::NewMeta) == 1 && I(Data::MetaHouseLevel) > 0) A::Replay(0);
 
     currentLevelData = GetLevelData();

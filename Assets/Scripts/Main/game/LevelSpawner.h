@@ -19,6 +19,7 @@ class House;
 class HouseManager;
 class MachineDataScriptAble;
 class MachineManager;
+class NewMeta;
 class Player;
 
 /// Chooses the level, lays out each plot (houses, machine pads, sell point, supply truck), checks completion, starts
@@ -144,6 +145,8 @@ public:
     std::vector<engine::Color> MetaLevelColor;
     /// A house is on sale: its buyers are out and the player waits by it. One sale runs at a time.
     bool isSaleRunning = false;
+    /// The play scene's city-map controls; empty where the scene has none.
+    Ref<NewMeta> meta;
     /// Where the walk to the next plot ends: off every house and machine pad of the new plot.
     engine::Vector3 walkGoal;
 

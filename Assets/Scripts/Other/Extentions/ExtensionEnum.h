@@ -291,6 +291,11 @@ inline bool IsPaidHouses(Data a) {
     return a == Data::PaidHouses;
 }
 
+/// Data нь MetaPlotKept байна уу шалгана
+inline bool IsMetaPlotKept(Data a) {
+    return a == Data::MetaPlotKept;
+}
+
 /// MachineType нь Wood байна уу шалгана
 inline bool IsWood(MachineType a) {
     return a == MachineType::Wood;

@@ -1,0 +1,336 @@
+#include "Content/Scenes/CityMapScene.h"
+
+// The game's headers take their link type from the toolkit's access point.
+#include "Other/Tools/A.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "Content/Figures/Figure.h"
+#include "Content/Figures/FigureAnimations.h"
+#include "Content/Houses/HouseModels.h"
+#include "Content/Houses/Shops.h"
+#include "Content/Parts/Shapes.h"
+#include "Content/Plot/Environment.h"
+#include "Content/Theme/Palette.h"
+#include "Content/UI/Glyphs.h"
+#include "Content/UI/HudScreen.h"
+#include "Content/UI/Palette.h"
+#include "Content/UI/Theme.h"
+#include "Engine/Animation/AnimationClip.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/AnimatorController.h"
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Navigation/NavMeshAgent.h"
+#include "Engine/Navigation/NavMeshData.h"
+#include "Engine/Navigation/NavMeshPiece.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
+#include "Main/production/MetaHouseManager.h"
+#include "Main/production/MetaMapBot.h"
+#include "Main/production/MetaMapBotManager.h"
+#include "Main/production/NewMeta.h"
+#include "Main/services/RVButton.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+/// The camera looks down this steeply, from this far, so that an orthographic view of `kZoomFrom` shows the town.
+constexpr float kPitch = 40;
+constexpr float kCameraDistance = 90;
+constexpr float kPanelScale = 0.024f;
+constexpr float kFigureScale = 1.5f;
+constexpr float kShopScale = 1.25f;
+constexpr float kTreeScale = 1.4f;
+/// What the camera looks at, from the town's middle: the rows of the shops that can be built.
+constexpr Vector3 kLookAt{0, 0, 12};
+
+struct Street {
+    float x, z, width, depth;
+};
+
+/// One avenue from bottom to top and the cross streets that the shops front onto.
+constexpr Street kStreets[] = {
+    {0, 0, 5, 104},       {0, -40.5f, 64, 4.5f}, {0, -20.5f, 64, 4.5f},
+    {0, -0.5f, 64, 4.5f}, {0, 19.5f, 64, 4.5f},  {0, 39.5f, 64, 4.5f},
+};
+
+/// The slots' places, in shop order: the three shops first, nearest the view's middle.
+constexpr Vector3 kSlots[CityMapScene::kShopSlots] = {
+    {-9.5f, 0, 10}, {9.5f, 0, 10},   {-9.5f, 0, 30}, {9.5f, 0, 30},  {-9.5f, 0, -10},
+    {9.5f, 0, -10}, {-9.5f, 0, -30}, {9.5f, 0, -30}, {-9.5f, 0, 50}, {9.5f, 0, 50},
+};
+
+constexpr const char* kShopNames[CityMapScene::kShops] = {"BURGERS", "MALL", "COFFEE"};
+
+/// Where citizens appear and rest: corners of the avenue and the ends of the streets in view.
+constexpr Vector3 kSpawnSpots[] = {
+    {0, 0, -30}, {0, 0, -10}, {0, 0, 8}, {0, 0, 28}, {-15, 0, -0.5f}, {15, 0, 19.5f}, {15, 0, -20.5f}, {-15, 0, 39.5f},
+};
+
+/// The citizens' looks: shirt, trousers, sleeves. The last is never drawn, as the looks' last child is left out.
+struct Outfit {
+    Color shirt, trousers;
+};
+constexpr Outfit kOutfits[] = {
+    {palette::kShirtBlue, palette::kTrousers},
+    {palette::kShirtPink, palette::kWoodDark},
+    {palette::kShirtOrange, palette::kTrousers},
+    {palette::kShirtGreen, palette::kWoodDark},
+    {palette::kWhiteTrim, palette::kShirtBlue},
+    {palette::kRoofRed, palette::kTrousers},
+    {palette::kInk, palette::kInk},
+};
+
+const NavMeshDataPtr& StreetWalk() {
+    static const NavMeshDataPtr walk = [] {
+        std::vector<MeshPtr> meshes;
+        std::vector<NavMeshSource> sources;
+        for (const Street& street : kStreets)
+            meshes.push_back(Shapes::Sized(Shapes::Tile(), {street.width, 1, street.depth}, {street.x, 0, street.z}));
+        for (const MeshPtr& mesh : meshes) sources.push_back({.mesh = mesh.get()});
+        return NavMeshData::Bake(sources, {.agentRadius = 0.3f, .cellSize = 0.25f});
+    }();
+    return walk;
+}
+
+void Citizen(Ref<Object> root) {
+    const Ref<NavMeshAgent> agent = root->Add<NavMeshAgent>();
+    agent->speed = 2.6f;
+    agent->acceleration = 12;
+    agent->angularSpeed = 360;
+    agent->radius = 0.35f;
+    const Ref<MetaMapBot> bot = root->Add<MetaMapBot>();
+    bot->agent = agent;
+    bot->cosmeticsParent = root->AddChild("Looks");
+    // Somewhat larger than life, so that they read from the map's height.
+    bot->cosmeticsParent->SetLocalScale({kFigureScale, kFigureScale, kFigureScale});
+    int index = 0;
+    for (const Outfit& outfit : kOutfits) {
+        const Ref<Object> look =
+            Figure::Build(bot->cosmeticsParent, "Look" + std::to_string(index++),
+                          {.shirt = outfit.shirt, .trousers = outfit.trousers}, FigureAnimations::Citizen());
+        look->SetActive(false);
+    }
+}
+
+/// A gold coin that rises and spins over the shop it was earned at.
+void CoinUp(Ref<Object> root) {
+    const Ref<Object> coin = root->AddChild("Coin");
+    Shapes::Add(coin, "Disc", Shapes::Column(), palette::kHelmet, {}, {2.4f, 0.3f, 2.4f}, {90, 0, 0});
+    Shapes::Add(coin, "Mark", Shapes::Cube(), palette::kWoodDark, {0, 0, -0.16f}, {0.36f, 1.4f, 0.06f});
+    auto clip = std::make_shared<AnimationClip>("Rise", 1.6f, false);
+    clip->Move("Coin", {{0, {0, 0, 0}}, {0.4f, {0, 1.6f, 0}}, {1.6f, {0, 3.2f, 0}}})
+        .Rotate("Coin", {{0, {0, 0, 0}}, {1.6f, {0, 720, 0}}});
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Rise", clip);
+    root->Add<Animator>(controller);
+}
+
+void Streets(Ref<Object> town) {
+    const Ref<Object> streets = town->AddChild("Streets");
+    for (const Street& street : kStreets) {
+        Shapes::Add(streets, "Road", Shapes::Tile(), palette::kRoad, {street.x, 0.02f, street.z},
+                    {street.width, 1, street.depth});
+        // A dashed middle line along the street's length.
+        const bool alongZ = street.depth > street.width;
+        const float length = alongZ ? street.depth : street.width;
+        for (float at = -length / 2 + 2; at < length / 2 - 1; at += 4) {
+            const Vector3 centre =
+                alongZ ? Vector3{street.x, 0.03f, street.z + at} : Vector3{street.x + at, 0.03f, street.z};
+            Shapes::Add(streets, "Line", Shapes::Tile(), palette::kRoadLine, centre,
+                        alongZ ? Vector3{0.18f, 1, 1.6f} : Vector3{1.6f, 1, 0.18f});
+        }
+    }
+    streets->Add<NavMeshPiece>()->data = StreetWalk();
+}
+
+void Plant(Ref<Object> tree, Ref<Object> parent, Vector3 at) {
+    const Ref<Object> copy = Copy(tree, parent);
+    copy->SetLocalPosition(at);
+    copy->SetLocalScale({kTreeScale, kTreeScale, kTreeScale});
+}
+
+void Trees(Ref<Object> town) {
+    const Ref<Object> trees = town->AddChild("Trees");
+    const Ref<Object> tree = Templates::Load(Environment::kTreePath);
+    // Along the avenue, between the crossings.
+    for (const float z : {-46.0f, -34.0f, -26.0f, -14.0f, -6.0f, 6.0f, 14.0f, 26.0f, 34.0f, 46.0f})
+        for (const float x : {-3.6f, 3.6f}) Plant(tree, trees, {x, 0, z});
+    // At the town's edges.
+    for (const float z : {-34.0f, -14.0f, 6.0f, 26.0f, 46.0f})
+        for (const float x : {-19.0f, 19.0f}) Plant(tree, trees, {x, 0, z});
+}
+
+/// A fenced lot, with a lock over it while no shop stands there.
+void Lot(Ref<Object> slot, bool locked) {
+    const Ref<Object> lot = slot->AddChild("Lot");
+    Shapes::Add(lot, "Ground", Shapes::Tile(), locked ? palette::kGrassDark : palette::kSoil, {0, 0.01f, 0},
+                {11, 1, 12});
+    for (const float x : {-5.5f, 5.5f}) Shapes::Stand(lot, "Fence", palette::kFence, {x, 0, 0}, {0.15f, 0.7f, 12});
+    Shapes::Stand(lot, "Fence", palette::kFence, {0, 0, 6}, {11, 0.7f, 0.15f});
+    if (!locked) return;
+    for (const Vector3 at : {Vector3{-3.2f, 0, 3.2f}, Vector3{3.4f, 0, -2.6f}})
+        Plant(Templates::Load(Environment::kTreePath), lot, at);
+    const Ref<Object> sign = Theme::WorldCanvas(lot, "Sign", {200, 200}, {0, 1.5f, 0}, kPanelScale);
+    sign->SetLocalEulerAngles({kPitch, 0, 0});
+    Theme::Raised(Theme::Fill(sign, "Back")->Owner(), Palette::kGrey, Palette::kGreyShade, 10, 60)->raycastTarget =
+        false;
+    Theme::Icon(Theme::Fill(sign, "Lock", 30)->Owner(), Glyphs::kShield, 130);
+}
+
+/// The ready marker: a yellow arrow bobbing over the shop.
+void ReadyMarker(Ref<Object> slot) {
+    const Ref<Object> marker = slot->AddChild("Ready", {0, 2.5f, 1.5f});
+    const Ref<Object> arrow = marker->AddChild("Arrow");
+    Shapes::Add(arrow, "Head", Shapes::Cone(), palette::kHelmet, {0, 0, 0}, {3.2f, 2.6f, 3.2f}, {180, 0, 0});
+    Shapes::Add(arrow, "Shaft", Shapes::Block(), palette::kHelmet, {0, 2.4f, 0}, {1.3f, 2.4f, 1.3f});
+    auto clip = std::make_shared<AnimationClip>("Bob", 1.0f, true);
+    clip->Move("Arrow", {{0, {0, 0, 0}}, {0.5f, {0, 0.8f, 0}}, {1, {0, 0, 0}}});
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Bob", clip);
+    marker->Add<Animator>(controller);
+    marker->SetActive(false);
+}
+
+/// The panel over a shop: the hammer panel (backing, bar, bar fill, hammer, "spent/cost", name, a tap sign and the
+/// first shop's hint) and, in its place once enough hammers are in, the build button.
+void ShopPanel(Ref<Object> slot, int shop, Ref<MetaHouseManager> manager) {
+    const Ref<Object> panel = slot->AddChild("Panel", {0, 8.5f, -1});
+    const Ref<Object> hammers = Theme::WorldCanvas(panel, "Hammers", {520, 250}, {}, kPanelScale);
+    hammers->SetLocalEulerAngles({kPitch, 0, 0});
+    const Ref<Object> backing = Theme::Fill(hammers, "Spend")->Owner();
+    const Ref<Image> back = Theme::Raised(backing, Palette::kCream, Palette::kCreamShade, 10, 44);
+    const Ref<Button> spend = backing->Add<Button>();
+    spend->targetGraphic = back;
+    const int k = shop + 1;
+    spend->onClick.Add(Ref<Entity>(manager), [manager, k] { manager->onClick(k); });
+    const Ref<Object> bar = Theme::Pin(hammers, "Bar", {0.5f, 0}, {40, 40}, {340, 60})->Owner();
+    Theme::Rounded(bar, Palette::kGreyShade, 30)->raycastTarget = false;
+    const Ref<Object> fillObject = Theme::Pin(hammers, "Fill", {0.5f, 0}, {40, 40}, {340, 60})->Owner();
+    const Ref<Image> fill = Theme::Rounded(fillObject, Palette::kOrange, 30);
+    fill->type = Image::Type::Filled;
+    fill->fillAmount = 0;
+    fill->raycastTarget = false;
+    const Ref<Object> icon = Theme::Pin(hammers, "Hammer", {0, 0}, {30, 20}, {110, 110})->Owner();
+    Theme::Icon(icon, Glyphs::kHammer, 80, Palette::kOrange)->raycastTarget = false;
+    const Ref<Object> progress = Theme::Pin(hammers, "Progress", {0.5f, 0}, {40, 40}, {340, 60})->Owner();
+    Theme::Label(progress, "0/" + std::to_string(manager->hammerCost), 44)->raycastTarget = false;
+    const Ref<Object> title = Theme::Pin(hammers, "Title", {0.5f, 1}, {0, -24}, {460, 90})->Owner();
+    Theme::Label(title, kShopNames[shop], 60, TextAnchor::MiddleCenter, Palette::kInk)->raycastTarget = false;
+    const Ref<Object> tap = Theme::Pin(hammers, "Tap", {1, 1}, {10, 10}, {80, 80})->Owner();
+    Theme::Raised(tap, Palette::kGreen, Palette::kGreenShade, 5, 40)->raycastTarget = false;
+    Theme::Icon(Theme::Fill(tap, "Icon", 10)->Owner(), Glyphs::kHand, 46)->raycastTarget = false;
+    const Ref<Object> hint = Theme::Pin(hammers, "Hint", {0.5f, 1}, {0, 90}, {560, 80})->Owner();
+    Theme::Raised(hint, Palette::kInk.WithAlpha(0.8f), Palette::kInk, 4, 36)->raycastTarget = false;
+    Theme::Label(Theme::Fill(hint, "Text", 8)->Owner(), "TAP TO SPEND HAMMERS", 38)->raycastTarget = false;
+    hint->SetActive(false);
+
+    const Ref<Object> build = Theme::WorldCanvas(panel, "Build", {420, 150}, {}, kPanelScale);
+    build->SetLocalEulerAngles({kPitch, 0, 0});
+    const Theme::ButtonParts button =
+        Theme::Button(build, "Build", {0.5f, 0.5f}, {0, 0}, {420, 150}, Theme::Tone::Green, "BUILD", Glyphs::kHammer);
+    button.button->onClick.Add(Ref<Entity>(manager), [manager, k] { manager->Build(k); });
+    build->SetActive(false);
+}
+
+void Shop(Ref<Object> slots, int shop, Ref<Camera> camera, Ref<Object> offer) {
+    const Ref<Object> slot = slots->AddChild(kShopNames[shop], kSlots[shop]);
+    const Ref<MetaHouseManager> manager = slot->Add<MetaHouseManager>();
+    manager->hammerCost = CityMapScene::kHammerCosts[shop];
+    manager->camTf = camera;
+    manager->RVButtonTf = offer;
+    manager->coinUpPf = Templates::Load(CityMapScene::kCoinUpPath);
+    ShopPanel(slot, shop, manager);
+    const Ref<Object> built = Shops::Finished(slot, shop);
+    built->SetLocalPosition({0, 0.05f, 0.6f});
+    // Within what pops in, which ends at scale 1.
+    const Ref<Object> house = built->ChildAt(0);
+    house->SetLocalScale({kShopScale, kShopScale, kShopScale});
+    house->SetLocalPosition(house->LocalPosition() * kShopScale);
+    built->SetActive(false);
+    Lot(slot, false);
+    ReadyMarker(slot);
+    manager->visitSpotTf = slot->AddChild("Visit", {0, 0, -9});
+}
+
+Ref<Object> HammerOffer(SceneBuilder& scene) {
+    const Ref<Object> canvas = Theme::ScreenCanvas(scene.Add("Map offers"), "Canvas", 1);
+    const Theme::ButtonParts offer =
+        Theme::Button(canvas, "HammerOffer", {0, 1}, {36, -50}, {220, 150}, Theme::Tone::Orange, "+2", Glyphs::kHammer);
+    const Ref<Object> badge = Theme::Pin(offer.root, "Video", {1, 1}, {14, 14}, {64, 64})->Owner();
+    Theme::Raised(badge, kWhite, Palette::kGreyShade, 4, 32)->raycastTarget = false;
+    Theme::Icon(badge, Glyphs::kVideo, 32, Palette::kRed)->outlineWidth = 0;
+    const Ref<RVButton> video = offer.root->Add<RVButton>();
+    video->type = RVButtonType::Get_Hammers;
+    offer.button->onClick.Add(video, &RVButton::Click);
+    return offer.root;
+}
+
+}  // namespace
+
+void CityMapScene::RegisterTemplates() {
+    Templates::Register(kCitizenPath, Citizen);
+    Templates::Register(kCoinUpPath, CoinUp);
+}
+
+void CityMapScene::Build(SceneBuilder& scene) {
+    const Ref<Object> town = scene.Add("Town", kOrigin);
+    Shapes::Add(town, "Grass", Shapes::Block(), palette::kGrass, {0, -0.3f, 0}, {80, 0.6f, 120});
+    Streets(town);
+    Trees(town);
+
+    const float pitch = kPitch * std::numbers::pi_v<float> / 180;
+    const Ref<Object> eye =
+        scene.Add("Map camera", kOrigin + kLookAt +
+                                    Vector3{0, kCameraDistance * std::sin(pitch), -kCameraDistance * std::cos(pitch)});
+    eye->tag = "MainCamera";
+    eye->SetLocalEulerAngles({kPitch, 0, 0});
+    const Ref<Camera> camera = eye->Add<Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = MetaHouseManager::kZoomFrom;
+    camera->farClipPlane = 250;
+    camera->backgroundColor = palette::kSky;
+
+    const Ref<Object> offer = HammerOffer(scene);
+    const Ref<Object> slots = town->AddChild("Shops");
+    slots->AddChild("Square");
+    for (int shop = 0; shop < kShops; ++shop) Shop(slots, shop, camera, offer);
+    for (int slot = kShops; slot < kShopSlots; ++slot)
+        Lot(slots->AddChild("Lot " + std::to_string(slot + 1), kSlots[slot]), true);
+
+    const Ref<Object> people = scene.Add("Citizens", kOrigin);
+    people->AddChild("Crowd");
+    const Ref<MetaMapBotManager> citizens = people->Add<MetaMapBotManager>();
+    citizens->prefab = Templates::Load(kCitizenPath);
+    for (const Vector3& spot : kSpawnSpots) citizens->spawnSpots.push_back(people->AddChild("Spot", spot));
+}
+
+Ref<NewMeta> CityMapScene::AddPlayControls(const HudScreen& hud) {
+    const Ref<Object> controls = Theme::Fill(hud.root, "City map")->Owner();
+    const Ref<NewMeta> meta = controls->Add<NewMeta>();
+    // In the place of the HUD's own map button, which the controls' first replaces.
+    const Theme::ButtonParts open =
+        Theme::Button(controls, "CityMap", {1, 1}, {-36, -480}, {150, 150}, Theme::Tone::Green, "", Glyphs::kMap);
+    open.button->onClick.Add(meta, &NewMeta::LoadScene);
+    hud.cityMap.root->SetActive(false);
+    const Theme::ButtonParts back =
+        Theme::Button(controls, "Back", {0.5f, 0}, {0, 260}, {420, 150}, Theme::Tone::Blue, "BACK", Glyphs::kHome);
+    back.button->onClick.Add(Ref<Entity>(meta), [meta] { meta->LoadScene1(0); });
+    back.root->SetActive(false);
+    const Theme::ButtonParts next = Theme::Button(controls, "Continue", {0.5f, 0}, {0, 260}, {480, 150},
+                                                  Theme::Tone::Green, "CONTINUE", Glyphs::kArrowRight);
+    next.button->onClick.Add(Ref<Entity>(meta), [meta] { meta->LoadScene1(NewMeta::kFreshPlot); });
+    next.root->SetActive(false);
+    return meta;
+}
+
+}  // namespace content

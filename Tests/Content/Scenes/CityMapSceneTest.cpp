@@ -1,0 +1,361 @@
+#include "Content/Scenes/CityMapScene.h"
+
+// The game's headers take their link type from the toolkit's access point.
+#include "Other/Tools/A.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "../../Engine/Storage/TemporaryFolder.h"
+#include "Content/Scenes/Scenes.h"
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/DrawList.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
+#include "Main/game/CameraController.h"
+#include "Main/game/GameController.h"
+#include "Main/game/LevelSpawner.h"
+#include "Main/production/MetaHouseManager.h"
+#include "Main/production/MetaMapBotManager.h"
+#include "Main/production/NewMeta.h"
+#include "Main/production/SerializedDataManager.h"
+#include "Main/screens/CanvasController.h"
+#include "Other/Extentions/ExtensionData.h"
+#include "Other/Extentions/ExtensionGameObject.h"
+#include "Other/Tools/ExtensionTypeCast.h"
+#include "PlaySceneTest.h"
+#include "Sdk/OfflineSdk.h"
+#include "Tests/Support/EngineTest.h"
+
+namespace tests {
+namespace {
+
+using namespace engine;
+
+/// The game on a data folder of its own under a city-map variant, which can be killed and started again. Any logged
+/// error fails the test.
+class CityMapSceneTest : public testing::Test {
+protected:
+    explicit CityMapSceneTest(int variant = 2, sdk::AdsMode ads = sdk::AdsMode::Off)
+        : variant_(variant), ads_(ads), host(Start()) {}
+    ~CityMapSceneTest() override { Stop(); }
+
+    /// Ends the game as a kill would, after the frame that wrote the last values, and starts it again.
+    void Restart() {
+        host.Step();
+        Stop();
+        Start();
+    }
+
+private:
+    TestHost& Start() {
+        game_.emplace(Settings{.dataFolder = folder_.path.string(), .screen = {1080, 1920}});
+        sdk_.emplace(sdk::OfflineSettings{.ads = ads_, .remoteValues = {{"NewMeta", variant_}}});
+        ResetSceneState();
+        content::RegisterScenes();
+        Scenes::Load(0);
+        return *game_;
+    }
+    void Stop() {
+        EXPECT_THAT(game_->TakeErrors(), testing::IsEmpty());
+        sdk_.reset();
+        game_.reset();
+        ResetSceneState();
+    }
+
+    int variant_;
+    sdk::AdsMode ads_;
+    TemporaryFolder folder_;
+    std::optional<TestHost> game_;
+    std::optional<sdk::OfflineSdk> sdk_;
+
+protected:
+    TestHost& host;
+
+    void Boot() {
+        ASSERT_TRUE(host.StepUntil([] { return Scenes::IsOpen(1) && GameController::Instance(); }));
+        host.Step(3);
+    }
+    void Play() {
+        Boot();
+        host.Tap({540, 1100});
+        ASSERT_TRUE(host.StepUntil([] { return GameController::State == GameState::Playing; }, 30));
+    }
+
+    static Ref<NewMeta> Meta() { return A::LS()->meta; }
+    static Ref<Object> Control(int index) { return Meta()->Owner()->ChildAt(index); }
+
+    /// The middle of a rectangle of a screen canvas, in pixels.
+    static Vector2 Center(Ref<Object> object) {
+        const auto corners = object->Get<RectTransform>()->WorldCorners();
+        const Vector3 middle = (corners[0] + corners[2]) / 2;
+        return {middle.x + 540, middle.y + 960};
+    }
+    /// Taps a rectangle of a world canvas where the running camera shows it, after a picture to aim with.
+    void TapInWorld(Ref<Object> object) {
+        DrawList picture;
+        host.Draw(picture);
+        const auto corners = object->Get<RectTransform>()->WorldCorners();
+        const Vector3 screen = Camera::Main()->WorldToScreenPoint((corners[0] + corners[2]) / 2);
+        host.Tap({screen.x, screen.y});
+    }
+
+    /// Opens the city map with the HUD's map button and waits for it to load.
+    void OpenMap() {
+        host.Tap(Center(Control(NewMeta::kOpenControl)));
+        ASSERT_TRUE(host.StepUntil([] { return Scenes::IsOpen(NewMeta::kScene) && FindFirst<MetaMapBotManager>(); }));
+        host.Step(2);
+        ASSERT_FALSE(A::CC()->isMetaLoading);
+    }
+    /// Shop `k`, 1 to 3, of the open map.
+    static Ref<MetaHouseManager> Shop(int k) {
+        for (const Ref<MetaHouseManager>& shop : FindAll<MetaHouseManager>(Search::All))
+            if (shop->Number() == k && Scenes::IsOpen(NewMeta::kScene)) return shop;
+        return {};
+    }
+    static Ref<Object> Path(Ref<Object> from, std::span<const int> path) { return ::detail::Walk(from, path); }
+    static bool Shown(Ref<MetaHouseManager> shop, std::span<const int> path) {
+        return Path(shop->Owner(), path)->IsActiveSelf();
+    }
+    void SpendOn(int k, int taps) {
+        for (int tap = 0; tap < taps; ++tap)
+            TapInWorld(Path(Shop(k)->Owner(), MetaHouseManager::kHammerPanel)->ChildAt(0));
+    }
+    static void Buy(int k) { A::GC()->SaveMetaData(2 * k - 2, 1); }
+};
+
+TEST_F(CityMapSceneTest, HammersFillAShopAndItsBuildButtonShowsOnceTheBarIsFull) {
+    Play();
+    Set(Data::Hammer, 4);
+    OpenMap();
+    ASSERT_EQ(GameController::State, GameState::Pause);
+    EXPECT_FALSE(Control(NewMeta::kOpenControl)->IsActive());
+    EXPECT_TRUE(Control(NewMeta::kBackControl)->IsActive());
+    EXPECT_FALSE(A::CM()->Owner()->GetInChildren<Camera>(Search::All)->IsEnabled()) << "the map's camera shows";
+
+    const Ref<MetaHouseManager> shop = Shop(1);
+    ASSERT_EQ(shop->hammerCost, 3);
+    SpendOn(1, 2);
+    shop->onClick(1);
+    EXPECT_EQ(I(Data::Hammer), 1);
+    EXPECT_EQ(A::GC()->GetMetaData(1), 3);
+    EXPECT_EQ(A::CC()->Hammer->text, "1");
+    EXPECT_EQ(Path(shop->Owner(), MetaHouseManager::kProgressText)->Get<Text>()->text, "3/3");
+    EXPECT_FALSE(Shown(shop, MetaHouseManager::kBuildButton)) << "the bar is still filling";
+    host.StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(shop->progressUI->fillAmount, 1);
+    EXPECT_TRUE(Shown(shop, MetaHouseManager::kBuildButton));
+    EXPECT_TRUE(Shown(shop, MetaHouseManager::kReadyMarker));
+    EXPECT_FALSE(Shown(shop, MetaHouseManager::kHammerPanel));
+
+    // A full shop takes no more, and without hammers no shop takes any.
+    shop->onClick(1);
+    EXPECT_EQ(I(Data::Hammer), 1);
+    Set(Data::Hammer, 0);
+    Shop(2)->onClick(2);
+    EXPECT_EQ(Shop(2)->hammerProgress, 0);
+    EXPECT_EQ(A::GC()->GetMetaData(3), 0);
+
+    // Back on the plot, as it was: same scene, its camera, play going on, the level unchanged.
+    const Ref<LevelSpawner> spawner = A::LS();
+    host.Tap(Center(Control(NewMeta::kBackControl)));
+    host.Step(2);
+    EXPECT_FALSE(Scenes::IsOpen(NewMeta::kScene));
+    EXPECT_EQ(A::LS(), spawner);
+    EXPECT_EQ(GameController::State, GameState::Playing);
+    EXPECT_EQ(I(Data::MetaHouseLevel), 0);
+    EXPECT_TRUE(A::CM()->Owner()->GetInChildren<Camera>(Search::All)->IsEnabled());
+    EXPECT_TRUE(Control(NewMeta::kOpenControl)->IsActive());
+}
+
+TEST_F(CityMapSceneTest, AShopLevelAndThePlotLeftForItKeepTheirOwnValuesThroughKills) {
+    Play();
+    Set(Data::NumberOfMachines, 2);
+    Set(Data::CarrierNumber, 1);
+    Set(Data::PaidHouses, 2);
+    Restart();
+    Play();
+    constexpr Data kShared[] = {Data::NumberOfMachines, Data::CarrierNumber, Data::CurrentlySellingHouseIdx,
+                                Data::MachineDatas,     Data::PaidHouses,    Data::Sell};
+    host.Step();
+    std::vector<SavedValue> plot;
+    for (const Data key : kShared) plot.push_back(Read(key));
+    ASSERT_EQ(plot[0], SavedValue(2));
+
+    Set(Data::Hammer, 5);
+    OpenMap();
+    SpendOn(1, 3);
+    host.StepSeconds(0.5f);
+    TapInWorld(Path(Shop(1)->Owner(), MetaHouseManager::kBuildButton)->ChildAt(0));
+    ASSERT_TRUE(host.StepUntil(
+        [] {
+            return A::LS() && A::LS()->currentLevelData.houseDatas.size() == 1 &&
+                   A::LS()->currentLevelData.houseDatas[0].type == HouseType::Meta1;
+        },
+        900));
+    EXPECT_EQ(I(Data::MetaHouseLevel), 1);
+    EXPECT_EQ(I(Data::NumberOfMachines), 0) << "the shop level starts on fresh values";
+    EXPECT_EQ(I(Data::PaidHouses), 0);
+
+    // Killed during the shop level: it is played again; the hammers spent stay spent.
+    Restart();
+    Play();
+    EXPECT_EQ(I(Data::MetaHouseLevel), 1);
+    EXPECT_EQ(I(Data::Hammer), 2);
+    EXPECT_EQ(A::GC()->GetMetaData(1), 3);
+    EXPECT_FALSE(Control(NewMeta::kOpenControl)->IsActive()) << "no other shop is started over this one";
+
+    // The shop is finished in an earlier run; on the next start it is bought and the map opens with it popping in.
+    for (int type = 0; type <= static_cast<int>(MachineType::Glass2); ++type)
+        if (SerializableMachineData* record = A::SDM()->GetMachineData(static_cast<MachineType>(type)))
+            record->buildingProgresses.assign(record->buildingProgresses.size() + 1, 1000);
+    A::SDM()->SaveData();
+    Restart();
+    Boot();
+    ASSERT_TRUE(host.StepUntil([] { return Scenes::IsOpen(NewMeta::kScene) && Shop(1); }, 300));
+    host.Step(2);
+    EXPECT_EQ(A::GC()->GetMetaData(0), 1);
+    EXPECT_EQ(I(Data::MetaHouseLevel), 0);
+    EXPECT_TRUE(Control(NewMeta::kContinueControl)->IsActive());
+    EXPECT_FALSE(Control(NewMeta::kBackControl)->IsActive());
+    const Ref<Object> built = Path(Shop(1)->Owner(), MetaHouseManager::kBuilt);
+    EXPECT_TRUE(built->IsActive());
+    EXPECT_LT(built->LocalScale().x, 0.5f) << "it pops in";
+    host.StepSeconds(1.5f);
+    EXPECT_FLOAT_EQ(built->LocalScale().x, 1);
+
+    // Killed on the map: the plot comes back as it was left, and the shop stays built without popping in again.
+    Restart();
+    Play();
+    for (std::size_t i = 0; i < std::size(kShared); ++i) EXPECT_EQ(Read(kShared[i]), plot[i]) << NameOf(kShared[i]);
+    EXPECT_EQ(Str(Data::MetaPlotKept), "");
+    EXPECT_EQ(static_cast<int>(A::LS()->houses.size()), static_cast<int>(A::LS()->GetLevelData().houseDatas.size()));
+    EXPECT_NE(A::LS()->currentLevelData.houseDatas.at(0).type, HouseType::Meta1);
+    OpenMap();
+    EXPECT_TRUE(Control(NewMeta::kBackControl)->IsActive());
+    EXPECT_FLOAT_EQ(Path(Shop(1)->Owner(), MetaHouseManager::kBuilt)->LocalScale().x, 1);
+    EXPECT_FALSE(Shown(Shop(1), MetaHouseManager::kHammerPanel));
+    EXPECT_EQ(I(Data::Hammer), 2);
+}
+
+TEST_F(CityMapSceneTest, ContinueAfterABuiltShopLeadsToAFreshPlot) {
+    Play();
+    Buy(1);
+    GameController::isMetaBuildingCompleted = true;
+    Set(Data::MetaHouseLevel, 1);
+    OpenMap();
+    ASSERT_TRUE(Control(NewMeta::kContinueControl)->IsActive());
+    const Ref<GameController> before = A::GC();
+    host.Tap(Center(Control(NewMeta::kContinueControl)));
+    ASSERT_TRUE(host.StepUntil([&] { return GameController::Instance() && A::GC() != before; }));
+    host.Step(3);
+    EXPECT_EQ(I(Data::MetaHouseLevel), 0);
+    EXPECT_FALSE(Scenes::IsOpen(NewMeta::kScene));
+}
+
+TEST_F(CityMapSceneTest, AStartSettlesAShopLevelThatIsOverOrNamesNoShop) {
+    struct Case {
+        int saved;
+        bool bought;
+        std::string kept;
+        int machines;
+    };
+    const Case cases[] = {
+        {7, false, "3,1,0,0,50,1,0\n", 3},
+        {1, true, "1,0,0,0,50,1,0\n", 1},
+        {-2, false, "not a kept plot", 0},
+    };
+    Boot();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        Set(Data::MetaHouseLevel, c.saved);
+        A::GC()->SaveMetaData(0, c.bought ? 1 : 0);
+        Set(Data::MetaPlotKept, c.kept);
+        Restart();
+        Play();
+        EXPECT_EQ(I(Data::MetaHouseLevel), 0);
+        EXPECT_EQ(I(Data::NumberOfMachines), c.machines);
+        EXPECT_EQ(Str(Data::MetaPlotKept), "");
+        EXPECT_NE(A::LS()->currentLevelData.houseDatas.at(0).type, HouseType::Meta1);
+    }
+}
+
+TEST_F(CityMapSceneTest, CitizensComeForEachBoughtShopUpToItsShareAndEarnCoins) {
+    struct Case {
+        int shops;
+        int citizens;
+    };
+    for (const Case c : {Case{1, 6}, Case{2, 11}}) {
+        SCOPED_TRACE(c.shops);
+        Restart();
+        Play();
+        for (int k = 1; k <= c.shops; ++k) Buy(k);
+        const int coins = I(Data::Coin);
+        OpenMap();
+        host.StepSeconds(45);
+        const Ref<MetaMapBotManager> citizens = FindFirst<MetaMapBotManager>();
+        EXPECT_EQ(citizens->botCount, c.citizens);
+        EXPECT_EQ(citizens->Owner()->ChildAt(0)->ChildCount(), c.citizens);
+        EXPECT_GT(I(Data::Coin), coins) << "citizens visited the shops";
+        for (const Ref<Object>& citizen : citizens->Owner()->ChildAt(0)->Children()) {
+            const Ref<Object> looks = citizen->ChildAt(0);
+            const auto shown = std::ranges::count_if(looks->Children(), [](auto& look) { return look->IsActive(); });
+            EXPECT_EQ(shown, 1);
+            EXPECT_FALSE(looks->ChildAt(looks->ChildCount() - 1)->IsActive());
+        }
+        host.Tap(Center(Control(NewMeta::kBackControl)));
+        host.Step(2);
+    }
+}
+
+/// The first variant: shops open by levels, one every three, each ready to build at once.
+class CityMapLevelsTest : public CityMapSceneTest {
+protected:
+    CityMapLevelsTest() : CityMapSceneTest(1) {}
+};
+
+TEST_F(CityMapLevelsTest, ShopKShowsFromThreeKCompletedLevelsReadyToBuild) {
+    Boot();
+    EXPECT_FALSE(A::CC()->hammerCounterGo->IsActive()) << "hammers mean nothing here";
+    for (const int points : {2, 3, 6, 9}) {
+        SCOPED_TRACE(points);
+        Set(Data::HammerPoint, points);
+        Restart();
+        Play();
+        OpenMap();
+        for (int k = 1; k <= content::CityMapScene::kShops; ++k) {
+            EXPECT_EQ(Shop(k)->Owner()->IsActiveSelf(), points >= 3 * k) << k;
+            EXPECT_TRUE(Shown(Shop(k), MetaHouseManager::kBuildButton)) << k;
+        }
+    }
+}
+
+/// The map's hammer offer, under adverts that play out or are skipped.
+class CityMapOfferTest : public CityMapSceneTest, public testing::WithParamInterface<sdk::AdsMode> {
+protected:
+    CityMapOfferTest() : CityMapSceneTest(2, GetParam()) {}
+};
+
+TEST_P(CityMapOfferTest, TheHammerOfferPaysTwoOnceForAWatchedVideoOnly) {
+    Play();
+    Buy(1);
+    OpenMap();
+    const Ref<Object> offer = Shop(1)->RVButtonTf;
+    ASSERT_TRUE(offer->IsActive()) << "offered once a shop stands";
+    const int hammers = I(Data::Hammer);
+    host.Tap(Center(offer));
+    host.StepSeconds(static_cast<float>(sdk::OfflineAdverts::kVideoSeconds) + 1);
+    EXPECT_EQ(I(Data::Hammer), hammers + (GetParam() == sdk::AdsMode::Watch ? 2 : 0));
+    host.StepSeconds(2);
+    EXPECT_EQ(I(Data::Hammer), hammers + (GetParam() == sdk::AdsMode::Watch ? 2 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Adverts, CityMapOfferTest, testing::Values(sdk::AdsMode::Watch, sdk::AdsMode::Skip),
+                         [](const auto& info) { return std::string(sdk::NameOf(info.param)); });
+
+}  // namespace
+}  // namespace tests
