@@ -40,6 +40,20 @@ int ReadEntry(std::string_view text, int index) {
     return (text[at] - '0') * 10 + (text[at + 1] - '0');
 }
 
+/// The city-map text written afresh from `text`, with entry `index` (if any) set to `value` of 0 to 99 and every
+/// entry that cannot be read, or is missing, as 0.
+std::string WithEntry(std::string_view text, int index, int value) {
+    std::string written;
+    written.reserve(GameController::kMetaEntries * 3);
+    for (int entry = 0; entry < GameController::kMetaEntries; ++entry) {
+        const int kept = entry == index ? value : ReadEntry(text, entry);
+        written += static_cast<char>('0' + kept / 10);
+        written += static_cast<char>('0' + kept % 10);
+        written += ',';
+    }
+    return written;
+}
+
 /// An A/B value; 0 before the record exists.
 int AB(int ABTestManager::*value) { return ABTestManager::Instance ? (*ABTestManager::Instance).*value : 0; }
 
@@ -138,17 +152,7 @@ std::optional<std::string> MendIds(std::string_view text) {
 }
 
 /// The city-map text with all its entries, each one that cannot be read, or is missing, as 0.
-std::optional<std::string> MendMetaData(std::string_view text) {
-    std::string mended;
-    mended.reserve(GameController::kMetaEntries * 3);
-    for (int entry = 0; entry < GameController::kMetaEntries; ++entry) {
-        const int value = ReadEntry(text, entry);
-        mended += static_cast<char>('0' + value / 10);
-        mended += static_cast<char>('0' + value % 10);
-        mended += ',';
-    }
-    return mended;
-}
+std::optional<std::string> MendMetaData(std::string_view text) { return WithEntry(text, -1, 0); }
 
 // Every key that takes less than every value of its kind: its least and greatest value, or its mending. The bools
 // need no row, since only 0 and 1 are bools. The indices, choices and marks read as their defaults when out of range.
@@ -218,16 +222,7 @@ void GameController::SaveMetaData(int index, int value) {
     if (index < 0) throw std::out_of_range("a city-map entry index cannot be negative");
     if (value < 0 || value > 99)
         throw std::out_of_range("a city-map entry holds 0 to 99, not " + std::to_string(value));
-    const std::string old = Str(Data::NewMetaData);
-    std::string text;
-    text.reserve(kMetaEntries * 3);
-    for (int entry = 0; entry < kMetaEntries; ++entry) {
-        const int kept = entry == index ? value : ReadEntry(old, entry);
-        text += static_cast<char>('0' + kept / 10);
-        text += static_cast<char>('0' + kept % 10);
-        text += ',';
-    }
-    Set(Data::NewMetaData, text);
+    Set(Data::NewMetaData, WithEntry(Str(Data::NewMetaData), index, value));
 }
 
 int GameController::GetMetaCount() const {

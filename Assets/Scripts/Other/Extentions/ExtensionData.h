@@ -16,10 +16,10 @@
 //
 // A key that was never written reads its default. A stored value that the game cannot use reads as the nearest one
 // it can (a number beyond its key's limits as the nearer limit, a text as its mended form) or, when there is none
-// (another kind, a bool that is neither 0 nor 1, a float that is not finite, a text beyond mending, an index out of
-// range), as the default.
-// The replacement is written back with one warning, so a bad value is reported once and the other keys stay as they
-// are.
+// (another kind, a bool that is neither 0 nor 1, a float that is not finite, a vector text that does not parse, a text
+// beyond mending, an index out of range), as the default. The replacement is written back with one warning, so a bad
+// value is reported once and the other keys stay as they are.
+
 /// The default of `key`, which also fixes its kind; the game's defaults table supplies it. Null for a key without one.
 const SavedValue* DefaultOf(Data key);
 
@@ -35,7 +35,7 @@ struct SavedLimits {
     /// must stand in. Null accepts every text.
     std::optional<std::string> (*mend)(std::string_view text) = nullptr;
 };
-/// The limits of `key` from the game's defaults table; null for a key that takes every value of its kind.
+/// The limits of `key`, kept beside the game's defaults table; null for a key that takes every value of its kind.
 const SavedLimits* LimitsOf(Data key);
 
 /// The saved value in the key's own kind; none for a number outside `Data`.
