@@ -27,7 +27,8 @@ public:
     ~PreferenceDatabase();
 
     /// Opens the file, creating it and its folder when missing, and reads every value. A file that is not a readable
-    /// database is renamed with a time suffix, reported as an error, and replaced by an empty one. Throws
+    /// database (cut short, overwritten) is renamed with a time suffix and replaced by a new one that holds the values
+    /// that could still be read from it, with a warning. Throws
     /// `std::runtime_error` when the file cannot be opened at all, as in a folder that cannot be written.
     PreferenceMap Open();
     bool IsOpen() const;
@@ -41,7 +42,10 @@ private:
     struct Connection;
 
     std::optional<PreferenceMap> TryOpen();
-    void MoveAside();
+    /// What can still be read of a file that fails its check: the rows up to the first one that cannot be read.
+    PreferenceMap Salvage() const;
+    /// Returns the new name of the file.
+    std::string MoveAside();
 
     std::string path_;
     std::unique_ptr<Connection> connection_;

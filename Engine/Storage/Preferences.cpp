@@ -40,6 +40,12 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 
 bool Preferences::HasKey(std::string_view key) { return Current().values_.contains(key); }
 
+const PreferenceValue* Preferences::Find(std::string_view key) {
+    const PreferenceMap& values = Current().values_;
+    const auto found = values.find(key);
+    return found == values.end() ? nullptr : &found->second;
+}
+
 void Preferences::Set(std::string_view key, PreferenceValue value) {
     values_.insert_or_assign(std::string(key), value);
     pending_.insert_or_assign(std::string(key), std::move(value));

@@ -29,6 +29,9 @@ public:
     static void SetFloat(std::string_view key, float value) { Current().Set(key, value); }
     static void SetString(std::string_view key, std::string_view value) { Current().Set(key, std::string(value)); }
     static bool HasKey(std::string_view key);
+    /// The value of `key` in whatever kind it holds, for a caller that checks it; null for a missing key. Valid until
+    /// the next change of the values.
+    static const PreferenceValue* Find(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 

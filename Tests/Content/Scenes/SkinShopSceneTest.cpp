@@ -215,7 +215,7 @@ TEST_F(SkinShopSceneTest, StoredSkinsComeBackAfterARestartAndDamagedOnesStartNot
     for (const Case c : {Case{"bought before", "0,2,5", 2, "0,2,5", 2, "UCSVCUCV"},
                          Case{"damaged list", "0,x,5,,7,", 5, "0,5,7", 5, "UCCVCSCU"},
                          Case{"selection outside the catalogue", "0,1", 42, "0,1", 0, "SUCVCVCV"},
-                         Case{"nothing unlocked", "", 0, "", 0, "SCCVCVCV"}}) {
+                         Case{"an empty list", "", 0, "0", 0, "SCCVCVCV"}}) {
         SCOPED_TRACE(c.name);
         Set(Data::UnlockedHatSkins, std::string(c.unlocked));
         Set(Data::SelectedHatSkin, c.selected);

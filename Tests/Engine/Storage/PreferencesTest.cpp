@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <clocale>
+#include <limits>
 #include <locale>
 #include <optional>
 
@@ -157,18 +158,29 @@ TEST_F(PreferencesFileTest, NumbersAreStoredAsNumbersWhateverTheLocale) {
     EXPECT_EQ(Peek(file).Value("Speed"), "real 1234.5");
 }
 
-TEST_F(PreferencesFileTest, AnUnreadableFileIsMovedAsideAndTheGameStartsAfresh) {
+TEST_F(PreferencesFileTest, ABrokenFileIsMovedAsideAndWhatCanStillBeReadOfItIsKept) {
     struct Case {
         const char* name;
         std::function<void(const std::string& file)> spoil;
+        /// Whether the first values written are still there.
+        bool keepsSome;
     };
     const Case cases[] = {
-        {"garbage", [](const std::string& f) { TemporaryFolder::WriteBytes(f, std::string(5000, 'x')); }},
+        {"garbage", [](const std::string& f) { TemporaryFolder::WriteBytes(f, std::string(5000, 'x')); }, false},
+        {"random",
+         [](const std::string& f) {
+             std::string bytes(20'000, '\0');
+             unsigned state = 12345;
+             for (char& byte : bytes) byte = static_cast<char>((state = state * 1103515245 + 12345) >> 16);
+             TemporaryFolder::WriteBytes(f, bytes);
+         },
+         false},
         {"truncated",
          [](const std::string& f) {
              const std::string whole = TemporaryFolder::ReadBytes(f);
              TemporaryFolder::WriteBytes(f, whole.substr(0, whole.size() / 2));
-         }},
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -180,24 +192,59 @@ TEST_F(PreferencesFileTest, AnUnreadableFileIsMovedAsideAndTheGameStartsAfresh) 
         c.spoil(file);
         const std::string spoilt = TemporaryFolder::ReadBytes(file);
 
+        std::vector<std::string> warnings;
+        const LogListener listener([&](const LogMessage& message) {
+            if (message.type == LogType::Warning) warnings.push_back(message.text);
+        });
         Start();
-        const std::vector<std::string> reported = TakeErrors();
-        ASSERT_THAT(reported, SizeIs(1));
-        EXPECT_FALSE(Preferences::HasKey("Key1"));
+        EXPECT_THAT(TakeErrors(), IsEmpty()) << "the game starts, and says why in a warning";
+        ASSERT_THAT(warnings, testing::Not(IsEmpty()));
+        int kept = 0;
+        for (int i = 0; i < 500; ++i) kept += Preferences::HasKey("Key" + std::to_string(i)) ? 1 : 0;
+        if (c.keepsSome) {
+            EXPECT_GT(kept, 0);
+            EXPECT_LT(kept, 500);
+            EXPECT_EQ(Preferences::GetString("Key0"), std::string(100, 'v'));
+        } else {
+            EXPECT_EQ(kept, 0);
+        }
 
         std::vector<std::filesystem::path> moved;
         for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
             if (entry.path().filename().string().starts_with("prefs.db.broken-")) moved.push_back(entry.path());
         }
         ASSERT_THAT(moved, SizeIs(1));
-        EXPECT_THAT(reported[0], HasSubstr(moved[0].string()));
+        EXPECT_THAT(warnings.back(), HasSubstr(moved[0].string()));
         EXPECT_EQ(TemporaryFolder::ReadBytes(moved[0]), spoilt) << "the old file is kept as it was";
 
         Preferences::SetInt("Coin", 5);
         game->Step();
         Start();
         EXPECT_EQ(Preferences::GetInt("Coin"), 5);
+        EXPECT_EQ(Preferences::HasKey("Key0"), c.keepsSome) << "what was kept is in the new file";
     }
+}
+
+TEST_F(PreferencesFileTest, ANumberBeyondAnIntReadsAsTheNearestOneAndAValueOfNoKnownKindIsLeftOut) {
+    Start();
+    game.reset();
+    {
+        Peek other(file);
+        other.Execute(
+            "INSERT INTO prefs VALUES('Big', 99999999999), ('Low', -99999999999), ('Blob', x'00ff'), "
+            "('Null', NULL), ('Coin', 7)");
+    }
+    std::vector<std::string> warnings;
+    const LogListener listener([&](const LogMessage& message) {
+        if (message.type == LogType::Warning) warnings.push_back(message.text);
+    });
+    Start();
+    EXPECT_EQ(Preferences::GetInt("Big"), std::numeric_limits<int>::max());
+    EXPECT_EQ(Preferences::GetInt("Low"), std::numeric_limits<int>::min());
+    EXPECT_FALSE(Preferences::HasKey("Blob"));
+    EXPECT_FALSE(Preferences::HasKey("Null"));
+    EXPECT_EQ(Preferences::GetInt("Coin"), 7);
+    EXPECT_THAT(warnings, SizeIs(4));
 }
 
 TEST_F(PreferencesFileTest, AFailedWriteIsReportedOnceKeepsTheLastGoodSaveAndIsRetried) {

@@ -1,6 +1,9 @@
 #include "Main/production/SerializedDataManager.h"
 
+#include <algorithm>
+
 #include "Engine/Storage/DataFolder.h"
+#include "Engine/Storage/JsonWriter.h"
 #include "Main/production/MachineDataScriptAble.h"
 #include "Other/Extentions/ExtensionData.h"
 #include "Other/Tools/ExtensionTypeCast.h"
@@ -94,16 +97,23 @@ TEST_F(SerializedDataManagerTest, UnreadableMissingOrOutOfRangeRecordsFallBackTo
          1,
          5,
          {0, 2}},
+        {R"({"items":[{"name":"brick","workers":99999,"capacity":5,"buildingProgresses":[0,0]}]})", 6, 5, {0, 0}},
     };
     for (const Case& c : cases) {
         Set(Data::MachineDatas, std::string(c.stored));
         A::SDM()->machineData.reset();
+        logged.clear();
         ASSERT_NE(A::SDM()->GetMachineData(MachineType::Brick), nullptr) << c.stored;
         EXPECT_EQ(A::SDM()->machineData->items.size(), 17u) << c.stored;
         EXPECT_EQ(RecordOf(MachineType::Brick).workers, c.brickWorkers) << c.stored;
         EXPECT_EQ(RecordOf(MachineType::Brick).capacity, c.brickCapacity) << c.stored;
         EXPECT_EQ(RecordOf(MachineType::Glass).buildingProgresses, c.glassProgress) << c.stored;
         EXPECT_EQ(RecordOf(MachineType::Cement).workers, 1) << c.stored;
+        EXPECT_EQ(std::ranges::count_if(logged,
+                                        [](const std::string& line) { return line.find("MachineDatas") != line.npos; }),
+                  1)
+            << c.stored;
+        EXPECT_EQ(Str(Data::MachineDatas), ToJson(*A::SDM()->machineData)) << "the mended records are saved";
     }
 }
 

@@ -1,5 +1,10 @@
 #include "Other/Extentions/ExtensionData.h"
 
+#include <algorithm>
+#include <functional>
+
+#include "BadValues.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Storage/Preferences.h"
 #include "Other/Tools/ExtensionTypeCast.h"
 #include "Tests/Support/EngineTest.h"
@@ -9,7 +14,22 @@ namespace {
 
 using namespace engine;
 
-class ExtensionDataTest : public EngineTest {};
+class ExtensionDataTest : public EngineTest {
+protected:
+    /// The warnings logged since the last call that name `key`.
+    int WarningsOf(std::string_view key) {
+        const int count = static_cast<int>(std::ranges::count_if(
+            warnings_, [&](const std::string& text) { return text.find(" " + std::string(key) + " ") != text.npos; }));
+        warnings_.clear();
+        return count;
+    }
+
+private:
+    std::vector<std::string> warnings_;
+    LogListener listener_{[this](const LogMessage& message) {
+        if (message.type == LogType::Warning) warnings_.push_back(message.text);
+    }};
+};
 
 TEST_F(ExtensionDataTest, EachKindIsStoredUnderTheKeyNameInThePreferenceKindOfItsDefault) {
     Set(Data::IsWin, false);
@@ -26,15 +46,85 @@ TEST_F(ExtensionDataTest, EachKindIsStoredUnderTheKeyNameInThePreferenceKindOfIt
     EXPECT_EQ(F(Data::Score), 2.5f);
     EXPECT_EQ(Str(Data::PlayerName), "Ada");
 
-    Set(Data::PlayerName, nullptr);
-    EXPECT_EQ(Str(Data::PlayerName), "") << "no text is stored as an empty one";
+    Set(Data::MachineDatas, nullptr);
+    EXPECT_EQ(Str(Data::MachineDatas), "") << "no text is stored as an empty one";
 }
 
-TEST_F(ExtensionDataTest, ABoolIsTrueOnlyForAStoredOne) {
-    const std::pair<int, bool> cases[] = {{1, true}, {0, false}, {2, false}, {-1, false}};
+TEST_F(ExtensionDataTest, ABoolIsAStoredOneOrZeroAndAnyOtherNumberReadsAsItsDefault) {
+    const std::pair<int, bool> cases[] = {{1, true}, {0, false}, {2, true}, {-1, true}};
     for (const auto& [stored, expected] : cases) {
         Preferences::SetInt("IsVibration", stored);
         EXPECT_EQ(B(Data::IsVibration), expected) << stored;
+    }
+}
+
+TEST_F(ExtensionDataTest, AValueTheGameCannotUseReadsAsTheNearestGoodOneOrTheDefault) {
+    const std::string meta = Get<std::string>(Data::NewMetaData);
+    struct Case {
+        Data key;
+        std::function<void(const std::string& name)> store;
+        SavedValue expected;
+    };
+    const Case cases[] = {
+        {Data::Coin, [](auto& n) { Preferences::SetInt(n, -10); }, 0},
+        {Data::Coin, [](auto& n) { Preferences::SetString(n, "lots"); }, 50},
+        {Data::Coin, [](auto& n) { Preferences::SetFloat(n, 12.0f); }, 50},
+        {Data::Level, [](auto& n) { Preferences::SetInt(n, 0); }, 1},
+        {Data::Level, [](auto& n) { Preferences::SetInt(n, 2'000'000'000); }, 1'000'000},
+        {Data::LevelIdx, [](auto& n) { Preferences::SetInt(n, -5); }, -1},
+        {Data::CarrierNumber, [](auto& n) { Preferences::SetInt(n, 99); }, 4},
+        {Data::PlayerSpeedLvl, [](auto& n) { Preferences::SetInt(n, 11); }, 10},
+        {Data::MetaHouseLevel, [](auto& n) { Preferences::SetInt(n, 7); }, 0},
+        {Data::CurrentlySellingHouseIdx, [](auto& n) { Preferences::SetInt(n, 9); }, 0},
+        {Data::Sell, [](auto& n) { Preferences::SetInt(n, -7); }, -1},
+        {Data::PaidHouses, [](auto& n) { Preferences::SetInt(n, -1); }, 0},
+        {Data::IsSoundOn, [](auto& n) { Preferences::SetString(n, "yes"); }, true},
+        {Data::Score, [](auto& n) { Preferences::SetFloat(n, -3); }, 0.0f},
+        {Data::Best, [](auto& n) { Preferences::SetFloat(n, std::nanf("")); }, 0.0f},
+        {Data::Best, [](auto& n) { Preferences::SetInt(n, 40); }, 0.0f},
+        {Data::PlayerName, [](auto& n) { Preferences::SetString(n, "  "); }, "Player"},
+        {Data::PlayerName, [](auto& n) { Preferences::SetString(n, " Ada\x01\n "); }, "Ada"},
+        {Data::PlayerName, [](auto& n) { Preferences::SetString(n, "Bartholomew Roberts"); }, "Bartholomew Ro"},
+        {Data::PlayerName, [](auto& n) { Preferences::SetString(n, "\xc3\xa9" + std::string(20, 'e')); },
+         "\xc3\xa9" + std::string(13, 'e')},
+        {Data::UnlockedHatSkins, [](auto& n) { Preferences::SetString(n, "0,x,3,"); }, "0,3"},
+        {Data::UnlockedHatSkins, [](auto& n) { Preferences::SetString(n, ",,"); }, "0"},
+        {Data::NewMetaData, [](auto& n) { Preferences::SetString(n, "01,x7,05"); }, "01,00,05," + meta.substr(9)},
+        {Data::NewMetaData, [](auto& n) { Preferences::SetInt(n, 3); }, meta},
+    };
+    for (const Case& c : cases) {
+        const std::string name(NameOf(c.key));
+        SCOPED_TRACE(name);
+        Preferences::DeleteAll();
+        Set(Data::HouseValue, 321);
+        c.store(name);
+        EXPECT_EQ(Read(c.key), c.expected);
+        EXPECT_EQ(WarningsOf(name), 1);
+        EXPECT_EQ(Read(c.key), c.expected) << "the good value was written back";
+        EXPECT_EQ(WarningsOf(name), 0) << "one warning, not one for each read";
+        EXPECT_EQ(I(Data::HouseValue), 321) << "the other keys keep their values";
+    }
+}
+
+TEST_F(ExtensionDataTest, EveryKeyReadsAUsableValueWhateverWasStoredAndWarnsOnlyWhenItIsReplaced) {
+    for (const Data key : AllKeys()) {
+        for (const BadForm form : kBadForms) {
+            const std::string name(NameOf(key));
+            SCOPED_TRACE(name + " " + BadFormName(form));
+            Preferences::DeleteAll();
+            const Data witness = key == Data::Coin ? Data::Level : Data::Coin;
+            Set(witness, 3);
+            StoreBad(key, form);
+            const PreferenceValue stored = *Preferences::Find(name);
+
+            EXPECT_EQ(Read(key).GetKind(), DefaultOf(key)->GetKind());
+            EXPECT_TRUE(Usable(key));
+            const bool replaced = *Preferences::Find(name) != stored;
+            EXPECT_EQ(WarningsOf(name), replaced ? 1 : 0);
+            Read(key);
+            EXPECT_EQ(WarningsOf(name), 0);
+            EXPECT_EQ(I(witness), 3);
+        }
     }
 }
 

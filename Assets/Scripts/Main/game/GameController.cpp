@@ -1,19 +1,25 @@
 #include "Main/game/GameController.h"
 
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Main/game/EndOfLevel.h"
+#include "Main/game/Level.h"
 #include "Main/game/LevelSpawner.h"
 #include "Main/game/Player.h"
+#include "Main/production/CarrierShop.h"
 #include "Main/production/NewMeta.h"
 #include "Main/screens/CanvasController.h"
 #include "Main/screens/LeaderBoardData.h"
+#include "Main/screens/SkinManager.h"
 #include "Main/services/ABTestManager.h"
 #include "Main/services/AdManager.h"
 #include "Main/services/IAReviewManager.h"
@@ -35,6 +41,20 @@ int ReadEntry(std::string_view text, int index) {
     const auto digit = [](char c) { return c >= '0' && c <= '9'; };
     if (!digit(text[at]) || !digit(text[at + 1])) return 0;
     return (text[at] - '0') * 10 + (text[at + 1] - '0');
+}
+
+/// The city-map text written afresh from `text`, with entry `index` (if any) set to `value` of 0 to 99 and every
+/// entry that cannot be read, or is missing, as 0.
+std::string WithEntry(std::string_view text, int index, int value) {
+    std::string written;
+    written.reserve(GameController::kMetaEntries * 3);
+    for (int entry = 0; entry < GameController::kMetaEntries; ++entry) {
+        const int kept = entry == index ? value : ReadEntry(text, entry);
+        written += static_cast<char>('0' + kept / 10);
+        written += static_cast<char>('0' + kept % 10);
+        written += ',';
+    }
+    return written;
 }
 
 /// An A/B value; 0 before the record exists.
@@ -103,9 +123,101 @@ const std::map<Data, SavedValue> GameController::Datas = {
 };
 // clang-format on
 
+namespace {
+
+constexpr double kMost = std::numeric_limits<int>::max();
+/// Far beyond any level a player reaches, and low enough that prices grown from the level number stay in an int.
+constexpr double kHighestLevel = 1'000'000;
+/// As many characters as the menu's name field takes.
+constexpr std::size_t kLongestName = 14;
+
+/// The name without control characters and surrounding blanks, cut to its first `kLongestName` characters; none
+/// when nothing is left.
+std::optional<std::string> MendName(std::string_view text) {
+    std::string name;
+    std::size_t characters = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) continue;
+        const bool starts = (byte & 0xc0) != 0x80;
+        if (starts && ++characters > kLongestName) break;
+        name += c;
+    }
+    const std::size_t first = name.find_first_not_of(' ');
+    if (first == std::string::npos) return std::nullopt;
+    return name.substr(first, name.find_last_not_of(' ') - first + 1);
+}
+
+/// The ids that read as numbers, in their order; none when no id does.
+std::optional<std::string> MendIds(std::string_view text) {
+    const std::vector<int> ids = SkinManager::ReadIds(text);
+    if (ids.empty()) return std::nullopt;
+    return SkinManager::JoinIds(ids);
+}
+
+/// The city-map text with all its entries, each one that cannot be read, or is missing, as 0.
+std::optional<std::string> MendMetaData(std::string_view text) { return WithEntry(text, -1, 0); }
+
+// Every key that takes less than every value of its kind: its least and greatest value, or its mending. The bools
+// need no row, since only 0 and 1 are bools. The indices, choices and marks read as their defaults when out of range.
+// clang-format off
+const std::map<Data, SavedLimits> Limits = {
+    {Data::Score, {0, std::numeric_limits<float>::max()}},
+    {Data::Best, {0, std::numeric_limits<float>::max()}},
+    {Data::Level, {1, kHighestLevel}},
+    {Data::Diamond, {0, kMost}},
+    {Data::Coin, {0, kMost}},
+    {Data::PlayerName, {.mend = MendName}},
+    {Data::PlayerSkinIdx, {.low = 0, .high = kMost, .nearest = false}},
+    {Data::LevelIdx, {.low = -1, .high = kMost, .nearest = false}},
+    {Data::MachineLevel, {1, 3}},
+    {Data::MachineSpeed, {0, 4}},
+    {Data::GameProgress, {0, kMost}},
+    {Data::GameProgress2, {0, kMost}},
+    {Data::MachineCap, {0, 150}},
+    {Data::PlayerCap, {0, 50}},
+    {Data::PlayerSpeedLvl, {1, 10}},
+    {Data::FloorIdx, {0, kMost}},
+    {Data::AssetType, {0, kMost}},
+    {Data::NumberOfMachines, {0, static_cast<int>(MachineType::Glass2) + 1}},
+    {Data::BonusLevelIdx, {.low = 0, .high = kMost, .nearest = false}},
+    {Data::BonusLevel, {1, kHighestLevel}},
+    {Data::HouseValue, {0, kMost}},
+    {Data::PlayerRank, {1, kMost}},
+    {Data::AllIncome, {0, kMost}},
+    {Data::PlayerSpeedRVLevel, {1, kHighestLevel}},
+    {Data::PlayerCapRVLevel, {1, kHighestLevel}},
+    {Data::BotValue1, {0, kMost}},
+    {Data::BotValue2, {0, kMost}},
+    {Data::BotValue3, {0, kMost}},
+    {Data::BotMaxValue, {0, kMost}},
+    {Data::Sell, {-1, 50}},
+    {Data::UnlockedHatSkins, {.mend = MendIds}},
+    {Data::UnlockedCostumeSkins, {.mend = MendIds}},
+    {Data::SelectedHatSkin, {.low = 0, .high = kMost, .nearest = false}},
+    {Data::SelectedCostumeSkin, {.low = 0, .high = kMost, .nearest = false}},
+    {Data::GotFreeRVTruck, {0, 1}},
+    {Data::CarrierNumber, {0, CarrierShop::kMostCarriers}},
+    {Data::UnlockedGridSlots, {1, kMost}},
+    {Data::CurrentlySellingHouseIdx, {.low = 0, .high = LevelDataScriptableObject::kMostHouses, .nearest = false}},
+    {Data::NewMetaData, {.mend = MendMetaData}},
+    {Data::Hammer, {0, kMost}},
+    {Data::MetaHouseLevel, {.low = 0, .high = 3, .nearest = false}},
+    {Data::HammerPoint, {0, kMost}},
+    {Data::PaidHouses, {.low = 0, .high = (1 << LevelDataScriptableObject::kMostHouses) - 1, .nearest = false}},
+};
+// clang-format on
+
+}  // namespace
+
 const SavedValue* DefaultOf(Data key) {
     const auto entry = GameController::Datas.find(key);
     return entry == GameController::Datas.end() ? nullptr : &entry->second;
+}
+
+const SavedLimits* LimitsOf(Data key) {
+    const auto entry = Limits.find(key);
+    return entry == Limits.end() ? nullptr : &entry->second;
 }
 
 int GameController::GetMetaData(int index) const { return ReadEntry(Str(Data::NewMetaData), index); }
@@ -114,16 +226,7 @@ void GameController::SaveMetaData(int index, int value) {
     if (index < 0) throw std::out_of_range("a city-map entry index cannot be negative");
     if (value < 0 || value > 99)
         throw std::out_of_range("a city-map entry holds 0 to 99, not " + std::to_string(value));
-    const std::string old = Str(Data::NewMetaData);
-    std::string text;
-    text.reserve(kMetaEntries * 3);
-    for (int entry = 0; entry < kMetaEntries; ++entry) {
-        const int kept = entry == index ? value : ReadEntry(old, entry);
-        text += static_cast<char>('0' + kept / 10);
-        text += static_cast<char>('0' + kept % 10);
-        text += ',';
-    }
-    Set(Data::NewMetaData, text);
+    Set(Data::NewMetaData, WithEntry(Str(Data::NewMetaData), index, value));
 }
 
 int GameController::GetMetaCount() const {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "Engine/Core/Log.h"
+#include "Main/production/Machine.h"
 #include "Other/Extentions/ExtensionData.h"
 #include "Other/Tools/ExtensionTypeCast.h"
 
@@ -72,11 +73,15 @@ void SerializedDataManager::LoadData() {
     const std::optional<SerializableData> stored = engine::FromJson<SerializableData>(rawMachineData);
     if (!stored || stored->items.empty()) {
         // A text no writer of ours makes: start the plot's records afresh rather than have no record to hand out.
-        Info("DataDebug=> the saved machine records cannot be read; creating new datas");
+        engine::Log::Warning("The saved machine records (MachineDatas) cannot be read, so the machines start afresh");
         ResetData();
         return;
     }
     machineData = Repaired(*stored);
+    if (engine::ToJson(*machineData) != engine::ToJson(*stored)) {
+        engine::Log::Warning("The saved machine records (MachineDatas) were partly unusable and have been mended");
+        SaveData();
+    }
 }
 
 void SerializedDataManager::IncreaseBuildingCount() {
@@ -119,6 +124,7 @@ SerializableData SerializedDataManager::Repaired(const SerializableData& stored)
         }
         if (!found) missing.push_back(repaired.items.size());
         if (record.workers < 1) record.workers = DEFAULT_WORKER_COUNT;
+        record.workers = std::min(record.workers, Machine::kMostWorkers);
         if (record.capacity < 1) record.capacity = DEFAULT_CAPACITY;
         for (int& progress : record.buildingProgresses) progress = std::max(progress, 0);
         houses = std::max(houses, record.buildingProgresses.size());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -12,9 +14,29 @@
 // text forms (ExtensionTypeCast.h, which also has the short reads `I`, `B`, `Str`, ... of a key). Nothing is cached:
 // every read asks the saved values, every write reaches them at once.
 //
-// A key that was never written reads its default; so does one that holds a value of another kind than its default's.
+// A key that was never written reads its default. A stored value that the game cannot use reads as the nearest one
+// it can (a number beyond its key's limits as the nearer limit, a text as its mended form) or, when there is none
+// (another kind, a bool that is neither 0 nor 1, a float that is not finite, a vector text that does not parse, a text
+// beyond mending, an index out of range), as the default. The replacement is written back with one warning, so a bad
+// value is reported once and the other keys stay as they are.
+
 /// The default of `key`, which also fixes its kind; the game's defaults table supplies it. Null for a key without one.
 const SavedValue* DefaultOf(Data key);
+
+/// What a saved key may hold beyond its kind.
+struct SavedLimits {
+    /// Inclusive bounds of an int or float key.
+    double low = std::numeric_limits<double>::lowest();
+    double high = std::numeric_limits<double>::max();
+    /// Whether a number beyond the bounds reads as the nearer bound, as a count or an upgrade level does; when not
+    /// (an index, a choice, a set of marks, where the nearest value means something else) it reads as the default.
+    bool nearest = true;
+    /// For a text key: the nearest text that the game can use (the text itself when it can), or none when the default
+    /// must stand in. Null accepts every text.
+    std::optional<std::string> (*mend)(std::string_view text) = nullptr;
+};
+/// The limits of `key`, kept beside the game's defaults table; null for a key that takes every value of its kind.
+const SavedLimits* LimitsOf(Data key);
 
 /// The saved value in the key's own kind; none for a number outside `Data`.
 SavedValue Read(Data key);
@@ -40,7 +62,8 @@ T Get(Data key) {
 /// (none counts as an empty text). A number outside `Data` is ignored.
 void Set(Data key, const SavedValue& value);
 
-/// The same by name, with the default given: what the keys above do once their default is known.
+/// The same by name, with the default given: what the keys above do once their default is known. A value of another
+/// kind, or one that cannot be parsed, is left to the caller here: nothing is checked, warned about or written back.
 SavedValue ReadSaved(std::string_view name, const SavedValue& fallback);
 /// Throws `WrongKind` unless `value` is of the kind of `fallback`.
 void WriteSaved(std::string_view name, const SavedValue& fallback, const SavedValue& value);
