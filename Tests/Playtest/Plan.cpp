@@ -8,6 +8,7 @@
 
 #include "Content/Production/Machines.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Physics/SphereCollider.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
@@ -24,14 +25,17 @@
 #include "Main/production/Inventory.h"
 #include "Main/production/Machine.h"
 #include "Main/production/MachineSlot.h"
+#include "Main/production/RVTruck.h"
 #include "Main/production/Sell.h"
 #include "Main/screens/CanvasController.h"
 #include "Main/screens/MachineUpgradeUI.h"
 #include "Main/screens/PlayerUpgradeItem.h"
 #include "Main/screens/PlayerUpgradeUI.h"
+#include "Main/services/RVButton.h"
 #include "Other/Extentions/ExtensionData.h"
 #include "Other/Extentions/ExtensionGameObject.h"
 #include "Other/Tools/ExtensionTypeCast.h"
+#include "Sdk/OfflineAdverts.h"
 
 namespace playtest {
 
@@ -59,6 +63,17 @@ constexpr float kShopPause = 12;
 constexpr float kErrandTime = 25;
 /// How near the spot below a panel the player walks before tapping it.
 constexpr float kPanelReach = 1.2f;
+/// Seconds of play between two looks at the video offers, and how long a walk to a pad may take.
+constexpr float kLeastOfferPause = 15;
+constexpr float kMostOfferPause = 45;
+constexpr float kOfferTime = 25;
+/// How near the middle of a pad counts as on it, and how long the player stands there: the pad asks after a second.
+constexpr float kPadReach = 0.4f;
+constexpr float kPadStay = 2;
+/// One in this many offers of the buyers is sold at their best offer, where it is shown; one in this many
+/// level-completed screens multiplies the winnings.
+constexpr int kBestOfferOneIn = 3;
+constexpr int kWinningsOneIn = 2;
 
 std::map<std::string, int> Carried(const Player& player) {
     std::map<std::string, int> carried;
@@ -151,18 +166,49 @@ Ref<engine::Button> CarrierForSale() {
 }
 
 /// The rows of the upgrade drawer that sell their next level for coins that the player has, as their price lines
-/// read.
-std::vector<Ref<engine::Button>> UpgradesForSale() {
+/// read; with `videos`, those that offer it free for a video instead.
+std::vector<Ref<engine::Button>> UpgradesForSale(bool videos = false) {
     const Ref<PlayerUpgradeUI> drawer = A::CC()->playerUpgradeUI;
     std::vector<Ref<engine::Button>> rows;
     if (!drawer) return rows;
     for (const Ref<PlayerUpgradeItem>& row : {drawer->speedItem, drawer->capItem}) {
         const std::string& price = row->priceTxt->text;
-        if (price.size() > 1 && price[0] == '$' && std::stoll(price.substr(1)) <= I(Data::Coin) &&
-            row->button->interactable)
-            rows.push_back(row->button);
+        const bool forCoins = price.size() > 1 && price[0] == '$' && std::stoll(price.substr(1)) <= I(Data::Coin);
+        if ((videos ? price == "Free" : forCoins) && row->button->interactable) rows.push_back(row->button);
     }
     return rows;
+}
+
+/// The video offers of `type` that the screen shows available, with where a tap lands on each.
+std::vector<std::pair<Ref<RVButton>, engine::Vector2>> ShownOffers(std::initializer_list<RVButtonType> types,
+                                                                   const engine::View& view) {
+    std::vector<std::pair<Ref<RVButton>, engine::Vector2>> shown;
+    for (const Ref<RVButton>& offer : engine::FindAll<RVButton>()) {
+        if (std::ranges::find(types, offer->type) == types.end()) continue;
+        if (const Ref<engine::Button> button = offer->Owner()->Get<engine::Button>())
+            if (const auto point = Finger::TapPoint(*button, view)) shown.emplace_back(offer, *point);
+    }
+    return shown;
+}
+
+/// The helper's pad, while its offer shows a video available.
+Ref<Object> HelperPad() {
+    const Ref<Object> station = A::LS()->RVCarrier;
+    if (!station || !station->IsActive()) return {};
+    const Ref<Object> pad = station->FindChild("Pad");
+    const Ref<Object> signs = station->FindChild("Signs");
+    const Ref<RVButton> offer = signs ? signs->GetInChildren<RVButton>() : Ref<RVButton>();
+    const Ref<engine::Button> tag = offer ? offer->Owner()->Get<engine::Button>() : Ref<engine::Button>();
+    if (!pad || !pad->IsActive() || !tag || !tag->Owner()->IsActive() || !tag->IsInteractable()) return {};
+    return pad;
+}
+
+/// The supply truck's pad, while it still calls the truck.
+Ref<Object> TruckPad() {
+    const Ref<RVTruck> truck = A::currentTruck;
+    if (!truck || !truck->Owner()->IsActive()) return {};
+    const Ref<engine::SphereCollider> trigger = truck->Owner()->Get<engine::SphereCollider>();
+    return trigger && trigger->IsEnabled() ? truck->Owner() : Ref<Object>();
 }
 
 }  // namespace
@@ -173,11 +219,89 @@ bool IsReady() {
            A::Player();
 }
 
-Plan::Plan(std::uint64_t seed, bool watchAdverts)
+Plan::Plan(std::uint64_t seed, std::string_view ads)
     : random_(seed),
-      watchAdverts_(watchAdverts),
+      watchAdverts_(ads == "watch"),
+      skipAdverts_(ads == "skip"),
       spendAbove_(std::uniform_int_distribution<int>(kLeastReserve, kMostReserve)(random_)),
-      errandTurn_(std::uniform_int_distribution<int>(0, 2)(random_)) {}
+      errandTurn_(std::uniform_int_distribution<int>(0, 2)(random_)) {
+    offerWait_ = std::uniform_real_distribution<float>(kLeastOfferPause, kMostOfferPause)(random_);
+}
+
+std::optional<Intent> Plan::Card(const engine::View& view) {
+    const auto* adverts =
+        sdk::Adverts::Exists() ? dynamic_cast<const sdk::OfflineAdverts*>(&sdk::Adverts::Current()) : nullptr;
+    if (!adverts || !adverts->Card()) return std::nullopt;
+    if (skipAdverts_ && adverts->CloseButton())
+        if (const auto point = Finger::TapPoint(*adverts->CloseButton(), view))
+            return Tap(*point, "closing an advert at once");
+    return Intent{.what = "watching an advert"};
+}
+
+std::optional<Intent> Plan::StartOffer(const engine::View& view) {
+    // Each candidate is a kind of offer; the HUD's boosts and coins count as one.
+    const auto hud = ShownOffers(
+        {RVButtonType::SpeedBoost1, RVButtonType::SpeedBoost2, RVButtonType::StackBoost, RVButtonType::MachineBoost,
+         RVButtonType::BuilderBoost, RVButtonType::Shop_Money, RVButtonType::RVTruck},
+        view);
+    std::vector<int> kinds;
+    if (!hud.empty()) kinds.push_back(0);
+    if (HelperPad()) kinds.push_back(1);
+    if (TruckPad() && truckLevel_ != GameController::Level) kinds.push_back(2);
+    if (!UpgradesForSale(true).empty() && errand_ == Errand::None) kinds.push_back(3);
+    if (kinds.empty()) return std::nullopt;
+    switch (kinds[std::uniform_int_distribution<std::size_t>(0, kinds.size() - 1)(random_)]) {
+        case 0: {
+            const auto& [offer, point] = hud[std::uniform_int_distribution<std::size_t>(0, hud.size() - 1)(random_)];
+            return Tap(point, "taking a video offer");
+        }
+        case 1: offer_ = Offer::HelperPad, offerPad_ = HelperPad(); break;
+        case 2:
+            offer_ = Offer::TruckPad, offerPad_ = TruckPad();
+            truckLevel_ = GameController::Level;
+            break;
+        default:
+            errand_ = Errand::Upgrade;
+            errandVideo_ = true;
+            errandButton_ = {};
+            errandClock_ = 0;
+            errandBought_ = false;
+            return std::nullopt;
+    }
+    offerClock_ = 0;
+    arrived_ = false;
+    return std::nullopt;
+}
+
+std::optional<Intent> Plan::Offers(float frameTime, const engine::View& view) {
+    if (offer_ == Offer::None) {
+        if (errand_ != Errand::None || tapPause_ > 0 || (offerWait_ -= frameTime) > 0) return std::nullopt;
+        offerWait_ = std::uniform_real_distribution<float>(kLeastOfferPause, kMostOfferPause)(random_);
+        if (std::optional<Intent> tap = StartOffer(view)) return tap;
+        if (offer_ == Offer::None) return std::nullopt;
+    }
+    offerClock_ += frameTime;
+    const bool truck = offer_ == Offer::TruckPad;
+    // The helper's pad stays until the helper is hired, the truck's until the truck is called.
+    if (!offerPad_ || !offerPad_->IsActive() || offerClock_ > kOfferTime ||
+        (truck && !offerPad_->Get<engine::SphereCollider>()->IsEnabled())) {
+        offer_ = Offer::None;
+        task_ = Task::None;
+        return std::nullopt;
+    }
+    const Vector3 at = A::Player()->Owner()->Position();
+    const Vector3 goal = offerPad_->Position();
+    if (engine::Length(engine::Vector2{at.x - goal.x, at.z - goal.z}) > kPadReach + 0.1f) {
+        Intent walk = Walk(goal, offerPad_, truck ? "stepping on the truck's pad" : "stepping on the helper's pad");
+        walk.reach = kPadReach;
+        return walk;
+    }
+    if (!arrived_) {
+        arrived_ = true;
+        offerClock_ = kOfferTime - kPadStay;
+    }
+    return Intent{.what = truck ? "standing on the truck's pad" : "standing on the helper's pad"};
+}
 
 bool Plan::NeedsPicture() const {
     return IsReady() && (A::LS()->isSaleRunning || errand_ == Errand::Worker || errand_ == Errand::Carrier);
@@ -206,6 +330,7 @@ void Plan::StartErrand() {
 
 void Plan::EndErrand() {
     errand_ = Errand::None;
+    errandVideo_ = false;
     errandButton_ = {};
     shopWait_ = kShopPause;
     // Whatever was under way is chosen afresh from where the errand left the player.
@@ -241,7 +366,7 @@ std::optional<Intent> Plan::RunErrand(float frameTime, const engine::View& view)
         }
         // The row to buy is drawn once the drawer is open; with nothing left to buy, the drawer is closed.
         if (!errandButton_) {
-            const std::vector<Ref<engine::Button>> rows = UpgradesForSale();
+            const std::vector<Ref<engine::Button>> rows = UpgradesForSale(errandVideo_);
             if (rows.empty()) {
                 errandBought_ = true;
                 return Intent{.what = "closing the upgrade drawer"};
@@ -251,7 +376,7 @@ std::optional<Intent> Plan::RunErrand(float frameTime, const engine::View& view)
         // The drawer slides up first; its button takes taps once it is in place.
         if (const auto point = Finger::TapPoint(*errandButton_, view); point && errandClock_ > 0.5f) {
             errandBought_ = true;
-            return Tap(*point, "buying a player upgrade");
+            return Tap(*point, errandVideo_ ? "asking for a free upgrade" : "buying a player upgrade");
         }
         return Intent{.what = "waiting for the upgrade drawer"};
     }
@@ -300,6 +425,7 @@ Intent Plan::OnScreen(std::initializer_list<std::string_view> names, const engin
 
 Intent Plan::Next(float frameTime, const engine::View& view) {
     tapPause_ = std::max(0.0f, tapPause_ - frameTime);
+    if (std::optional<Intent> card = Card(view)) return *std::move(card);
     if (!IsReady()) return {.what = "waiting for the game to boot"};
     switch (GameController::State) {
         case GameState::Starting: return OnScreen({"Play"}, view, "looking for the play button");
@@ -312,9 +438,12 @@ Intent Plan::Next(float frameTime, const engine::View& view) {
             return OnScreen({"Resume"}, view, "looking for the resume button");
         case GameState::LevelCompleted:
             task_ = Task::None;
-            // With adverts to watch, the video multiplies the winnings once, and its end brings the next button.
-            if (watchAdverts_ && !videoTapped_)
+            offer_ = Offer::None;
+            // Sometimes the video multiplies the winnings once, and its end brings the next button.
+            if (!takeWinnings_) takeWinnings_ = std::uniform_int_distribution<int>(0, kWinningsOneIn - 1)(random_) == 0;
+            if (*takeWinnings_ && !videoTapped_) {
                 return OnScreen({"Next", "Video", "NoThanks"}, view, "looking for the next button");
+            }
             if (videoTapped_ && (videoWait_ += frameTime) < kVideoWait)
                 return OnScreen({"Next"}, view, "watching the video for the next button");
             return OnScreen({"Next", "NoThanks"}, view, "looking for the next button");
@@ -322,6 +451,7 @@ Intent Plan::Next(float frameTime, const engine::View& view) {
         default: return {.what = "waiting in game state " + std::string(NameOf(GameController::State))};
     }
     videoTapped_ = false;
+    takeWinnings_.reset();
     if (replay_) return OnScreen({"Pause"}, view, "looking for the pause button to replay");
     const Ref<LevelSpawner> spawner = A::LS();
     if (spawner->isNext) {
@@ -348,6 +478,9 @@ Intent Plan::Sale(const engine::View& view) {
         decidedBuyer_ = buy->currentBotIndex;
         const bool last = buy->currentBotIndex >= BotBuy::kBuyers - 1;
         const bool decline = !last && std::uniform_int_distribution<int>(0, kDeclineOneIn - 1)(random_) == 0;
+        const bool best = std::uniform_int_distribution<int>(0, kBestOfferOneIn - 1)(random_) == 0;
+        if (const auto shown = ShownOffers({RVButtonType::Best_Offer}, view); best && !shown.empty())
+            return Tap(shown.front().second, "selling at the best offer");
         if (decline) {
             if (const Ref<engine::Button> no = Finger::FindShown("Decline", view))
                 return Tap(*Finger::TapPoint(*no, view), "declining an offer");
@@ -489,6 +622,10 @@ Intent Plan::Play(float frameTime, const engine::View& view) {
     if (std::optional<Intent> demolition = Demolish()) {
         task_ = Task::None;
         return *std::move(demolition);
+    }
+    if (std::optional<Intent> offer = Offers(frameTime, view)) {
+        task_ = Task::None;
+        return *std::move(offer);
     }
     if (errand_ == Errand::None && (shopWait_ -= frameTime) <= 0) {
         // Looked at again a second later, unless an errand starts now.

@@ -14,6 +14,7 @@
 
 class BotBuy;
 class House;
+class RVButton;
 
 namespace engine {
 class Button;
@@ -44,10 +45,13 @@ bool IsReady();
 /// buyers' offers are taken (or sometimes declined), and finished levels lead on. Coins above a threshold drawn from
 /// the seed go, now and then, on what the screen offers for them: a player upgrade from the bottom drawer, a worker
 /// on a machine's panel or a carrier at the shop, in turn, each tapped only when its button shows it affordable.
+/// Now and then it takes a video offer that the screen shows available: a boost of the HUD column, the helper's pad
+/// or the supply truck's pad (walked onto), a free upgrade row, the buyers' best offer or the winnings multiplier.
+/// An advert card on the screen is waited out, or with `skip` closed at once.
 class Plan {
 public:
-    /// `seed` draws the declines; `watchAdverts` taps the video offer of the level-completed screen.
-    Plan(std::uint64_t seed, bool watchAdverts);
+    /// `seed` draws every choice; `ads` is the adverts' mode, as the command line names it.
+    Plan(std::uint64_t seed, std::string_view ads);
 
     /// Called once before each frame with the frame time and the last picture's view.
     Intent Next(float frameTime, const engine::View& view);
@@ -57,6 +61,14 @@ public:
 private:
     enum class Task { None, Take, Build, Pay, Sell };
     enum class Errand { None, Upgrade, Worker, Carrier };
+    enum class Offer { None, HelperPad, TruckPad };
+
+    /// An advert card covers the screen: it is waited out, or closed at once when skipping. None without a card.
+    std::optional<Intent> Card(const engine::View& view);
+    /// Now and then, the next step of taking a video offer that is shown; none while no offer is taken.
+    std::optional<Intent> Offers(float frameTime, const engine::View& view);
+    /// Picks one of the video offers shown now, if any, and taps it or starts the walk to its pad.
+    std::optional<Intent> StartOffer(const engine::View& view);
 
     Intent Play(float frameTime, const engine::View& view);
     /// Starts the next spending errand in turn that something affordable is shown for; none when there is none.
@@ -79,6 +91,7 @@ private:
 
     std::mt19937_64 random_;
     bool watchAdverts_;
+    bool skipAdverts_;
     /// Seconds before the next tap, so that one press is not taken for two.
     float tapPause_ = 0;
 
@@ -98,6 +111,18 @@ private:
     bool replay_ = false;
     bool videoTapped_ = false;
     float videoWait_ = 0;
+    /// The winnings of this level-completed screen are multiplied by a video; drawn once per screen.
+    std::optional<bool> takeWinnings_;
+
+    /// Seconds of play before the next video offer may be taken.
+    float offerWait_ = 0;
+    Offer offer_ = Offer::None;
+    float offerClock_ = 0;
+    engine::Ref<engine::Object> offerPad_;
+    /// The level whose truck pad was stepped on.
+    int truckLevel_ = -1;
+    /// The upgrade errand is for a row's free video.
+    bool errandVideo_ = false;
 
     /// Coins kept back; more than this are spent.
     int spendAbove_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,11 +26,18 @@ struct Purchases {
     int carriers = 0;
 };
 
-/// What a run of the play tester did, as the JSON `{"levels": [...], "purchases": {...}, "coins", "frames",
-/// "errors": [...]}`.
+/// The rewarded videos of a run by placement: watched to the end, and closed before it.
+struct Videos {
+    std::map<std::string, int> watched;
+    std::map<std::string, int> skipped;
+};
+
+/// What a run of the play tester did, as the JSON `{"levels": [...], "purchases": {...}, "videos": {"watched": {...},
+/// "skipped": {...}}, "coins", "frames", "errors": [...]}`.
 struct Report {
     std::vector<LevelRecord> levels;
     Purchases purchases;
+    Videos videos;
     int coins = 0;
     long long frames = 0;
     std::vector<std::string> errors;
