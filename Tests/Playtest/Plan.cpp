@@ -211,6 +211,15 @@ Ref<Object> TruckPad() {
     return trigger && trigger->IsEnabled() ? truck->Owner() : Ref<Object>();
 }
 
+/// The supply truck's pickup zone while it holds pieces that an open house is missing.
+Ref<Object> TruckLoad() {
+    const Ref<RVTruck> truck = A::currentTruck;
+    if (!truck || !truck->PlayerTriggerZone || !truck->PlayerTriggerZone->IsActive()) return {};
+    for (const Ref<Object>& piece : truck->FreeMaterials->Children())
+        if (Missing(piece->tag) > 0) return truck->PlayerTriggerZone->ChildAt(0);
+    return {};
+}
+
 }  // namespace
 
 bool IsReady() {
@@ -542,6 +551,11 @@ void Plan::Choose() {
         task_ = Task::Sell, place_ = SellZone();
         return;
     }
+    // What the truck brought is taken first, whatever its kind, as it comes off the top of the load.
+    if (const Ref<Object> load = TruckLoad(); load && !full) {
+        task_ = Task::Take, place_ = load, material_.clear();
+        return;
+    }
     if (const Ref<Object> machine = MachineFor(source)) {
         task_ = Task::Take, place_ = machine->ChildAt(content::Machines::kOutputZone), material_ = source;
         wanted_ = amount;
@@ -571,6 +585,7 @@ bool Plan::Done(float frameTime) {
     const int material = carried.contains(material_) ? carried.at(material_) : 0;
     switch (task_) {
         case Task::Take:
+            if (material_.empty()) return !player->inventory->HasCapacity(player->Capacity()) || idle_ > kTakeWait;
             return !player->inventory->HasCapacity(player->Capacity()) || material >= wanted_ ||
                    (idle_ > kTakeWait && material > 0);
         case Task::Build: return !IsOpen(*house_) || material == 0 || idle_ > kGiveWait;
@@ -636,7 +651,9 @@ Intent Plan::Play(float frameTime, const engine::View& view) {
         if (std::optional<Intent> step = RunErrand(frameTime, view)) return *std::move(step);
     if (Done(frameTime)) Choose();
     switch (task_) {
-        case Task::Take: return Walk(place_->Position(), place_, "taking " + material_ + " from its machine");
+        case Task::Take:
+            if (material_.empty()) return Walk(place_->Position(), place_, "taking what the supply truck brought");
+            return Walk(place_->Position(), place_, "taking " + material_ + " from its machine");
         case Task::Build: return Walk(place_->Position(), place_, "building a house with " + material_);
         case Task::Pay: return Walk(place_->Position(), place_, "paying a machine pad with " + material_);
         case Task::Sell: return Walk(place_->Position(), A::LS()->Sell, "selling leftovers");

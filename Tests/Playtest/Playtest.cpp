@@ -13,6 +13,7 @@
 #include <set>
 
 #include "App/Start/Content.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Graphics/DrawList.h"
 #include "Finger.h"
 #include "Host/DataFolderLock.h"
@@ -350,7 +351,8 @@ void Playtest::Track() {
     }
     houseValue_ = now.houseValue;
 
-    if (onPlot) levelSeconds_ += frameTime_;
+    // Game time: it stands still beneath a video or an interstitial and on the pause screen.
+    if (onPlot) levelSeconds_ += engine::Time::Delta();
     // A plot whose houses were all paid before a restart completes as soon as play begins, before a frame on it.
     if (now.state != GameState::LevelCompleted && !now.walking) {
         playedLevel_ = GameController::Level;

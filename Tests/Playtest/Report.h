@@ -14,7 +14,8 @@ struct LevelRecord {
     int houses = 0;
     /// What each house of the level fetched, in the order sold; a sale made before a restart is in that run's report.
     std::vector<int> sales;
-    /// Game seconds from the start of play on the plot, or from the restart, to its completion.
+    /// Game seconds from the start of play on the plot, or from the restart, to its completion; none pass beneath an
+    /// advert or on the pause screen.
     float gameSeconds = 0;
 };
 
