@@ -179,14 +179,13 @@ std::vector<Ref<engine::Button>> UpgradesForSale(bool videos = false) {
     return rows;
 }
 
-/// The video offers of `type` that the screen shows available, with where a tap lands on each.
-std::vector<std::pair<Ref<RVButton>, engine::Vector2>> ShownOffers(std::initializer_list<RVButtonType> types,
-                                                                   const engine::View& view) {
-    std::vector<std::pair<Ref<RVButton>, engine::Vector2>> shown;
+/// Where a tap lands on each video offer of the `types` that the screen shows available.
+std::vector<engine::Vector2> ShownOffers(std::initializer_list<RVButtonType> types, const engine::View& view) {
+    std::vector<engine::Vector2> shown;
     for (const Ref<RVButton>& offer : engine::FindAll<RVButton>()) {
         if (std::ranges::find(types, offer->type) == types.end()) continue;
         if (const Ref<engine::Button> button = offer->Owner()->Get<engine::Button>())
-            if (const auto point = Finger::TapPoint(*button, view)) shown.emplace_back(offer, *point);
+            if (const auto point = Finger::TapPoint(*button, view)) shown.push_back(*point);
     }
     return shown;
 }
@@ -230,7 +229,6 @@ bool IsReady() {
 
 Plan::Plan(std::uint64_t seed, std::string_view ads)
     : random_(seed),
-      watchAdverts_(ads == "watch"),
       skipAdverts_(ads == "skip"),
       spendAbove_(std::uniform_int_distribution<int>(kLeastReserve, kMostReserve)(random_)),
       errandTurn_(std::uniform_int_distribution<int>(0, 2)(random_)) {
@@ -260,10 +258,9 @@ std::optional<Intent> Plan::StartOffer(const engine::View& view) {
     if (!UpgradesForSale(true).empty() && errand_ == Errand::None) kinds.push_back(3);
     if (kinds.empty()) return std::nullopt;
     switch (kinds[std::uniform_int_distribution<std::size_t>(0, kinds.size() - 1)(random_)]) {
-        case 0: {
-            const auto& [offer, point] = hud[std::uniform_int_distribution<std::size_t>(0, hud.size() - 1)(random_)];
-            return Tap(point, "taking a video offer");
-        }
+        case 0:
+            return Tap(hud[std::uniform_int_distribution<std::size_t>(0, hud.size() - 1)(random_)],
+                       "taking a video offer");
         case 1: offer_ = Offer::HelperPad, offerPad_ = HelperPad(); break;
         case 2:
             offer_ = Offer::TruckPad, offerPad_ = TruckPad();
@@ -450,9 +447,8 @@ Intent Plan::Next(float frameTime, const engine::View& view) {
             offer_ = Offer::None;
             // Sometimes the video multiplies the winnings once, and its end brings the next button.
             if (!takeWinnings_) takeWinnings_ = std::uniform_int_distribution<int>(0, kWinningsOneIn - 1)(random_) == 0;
-            if (*takeWinnings_ && !videoTapped_) {
+            if (*takeWinnings_ && !videoTapped_)
                 return OnScreen({"Next", "Video", "NoThanks"}, view, "looking for the next button");
-            }
             if (videoTapped_ && (videoWait_ += frameTime) < kVideoWait)
                 return OnScreen({"Next"}, view, "watching the video for the next button");
             return OnScreen({"Next", "NoThanks"}, view, "looking for the next button");
@@ -489,7 +485,7 @@ Intent Plan::Sale(const engine::View& view) {
         const bool decline = !last && std::uniform_int_distribution<int>(0, kDeclineOneIn - 1)(random_) == 0;
         const bool best = std::uniform_int_distribution<int>(0, kBestOfferOneIn - 1)(random_) == 0;
         if (const auto shown = ShownOffers({RVButtonType::Best_Offer}, view); best && !shown.empty())
-            return Tap(shown.front().second, "selling at the best offer");
+            return Tap(shown.front(), "selling at the best offer");
         if (decline) {
             if (const Ref<engine::Button> no = Finger::FindShown("Decline", view))
                 return Tap(*Finger::TapPoint(*no, view), "declining an offer");

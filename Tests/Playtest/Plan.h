@@ -14,7 +14,6 @@
 
 class BotBuy;
 class House;
-class RVButton;
 
 namespace engine {
 class Button;
@@ -90,7 +89,6 @@ private:
     Intent Tap(engine::Vector2 point, std::string what);
 
     std::mt19937_64 random_;
-    bool watchAdverts_;
     bool skipAdverts_;
     /// Seconds before the next tap, so that one press is not taken for two.
     float tapPause_ = 0;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -260,6 +261,11 @@ TEST_P(PlaytestCampaignTest, CompletesEveryLevel) {
         }
     }
     const nlohmann::json& videos = report["videos"];
+    // The campaign's figures, for whoever tunes the levels.
+    std::vector<float> seconds;
+    for (const nlohmann::json& record : report["levels"]) seconds.push_back(record["game_seconds"]);
+    std::cout << campaign.name << ": " << report["frames"] << " frames; game seconds by level "
+              << nlohmann::json(seconds) << "; videos " << videos << std::endl;
     EXPECT_EQ(videos["watched"].empty(), campaign.name == "off" || campaign.name == "skip") << videos;
     EXPECT_EQ(videos["skipped"].empty(), campaign.name != "skip") << videos;
 }
