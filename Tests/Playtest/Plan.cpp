@@ -67,6 +67,8 @@ constexpr float kPanelReach = 1.2f;
 constexpr float kLeastOfferPause = 15;
 constexpr float kMostOfferPause = 45;
 constexpr float kOfferTime = 25;
+/// Seconds between looks for a HUD offer that the player has not tried yet.
+constexpr float kCuriousPause = 3;
 /// How near the middle of a pad counts as on it, and how long the player stands there: the pad asks after a second.
 constexpr float kPadReach = 0.4f;
 constexpr float kPadStay = 2;
@@ -179,13 +181,19 @@ std::vector<Ref<engine::Button>> UpgradesForSale(bool videos = false) {
     return rows;
 }
 
-/// Where a tap lands on each video offer of the `types` that the screen shows available.
-std::vector<engine::Vector2> ShownOffers(std::initializer_list<RVButtonType> types, const engine::View& view) {
-    std::vector<engine::Vector2> shown;
+/// The offers of the HUD column.
+constexpr std::initializer_list<RVButtonType> kHudOffers = {
+    RVButtonType::SpeedBoost1,  RVButtonType::SpeedBoost2, RVButtonType::StackBoost, RVButtonType::MachineBoost,
+    RVButtonType::BuilderBoost, RVButtonType::Shop_Money,  RVButtonType::RVTruck};
+
+/// Each video offer of the `types` that the screen shows available, with where a tap lands on it.
+std::vector<std::pair<RVButtonType, engine::Vector2>> ShownOffers(std::initializer_list<RVButtonType> types,
+                                                                  const engine::View& view) {
+    std::vector<std::pair<RVButtonType, engine::Vector2>> shown;
     for (const Ref<RVButton>& offer : engine::FindAll<RVButton>()) {
         if (std::ranges::find(types, offer->type) == types.end()) continue;
         if (const Ref<engine::Button> button = offer->Owner()->Get<engine::Button>())
-            if (const auto point = Finger::TapPoint(*button, view)) shown.push_back(*point);
+            if (const auto point = Finger::TapPoint(*button, view)) shown.emplace_back(offer->type, *point);
     }
     return shown;
 }
@@ -247,10 +255,7 @@ std::optional<Intent> Plan::Card(const engine::View& view) {
 
 std::optional<Intent> Plan::StartOffer(const engine::View& view) {
     // Each candidate is a kind of offer; the HUD's boosts and coins count as one.
-    const auto hud = ShownOffers(
-        {RVButtonType::SpeedBoost1, RVButtonType::SpeedBoost2, RVButtonType::StackBoost, RVButtonType::MachineBoost,
-         RVButtonType::BuilderBoost, RVButtonType::Shop_Money, RVButtonType::RVTruck},
-        view);
+    const auto hud = ShownOffers(kHudOffers, view);
     std::vector<int> kinds;
     if (!hud.empty()) kinds.push_back(0);
     if (HelperPad()) kinds.push_back(1);
@@ -258,9 +263,11 @@ std::optional<Intent> Plan::StartOffer(const engine::View& view) {
     if (!UpgradesForSale(true).empty() && errand_ == Errand::None) kinds.push_back(3);
     if (kinds.empty()) return std::nullopt;
     switch (kinds[std::uniform_int_distribution<std::size_t>(0, kinds.size() - 1)(random_)]) {
-        case 0:
-            return Tap(hud[std::uniform_int_distribution<std::size_t>(0, hud.size() - 1)(random_)],
-                       "taking a video offer");
+        case 0: {
+            const auto& [type, point] = hud[std::uniform_int_distribution<std::size_t>(0, hud.size() - 1)(random_)];
+            tried_.insert(type);
+            return Tap(point, "taking a video offer");
+        }
         case 1: offer_ = Offer::HelperPad, offerPad_ = HelperPad(); break;
         case 2:
             offer_ = Offer::TruckPad, offerPad_ = TruckPad();
@@ -281,7 +288,21 @@ std::optional<Intent> Plan::StartOffer(const engine::View& view) {
 
 std::optional<Intent> Plan::Offers(float frameTime, const engine::View& view) {
     if (offer_ == Offer::None) {
-        if (errand_ != Errand::None || tapPause_ > 0 || (offerWait_ -= frameTime) > 0) return std::nullopt;
+        if (errand_ != Errand::None || tapPause_ > 0) return std::nullopt;
+        offerWait_ -= frameTime;
+        // A HUD offer not tried yet is tried soon, as a new player tries each new button once.
+        if ((curiousLook_ -= frameTime) <= 0) {
+            curiousLook_ = kCuriousPause;
+            std::vector<std::pair<RVButtonType, engine::Vector2>> untried = ShownOffers(kHudOffers, view);
+            std::erase_if(untried, [&](const auto& offer) { return tried_.contains(offer.first); });
+            if (!untried.empty()) {
+                const auto& [type, point] =
+                    untried[std::uniform_int_distribution<std::size_t>(0, untried.size() - 1)(random_)];
+                tried_.insert(type);
+                return Tap(point, "trying a video offer");
+            }
+        }
+        if (offerWait_ > 0) return std::nullopt;
         offerWait_ = std::uniform_real_distribution<float>(kLeastOfferPause, kMostOfferPause)(random_);
         if (std::optional<Intent> tap = StartOffer(view)) return tap;
         if (offer_ == Offer::None) return std::nullopt;
@@ -485,7 +506,7 @@ Intent Plan::Sale(const engine::View& view) {
         const bool decline = !last && std::uniform_int_distribution<int>(0, kDeclineOneIn - 1)(random_) == 0;
         const bool best = std::uniform_int_distribution<int>(0, kBestOfferOneIn - 1)(random_) == 0;
         if (const auto shown = ShownOffers({RVButtonType::Best_Offer}, view); best && !shown.empty())
-            return Tap(shown.front(), "selling at the best offer");
+            return Tap(shown.front().second, "selling at the best offer");
         if (decline) {
             if (const Ref<engine::Button> no = Finger::FindShown("Decline", view))
                 return Tap(*Finger::TapPoint(*no, view), "declining an offer");

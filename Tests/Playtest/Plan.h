@@ -5,12 +5,14 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
 
 #include "Engine/Core/Vector.h"
 #include "Engine/Graphics/DrawList.h"
 #include "Engine/Scene/Object.h"
+#include "Main/Enum.h"
 
 class BotBuy;
 class House;
@@ -45,7 +47,8 @@ bool IsReady();
 /// the seed go, now and then, on what the screen offers for them: a player upgrade from the bottom drawer, a worker
 /// on a machine's panel or a carrier at the shop, in turn, each tapped only when its button shows it affordable.
 /// Now and then it takes a video offer that the screen shows available: a boost of the HUD column, the helper's pad
-/// or the supply truck's pad (walked onto), a free upgrade row, the buyers' best offer or the winnings multiplier.
+/// or the supply truck's pad (walked onto), a free upgrade row, the buyers' best offer or the winnings multiplier;
+/// each kind of HUD offer is tried soon after it first shows.
 /// An advert card on the screen is waited out, or with `skip` closed at once.
 class Plan {
 public:
@@ -112,8 +115,11 @@ private:
     /// The winnings of this level-completed screen are multiplied by a video; drawn once per screen.
     std::optional<bool> takeWinnings_;
 
-    /// Seconds of play before the next video offer may be taken.
+    /// Seconds of play before the next video offer may be taken, and before the next look for an untried one.
     float offerWait_ = 0;
+    float curiousLook_ = 0;
+    /// The kinds of HUD offer tapped so far.
+    std::set<RVButtonType> tried_;
     Offer offer_ = Offer::None;
     float offerClock_ = 0;
     engine::Ref<engine::Object> offerPad_;

@@ -168,9 +168,10 @@ TEST_F(PlaytestRunsTest, CompletesTheFirstLevelsFromAnEmptyFolder) {
     // Videos are watched to their end, and each paid as the report's errors would otherwise say.
     EXPECT_THAT(report["videos"]["watched"], testing::Not(testing::IsEmpty()));
     EXPECT_THAT(report["videos"]["skipped"], testing::IsEmpty());
-    // The first level is a short one: a house from a single machine.
+    // The first level is a short one: a house from a single machine, quicker still with the boosts that the player
+    // tries on it.
     const float first = report["levels"][0]["game_seconds"];
-    EXPECT_GE(first, 45);
+    EXPECT_GE(first, 25);
     EXPECT_LE(first, 120);
 }
 
@@ -262,7 +263,7 @@ TEST_P(PlaytestCampaignTest, CompletesEveryLevel) {
     }
     const nlohmann::json& videos = report["videos"];
     // The campaign's figures, for whoever tunes the levels.
-    std::vector<float> seconds;
+    std::vector<double> seconds;
     for (const nlohmann::json& record : report["levels"]) seconds.push_back(record["game_seconds"]);
     std::cout << campaign.name << ": " << report["frames"] << " frames; game seconds by level "
               << nlohmann::json(seconds) << "; videos " << videos << std::endl;
