@@ -101,9 +101,14 @@ protected:
         if (!HasFailure()) fs::remove_all(folder);
     }
 
-    std::vector<std::string> Arguments(int levels, const std::string& report) const {
-        return {"--data-dir", (folder / "data").string(), "--levels", std::to_string(levels), "--seed", "7",
-                "--report",   (folder / report).string()};
+    /// The run's arguments: `more` follow those of the folder, the levels, the seed and the report.
+    std::vector<std::string> Arguments(int levels, const std::string& report,
+                                       const std::vector<std::string>& more = {}) const {
+        std::vector<std::string> arguments{
+            "--data-dir", (folder / "data").string(), "--levels", std::to_string(levels), "--seed", "7",
+            "--report",   (folder / report).string()};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return arguments;
     }
 
     /// A saved number of the data folder, read as the game reads it after a restart.
@@ -177,9 +182,7 @@ TEST_F(PlaytestRunsTest, CompletesTheFirstLevelsFromAnEmptyFolder) {
 
 TEST_F(PlaytestRunsTest, CoinsBuyUpgradesWorkersAndCarriersByTaps) {
     // Without adverts no card takes the screen on its own clock, so the run is the same whatever the machine's load.
-    std::vector<std::string> arguments = Arguments(kLevels, "report.json");
-    arguments.insert(arguments.end(), {"--ads", "off"});
-    const Outcome run = Play(arguments);
+    const Outcome run = Play(Arguments(kLevels, "report.json", {"--ads", "off"}));
     ASSERT_EQ(run.status, 0) << run.Output();
     const nlohmann::json report = ReadReport(folder / "report.json");
     EXPECT_THAT(report["errors"], testing::IsEmpty());
@@ -192,9 +195,7 @@ TEST_F(PlaytestRunsTest, CoinsBuyUpgradesWorkersAndCarriersByTaps) {
 }
 
 TEST_F(PlaytestRunsTest, VideosClosedAtOnceNeverPay) {
-    std::vector<std::string> arguments = Arguments(kLevels, "report.json");
-    arguments.insert(arguments.end(), {"--ads", "skip"});
-    const Outcome run = Play(arguments);
+    const Outcome run = Play(Arguments(kLevels, "report.json", {"--ads", "skip"}));
     ASSERT_EQ(run.status, 0) << run.Output();
     const nlohmann::json report = ReadReport(folder / "report.json");
     // A payment for a video closed early would be an error of the report.
@@ -248,9 +249,7 @@ constexpr float kLongestLevel = 15 * 60;
 
 TEST_P(PlaytestCampaignTest, CompletesEveryLevel) {
     const Campaign& campaign = GetParam();
-    std::vector<std::string> arguments = Arguments(campaign.levels, "report.json");
-    arguments.insert(arguments.end(), campaign.arguments.begin(), campaign.arguments.end());
-    const Outcome run = Play(arguments);
+    const Outcome run = Play(Arguments(campaign.levels, "report.json", campaign.arguments));
     ASSERT_EQ(run.status, 0) << run.Output();
     const nlohmann::json report = ReadReport(folder / "report.json");
     EXPECT_THAT(report["errors"], testing::IsEmpty());
