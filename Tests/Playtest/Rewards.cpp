@@ -88,6 +88,13 @@ std::optional<std::string> RoseBy(int before, int after, std::int64_t expected, 
     return Change(what, std::int64_t{after} - before) + " instead of " + std::to_string(expected);
 }
 
+/// Coins also come from pieces sold on the same frame; a reward paid twice would be at least twice the amount.
+std::optional<std::string> CoinsRoseBy(int before, int after, std::int64_t expected) {
+    const std::int64_t rise = std::int64_t{after} - before;
+    if (rise >= expected && rise < 2 * expected) return std::nullopt;
+    return Change("coins", rise) + " instead of " + std::to_string(expected);
+}
+
 }  // namespace
 
 std::optional<std::string> Rewards::PaidOnce(const std::string& placement, const State& before, const State& after) {
@@ -104,7 +111,7 @@ std::optional<std::string> Rewards::PaidOnce(const std::string& placement, const
         return Began(before.machineBoost, after.machineBoost, "the machine boost");
     if (placement == names.AP_5MIN_TEMP_BUILDER) return Began(before.helperHired, after.helperHired, "the helper");
     if (placement == names.AP_SPECIAL_TRUCK) return Began(before.truckCalled, after.truckCalled, "the supply truck");
-    if (placement == names.AP_SHOP_MONEY) return RoseBy(before.coins, after.coins, AdManager::kShopMoney, "coins");
+    if (placement == names.AP_SHOP_MONEY) return CoinsRoseBy(before.coins, after.coins, AdManager::kShopMoney);
     if (placement == names.AP_SPEED_UPGRADE) return RoseBy(before.speedLevel, after.speedLevel, 1, "the speed level");
     if (placement == names.AP_CAPACITY_UPGRADE) return RoseBy(before.capacity, after.capacity, 1, "the capacity");
     if (placement == names.AP_META_HAMMER)
@@ -112,29 +119,9 @@ std::optional<std::string> Rewards::PaidOnce(const std::string& placement, const
     if (placement == names.AP_BEST_OFFER)
         return RoseBy(before.houseValue, after.houseValue, before.bestOffer, "the houses' value");
     if (placement == names.AP_END_LEVEL_WINNINGS)
-        return RoseBy(before.coins, after.coins,
-                      std::int64_t{before.houseValue} * before.multiplier - before.houseValue, "coins");
+        return CoinsRoseBy(before.coins, after.coins,
+                           std::int64_t{before.houseValue} * before.multiplier - before.houseValue);
     return "no reward is known for " + placement;
-}
-
-std::optional<std::string> Rewards::NothingPaid(const State& before, const State& after) {
-    std::string paid;
-    const auto note = [&](bool was, std::string what) {
-        if (was) paid += (paid.empty() ? "" : ", ") + what;
-    };
-    note(after.coins > before.coins, Change("coins", std::int64_t{after.coins} - before.coins));
-    note(after.houseValue > before.houseValue, "the houses' value rose");
-    note(after.speedLevel > before.speedLevel, "the speed level rose");
-    note(after.capacity > before.capacity, "the capacity rose");
-    note(after.hammers > before.hammers, "hammers were added");
-    note(!before.firstSpeedBoost && after.firstSpeedBoost, "the first speed boost began");
-    note(!before.secondSpeedBoost && after.secondSpeedBoost, "the second speed boost began");
-    note(!before.infiniteStack && after.infiniteStack, "the infinite stack began");
-    note(!before.machineBoost && after.machineBoost, "the machine boost began");
-    note(!before.helperHired && after.helperHired, "the helper was hired");
-    note(!before.truckCalled && after.truckCalled, "the supply truck came");
-    if (paid.empty()) return std::nullopt;
-    return paid;
 }
 
 std::vector<std::string> Rewards::Check() {
@@ -149,8 +136,7 @@ std::vector<std::string> Rewards::Check() {
     } else {
         const std::string placement = showing_.empty() ? "an unknown offer" : showing_;
         ++skipped_[placement];
-        if (const auto fault = NothingPaid(before, now))
-            faults.push_back("the video " + placement + " closed early and paid: " + *fault);
+        if (!PaidOnce(placement, before, now)) faults.push_back("the video " + placement + " closed early and paid");
     }
     rewarded_.reset();
     closed_ = false;

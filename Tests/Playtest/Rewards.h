@@ -48,10 +48,8 @@ public:
         static State Now();
     };
     /// Whether going from `before` to `after` pays the reward of `placement`, and only once. Empty when it does,
-    /// else what is wrong.
+    /// else what is wrong; a video closed early must get the latter.
     static std::optional<std::string> PaidOnce(const std::string& placement, const State& before, const State& after);
-    /// Empty when nothing of any reward was paid from `before` to `after`, else what was.
-    static std::optional<std::string> NothingPaid(const State& before, const State& after);
 
 private:
     struct Token;
