@@ -10,6 +10,7 @@
 #include "Content/Production/Machines.h"
 #include "Content/Scenes/CityMapScene.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Physics/SphereCollider.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
@@ -27,15 +28,18 @@
 #include "Main/production/Machine.h"
 #include "Main/production/MachineSlot.h"
 #include "Main/production/NewMeta.h"
+#include "Main/production/RVTruck.h"
 #include "Main/production/Sell.h"
 #include "Main/screens/CanvasController.h"
 #include "Main/screens/MachineUpgradeUI.h"
 #include "Main/screens/PlayerUpgradeItem.h"
 #include "Main/screens/PlayerUpgradeUI.h"
 #include "Main/services/ABTestManager.h"
+#include "Main/services/RVButton.h"
 #include "Other/Extentions/ExtensionData.h"
 #include "Other/Extentions/ExtensionGameObject.h"
 #include "Other/Tools/ExtensionTypeCast.h"
+#include "Sdk/OfflineAdverts.h"
 
 namespace playtest {
 
@@ -63,6 +67,19 @@ constexpr float kShopPause = 12;
 constexpr float kErrandTime = 25;
 /// How near the spot below a panel the player walks before tapping it.
 constexpr float kPanelReach = 1.2f;
+/// Seconds of play between two looks at the video offers, and how long a walk to a pad may take.
+constexpr float kLeastOfferPause = 15;
+constexpr float kMostOfferPause = 45;
+constexpr float kOfferTime = 25;
+/// Seconds between looks for a HUD offer that the player has not tried yet.
+constexpr float kCuriousPause = 3;
+/// How near the middle of a pad counts as on it, and how long the player stands there: the pad asks after a second.
+constexpr float kPadReach = 0.4f;
+constexpr float kPadStay = 2;
+/// One in this many offers of the buyers is sold at their best offer, where it is shown; one in this many
+/// level-completed screens multiplies the winnings.
+constexpr int kBestOfferOneIn = 3;
+constexpr int kWinningsOneIn = 2;
 /// Game seconds on the map that a citizen's first coin may take.
 constexpr float kCoinWait = 60;
 constexpr float kMapLook = 1;
@@ -170,18 +187,63 @@ Ref<engine::Button> CarrierForSale() {
 }
 
 /// The rows of the upgrade drawer that sell their next level for coins that the player has, as their price lines
-/// read.
-std::vector<Ref<engine::Button>> UpgradesForSale() {
+/// read; with `videos`, those that offer it free for a video instead.
+std::vector<Ref<engine::Button>> UpgradesForSale(bool videos = false) {
     const Ref<PlayerUpgradeUI> drawer = A::CC()->playerUpgradeUI;
     std::vector<Ref<engine::Button>> rows;
     if (!drawer) return rows;
     for (const Ref<PlayerUpgradeItem>& row : {drawer->speedItem, drawer->capItem}) {
         const std::string& price = row->priceTxt->text;
-        if (price.size() > 1 && price[0] == '$' && std::stoll(price.substr(1)) <= I(Data::Coin) &&
-            row->button->interactable)
-            rows.push_back(row->button);
+        const bool forCoins = price.size() > 1 && price[0] == '$' && std::stoll(price.substr(1)) <= I(Data::Coin);
+        if ((videos ? price == "Free" : forCoins) && row->button->interactable) rows.push_back(row->button);
     }
     return rows;
+}
+
+/// The offers of the HUD column.
+constexpr std::initializer_list<RVButtonType> kHudOffers = {
+    RVButtonType::SpeedBoost1,  RVButtonType::SpeedBoost2, RVButtonType::StackBoost, RVButtonType::MachineBoost,
+    RVButtonType::BuilderBoost, RVButtonType::Shop_Money,  RVButtonType::RVTruck};
+
+/// Each video offer of the `types` that the screen shows available, with where a tap lands on it.
+std::vector<std::pair<RVButtonType, engine::Vector2>> ShownOffers(std::initializer_list<RVButtonType> types,
+                                                                  const engine::View& view) {
+    std::vector<std::pair<RVButtonType, engine::Vector2>> shown;
+    for (const Ref<RVButton>& offer : engine::FindAll<RVButton>()) {
+        if (std::ranges::find(types, offer->type) == types.end()) continue;
+        if (const Ref<engine::Button> button = offer->Owner()->Get<engine::Button>())
+            if (const auto point = Finger::TapPoint(*button, view)) shown.emplace_back(offer->type, *point);
+    }
+    return shown;
+}
+
+/// The helper's pad, while its offer shows a video available.
+Ref<Object> HelperPad() {
+    const Ref<Object> station = A::LS()->RVCarrier;
+    if (!station || !station->IsActive()) return {};
+    const Ref<Object> pad = station->FindChild("Pad");
+    const Ref<Object> signs = station->FindChild("Signs");
+    const Ref<RVButton> offer = signs ? signs->GetInChildren<RVButton>() : Ref<RVButton>();
+    const Ref<engine::Button> tag = offer ? offer->Owner()->Get<engine::Button>() : Ref<engine::Button>();
+    if (!pad || !pad->IsActive() || !tag || !tag->Owner()->IsActive() || !tag->IsInteractable()) return {};
+    return pad;
+}
+
+/// The supply truck's pad, while it still calls the truck.
+Ref<Object> TruckPad() {
+    const Ref<RVTruck> truck = A::currentTruck;
+    if (!truck || !truck->Owner()->IsActive()) return {};
+    const Ref<engine::SphereCollider> trigger = truck->Owner()->Get<engine::SphereCollider>();
+    return trigger && trigger->IsEnabled() ? truck->Owner() : Ref<Object>();
+}
+
+/// The supply truck's pickup zone while it holds pieces that an open house is missing.
+Ref<Object> TruckLoad() {
+    const Ref<RVTruck> truck = A::currentTruck;
+    if (!truck || !truck->PlayerTriggerZone || !truck->PlayerTriggerZone->IsActive()) return {};
+    for (const Ref<Object>& piece : truck->FreeMaterials->Children())
+        if (Missing(piece->tag) > 0) return truck->PlayerTriggerZone->ChildAt(0);
+    return {};
 }
 
 }  // namespace
@@ -192,11 +254,100 @@ bool IsReady() {
            A::Player();
 }
 
-Plan::Plan(std::uint64_t seed, bool watchAdverts)
+Plan::Plan(std::uint64_t seed, std::string_view ads)
     : random_(seed),
-      watchAdverts_(watchAdverts),
+      skipAdverts_(ads == "skip"),
       spendAbove_(std::uniform_int_distribution<int>(kLeastReserve, kMostReserve)(random_)),
-      errandTurn_(std::uniform_int_distribution<int>(0, 2)(random_)) {}
+      errandTurn_(std::uniform_int_distribution<int>(0, 2)(random_)) {
+    offerWait_ = std::uniform_real_distribution<float>(kLeastOfferPause, kMostOfferPause)(random_);
+}
+
+std::optional<Intent> Plan::Card(const engine::View& view) {
+    const auto* adverts =
+        sdk::Adverts::Exists() ? dynamic_cast<const sdk::OfflineAdverts*>(&sdk::Adverts::Current()) : nullptr;
+    if (!adverts || !adverts->Card()) return std::nullopt;
+    if (skipAdverts_ && adverts->CloseButton())
+        if (const auto point = Finger::TapPoint(*adverts->CloseButton(), view))
+            return Tap(*point, "closing an advert at once");
+    return Intent{.what = "watching an advert"};
+}
+
+std::optional<Intent> Plan::StartOffer(const engine::View& view) {
+    // Each candidate is a kind of offer; the HUD's boosts and coins count as one.
+    const auto hud = ShownOffers(kHudOffers, view);
+    std::vector<int> kinds;
+    if (!hud.empty()) kinds.push_back(0);
+    if (HelperPad()) kinds.push_back(1);
+    if (TruckPad() && truckLevel_ != GameController::Level) kinds.push_back(2);
+    if (!UpgradesForSale(true).empty() && errand_ == Errand::None) kinds.push_back(3);
+    if (kinds.empty()) return std::nullopt;
+    switch (kinds[std::uniform_int_distribution<std::size_t>(0, kinds.size() - 1)(random_)]) {
+        case 0: {
+            const auto& [type, point] = hud[std::uniform_int_distribution<std::size_t>(0, hud.size() - 1)(random_)];
+            tried_.insert(type);
+            return Tap(point, "taking a video offer");
+        }
+        case 1: offer_ = Offer::HelperPad, offerPad_ = HelperPad(); break;
+        case 2:
+            offer_ = Offer::TruckPad, offerPad_ = TruckPad();
+            truckLevel_ = GameController::Level;
+            break;
+        default:
+            errand_ = Errand::Upgrade;
+            errandVideo_ = true;
+            errandButton_ = {};
+            errandClock_ = 0;
+            errandBought_ = false;
+            return std::nullopt;
+    }
+    offerClock_ = 0;
+    arrived_ = false;
+    return std::nullopt;
+}
+
+std::optional<Intent> Plan::Offers(float frameTime, const engine::View& view) {
+    if (offer_ == Offer::None) {
+        if (errand_ != Errand::None || tapPause_ > 0) return std::nullopt;
+        offerWait_ -= frameTime;
+        // A HUD offer not tried yet is tried soon, as a new player tries each new button once.
+        if ((curiousLook_ -= frameTime) <= 0) {
+            curiousLook_ = kCuriousPause;
+            std::vector<std::pair<RVButtonType, engine::Vector2>> untried = ShownOffers(kHudOffers, view);
+            std::erase_if(untried, [&](const auto& offer) { return tried_.contains(offer.first); });
+            if (!untried.empty()) {
+                const auto& [type, point] =
+                    untried[std::uniform_int_distribution<std::size_t>(0, untried.size() - 1)(random_)];
+                tried_.insert(type);
+                return Tap(point, "trying a video offer");
+            }
+        }
+        if (offerWait_ > 0) return std::nullopt;
+        offerWait_ = std::uniform_real_distribution<float>(kLeastOfferPause, kMostOfferPause)(random_);
+        if (std::optional<Intent> tap = StartOffer(view)) return tap;
+        if (offer_ == Offer::None) return std::nullopt;
+    }
+    offerClock_ += frameTime;
+    const bool truck = offer_ == Offer::TruckPad;
+    // The helper's pad stays until the helper is hired, the truck's until the truck is called.
+    if (!offerPad_ || !offerPad_->IsActive() || offerClock_ > kOfferTime ||
+        (truck && !offerPad_->Get<engine::SphereCollider>()->IsEnabled())) {
+        offer_ = Offer::None;
+        task_ = Task::None;
+        return std::nullopt;
+    }
+    const Vector3 at = A::Player()->Owner()->Position();
+    const Vector3 goal = offerPad_->Position();
+    if (engine::Length(engine::Vector2{at.x - goal.x, at.z - goal.z}) > kPadReach + 0.1f) {
+        Intent walk = Walk(goal, offerPad_, truck ? "stepping on the truck's pad" : "stepping on the helper's pad");
+        walk.reach = kPadReach;
+        return walk;
+    }
+    if (!arrived_) {
+        arrived_ = true;
+        offerClock_ = kOfferTime - kPadStay;
+    }
+    return Intent{.what = truck ? "standing on the truck's pad" : "standing on the helper's pad"};
+}
 
 bool Plan::NeedsPicture() const {
     return IsReady() && (A::LS()->isSaleRunning || errand_ == Errand::Worker || errand_ == Errand::Carrier ||
@@ -226,6 +377,7 @@ void Plan::StartErrand() {
 
 void Plan::EndErrand() {
     errand_ = Errand::None;
+    errandVideo_ = false;
     errandButton_ = {};
     shopWait_ = kShopPause;
     // Whatever was under way is chosen afresh from where the errand left the player.
@@ -261,7 +413,7 @@ std::optional<Intent> Plan::RunErrand(float frameTime, const engine::View& view)
         }
         // The row to buy is drawn once the drawer is open; with nothing left to buy, the drawer is closed.
         if (!errandButton_) {
-            const std::vector<Ref<engine::Button>> rows = UpgradesForSale();
+            const std::vector<Ref<engine::Button>> rows = UpgradesForSale(errandVideo_);
             if (rows.empty()) {
                 errandBought_ = true;
                 return Intent{.what = "closing the upgrade drawer"};
@@ -271,7 +423,7 @@ std::optional<Intent> Plan::RunErrand(float frameTime, const engine::View& view)
         // The drawer slides up first; its button takes taps once it is in place.
         if (const auto point = Finger::TapPoint(*errandButton_, view); point && errandClock_ > 0.5f) {
             errandBought_ = true;
-            return Tap(*point, "buying a player upgrade");
+            return Tap(*point, errandVideo_ ? "asking for a free upgrade" : "buying a player upgrade");
         }
         return Intent{.what = "waiting for the upgrade drawer"};
     }
@@ -320,6 +472,7 @@ Intent Plan::OnScreen(std::initializer_list<std::string_view> names, const engin
 
 Intent Plan::Next(float frameTime, const engine::View& view) {
     tapPause_ = std::max(0.0f, tapPause_ - frameTime);
+    if (std::optional<Intent> card = Card(view)) return *std::move(card);
     if (!IsReady()) return {.what = "waiting for the game to boot"};
     if (engine::Scenes::IsOpen(NewMeta::kScene)) return CityMap(frameTime, view);
     mapOpen_ = false;
@@ -335,9 +488,11 @@ Intent Plan::Next(float frameTime, const engine::View& view) {
             return OnScreen({"Resume"}, view, "looking for the resume button");
         case GameState::LevelCompleted:
             task_ = Task::None;
-            // With adverts to watch, the video multiplies the winnings once, and its end brings the next button. The
-            // world rank that follows is left at once.
-            if (watchAdverts_ && !videoTapped_)
+            offer_ = Offer::None;
+            // Sometimes the video multiplies the winnings once, and its end brings the next button. The world rank
+            // that follows is left at once.
+            if (!takeWinnings_) takeWinnings_ = std::uniform_int_distribution<int>(0, kWinningsOneIn - 1)(random_) == 0;
+            if (*takeWinnings_ && !videoTapped_)
                 return OnScreen({"Continue", "Next", "Video", "NoThanks"}, view, "looking for the next button");
             if (videoTapped_ && (videoWait_ += frameTime) < kVideoWait)
                 return OnScreen({"Continue", "Next"}, view, "watching the video for the next button");
@@ -346,6 +501,7 @@ Intent Plan::Next(float frameTime, const engine::View& view) {
         default: return {.what = "waiting in game state " + std::string(NameOf(GameController::State))};
     }
     videoTapped_ = false;
+    takeWinnings_.reset();
     if (replay_) return OnScreen({"Pause"}, view, "looking for the pause button to replay");
     const Ref<LevelSpawner> spawner = A::LS();
     if (spawner->isNext) {
@@ -416,6 +572,9 @@ Intent Plan::Sale(const engine::View& view) {
         decidedBuyer_ = buy->currentBotIndex;
         const bool last = buy->currentBotIndex >= BotBuy::kBuyers - 1;
         const bool decline = !last && std::uniform_int_distribution<int>(0, kDeclineOneIn - 1)(random_) == 0;
+        const bool best = std::uniform_int_distribution<int>(0, kBestOfferOneIn - 1)(random_) == 0;
+        if (const auto shown = ShownOffers({RVButtonType::Best_Offer}, view); best && !shown.empty())
+            return Tap(shown.front().second, "selling at the best offer");
         if (decline) {
             if (const Ref<engine::Button> no = Finger::FindShown("Decline", view))
                 return Tap(*Finger::TapPoint(*no, view), "declining an offer");
@@ -477,6 +636,11 @@ void Plan::Choose() {
         task_ = Task::Sell, place_ = SellZone();
         return;
     }
+    // What the truck brought is taken first, whatever its kind, as it comes off the top of the load.
+    if (const Ref<Object> load = TruckLoad(); load && !full) {
+        task_ = Task::Take, place_ = load, material_.clear();
+        return;
+    }
     if (const Ref<Object> machine = MachineFor(source)) {
         task_ = Task::Take, place_ = machine->ChildAt(content::Machines::kOutputZone), material_ = source;
         wanted_ = amount;
@@ -506,6 +670,7 @@ bool Plan::Done(float frameTime) {
     const int material = carried.contains(material_) ? carried.at(material_) : 0;
     switch (task_) {
         case Task::Take:
+            if (material_.empty()) return !player->inventory->HasCapacity(player->Capacity()) || idle_ > kTakeWait;
             return !player->inventory->HasCapacity(player->Capacity()) || material >= wanted_ ||
                    (idle_ > kTakeWait && material > 0);
         case Task::Build: return !IsOpen(*house_) || material == 0 || idle_ > kGiveWait;
@@ -558,6 +723,10 @@ Intent Plan::Play(float frameTime, const engine::View& view) {
         task_ = Task::None;
         return *std::move(demolition);
     }
+    if (std::optional<Intent> offer = Offers(frameTime, view)) {
+        task_ = Task::None;
+        return *std::move(offer);
+    }
     if (errand_ == Errand::None && (shopWait_ -= frameTime) <= 0) {
         // Looked at again a second later, unless an errand starts now.
         shopWait_ = 1;
@@ -571,7 +740,9 @@ Intent Plan::Play(float frameTime, const engine::View& view) {
     }
     if (Done(frameTime)) Choose();
     switch (task_) {
-        case Task::Take: return Walk(place_->Position(), place_, "taking " + material_ + " from its machine");
+        case Task::Take:
+            if (material_.empty()) return Walk(place_->Position(), place_, "taking what the supply truck brought");
+            return Walk(place_->Position(), place_, "taking " + material_ + " from its machine");
         case Task::Build: return Walk(place_->Position(), place_, "building a house with " + material_);
         case Task::Pay: return Walk(place_->Position(), place_, "paying a machine pad with " + material_);
         case Task::Sell: return Walk(place_->Position(), A::LS()->Sell, "selling leftovers");

@@ -5,12 +5,14 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
 
 #include "Engine/Core/Vector.h"
 #include "Engine/Graphics/DrawList.h"
 #include "Engine/Scene/Object.h"
+#include "Main/Enum.h"
 
 class BotBuy;
 class House;
@@ -44,10 +46,14 @@ bool IsReady();
 /// buyers' offers are taken (or sometimes declined), and finished levels lead on. Coins above a threshold drawn from
 /// the seed go, now and then, on what the screen offers for them: a player upgrade from the bottom drawer, a worker
 /// on a machine's panel or a carrier at the shop, in turn, each tapped only when its button shows it affordable.
+/// Now and then it takes a video offer that the screen shows available: a boost of the HUD column, the helper's pad
+/// or the supply truck's pad (walked onto), a free upgrade row, the buyers' best offer or the winnings multiplier;
+/// each kind of HUD offer is tried soon after it first shows.
+/// An advert card on the screen is waited out, or with `skip` closed at once.
 class Plan {
 public:
-    /// `seed` draws the declines; `watchAdverts` taps the video offer of the level-completed screen.
-    Plan(std::uint64_t seed, bool watchAdverts);
+    /// `seed` draws every choice; `ads` is the adverts' mode, as the command line names it.
+    Plan(std::uint64_t seed, std::string_view ads);
 
     /// Called once before each frame with the frame time and the last picture's view.
     Intent Next(float frameTime, const engine::View& view);
@@ -57,6 +63,14 @@ public:
 private:
     enum class Task { None, Take, Build, Pay, Sell };
     enum class Errand { None, Upgrade, Worker, Carrier };
+    enum class Offer { None, HelperPad, TruckPad };
+
+    /// An advert card covers the screen: it is waited out, or closed at once when skipping. None without a card.
+    std::optional<Intent> Card(const engine::View& view);
+    /// Now and then, the next step of taking a video offer that is shown; none while no offer is taken.
+    std::optional<Intent> Offers(float frameTime, const engine::View& view);
+    /// Picks one of the video offers shown now, if any, and taps it or starts the walk to its pad.
+    std::optional<Intent> StartOffer(const engine::View& view);
 
     Intent Play(float frameTime, const engine::View& view);
     /// Starts the next spending errand in turn that something affordable is shown for; none when there is none.
@@ -84,7 +98,7 @@ private:
     Intent Tap(engine::Vector2 point, std::string what);
 
     std::mt19937_64 random_;
-    bool watchAdverts_;
+    bool skipAdverts_;
     /// Seconds before the next tap, so that one press is not taken for two.
     float tapPause_ = 0;
 
@@ -104,6 +118,21 @@ private:
     bool replay_ = false;
     bool videoTapped_ = false;
     float videoWait_ = 0;
+    /// The winnings of this level-completed screen are multiplied by a video; drawn once per screen.
+    std::optional<bool> takeWinnings_;
+
+    /// Seconds of play before the next video offer may be taken, and before the next look for an untried one.
+    float offerWait_ = 0;
+    float curiousLook_ = 0;
+    /// The kinds of HUD offer tapped so far.
+    std::set<RVButtonType> tried_;
+    Offer offer_ = Offer::None;
+    float offerClock_ = 0;
+    engine::Ref<engine::Object> offerPad_;
+    /// The level whose truck pad was stepped on.
+    int truckLevel_ = -1;
+    /// The upgrade errand is for a row's free video.
+    bool errandVideo_ = false;
 
     /// Coins kept back; more than this are spent.
     int spendAbove_ = 0;

@@ -14,6 +14,7 @@
 
 #include "App/Start/Content.h"
 #include "Content/Scenes/CityMapScene.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Graphics/DrawList.h"
 #include "Finger.h"
 #include "Host/DataFolderLock.h"
@@ -37,7 +38,10 @@
 #include "Other/Tools/ExtensionTypeCast.h"
 #include "Plan.h"
 #include "Report.h"
+#include "Rewards.h"
 #include "Route.h"
+#include "Sdk/OfflineAdverts.h"
+#include "Sdk/Overlay.h"
 #include "Tests/Support/TestHost.h"
 
 namespace playtest {
@@ -132,6 +136,8 @@ private:
     /// Steps one frame, drawn when a picture is wanted, and notes what changed.
     void Frame();
     void Track();
+    /// The videos that ended in the frame: counted, checked, and a picture of the first card and reward of a kind.
+    void TrackVideos();
     void Moment(const std::string& text, const std::string& shot = {});
     void WriteReport() const;
     void Act(const Intent& intent);
@@ -153,6 +159,10 @@ private:
     int shotCount_ = 0;
 
     Report report_;
+    /// Made once the SDKs run.
+    std::unique_ptr<Rewards> rewards_;
+    /// The kinds of card and the rewards already pictured.
+    std::set<std::string> pictured_;
     Progress progress_;
     float gameSeconds_ = 0;
     float lastProgress_ = 0;
@@ -195,7 +205,7 @@ Playtest::Playtest(const Options& options)
       frameTime_(1.0f / static_cast<float>(options.fps)),
       host_({.dataFolder = options.dataFolder, .screen = {kWidth, kHeight}, .seed = options.seed}),
       finger_(host_),
-      plan_(options.seed, options.ads == "watch") {
+      plan_(options.seed, options.ads) {
     host_.input.elapsed = frameTime_;
     picture_.view.screen = {kWidth, kHeight};
     if (!options.shots.empty()) {
@@ -240,7 +250,27 @@ void Playtest::Frame() {
     ++report_.frames;
     gameSeconds_ += frameTime_;
     for (std::string& error : host_.TakeErrors()) report_.errors.push_back(std::move(error));
+    TrackVideos();
     Track();
+}
+
+void Playtest::TrackVideos() {
+    if (!rewards_) return;
+    const auto* adverts = dynamic_cast<const sdk::OfflineAdverts*>(&sdk::Adverts::Current());
+    if (const Ref<sdk::Overlay> card = adverts ? adverts->Card() : Ref<sdk::Overlay>())
+        if (pictured_.insert("card-" + card->Owner()->name).second)
+            Moment(card->Owner()->name + " card shown", "card-" + card->Owner()->name);
+    const std::map<std::string, int> watched = rewards_->Watched(), skipped = rewards_->Skipped();
+    for (std::string& fault : rewards_->Check()) report_.errors.push_back(std::move(fault));
+    for (const auto& [placement, count] : rewards_->Watched()) {
+        if (count == (watched.contains(placement) ? watched.at(placement) : 0)) continue;
+        const bool first = pictured_.insert("reward-" + placement).second;
+        Moment("video " + placement + " watched", first ? "reward-" + placement : "");
+    }
+    for (const auto& [placement, count] : rewards_->Skipped())
+        if (count != (skipped.contains(placement) ? skipped.at(placement) : 0))
+            Moment("video " + placement + " closed without a reward");
+    report_.videos = {.watched = rewards_->Watched(), .skipped = rewards_->Skipped()};
 }
 
 void Playtest::Track() {
@@ -345,7 +375,8 @@ void Playtest::Track() {
     }
     houseValue_ = now.houseValue;
 
-    if (onPlot) levelSeconds_ += frameTime_;
+    // Game time: it stands still beneath a video or an interstitial and on the pause screen.
+    if (onPlot) levelSeconds_ += engine::Time::Delta();
     // A plot whose houses were all paid before a restart completes as soon as play begins, before a frame on it.
     if (now.state != GameState::LevelCompleted && !now.walking) {
         playedLevel_ = GameController::Level;
@@ -422,6 +453,7 @@ void Playtest::Act(const Intent& intent) {
 int Playtest::Run() {
     for (const auto& [name, text] : options_.saved) Set(*DataKey(name), *SavedValueOf(*DataKey(name), text));
     app::StartContent(options_.ads, options_.remoteValues);
+    rewards_ = std::make_unique<Rewards>();
 
     std::string trying = "starting";
     while (completed_ < options_.levels) {

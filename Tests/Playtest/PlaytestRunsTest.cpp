@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -100,9 +101,14 @@ protected:
         if (!HasFailure()) fs::remove_all(folder);
     }
 
-    std::vector<std::string> Arguments(int levels, const std::string& report) const {
-        return {"--data-dir", (folder / "data").string(), "--levels", std::to_string(levels), "--seed", "7",
-                "--report",   (folder / report).string()};
+    /// The run's arguments: `more` follow those of the folder, the levels, the seed and the report.
+    std::vector<std::string> Arguments(int levels, const std::string& report,
+                                       const std::vector<std::string>& more = {}) const {
+        std::vector<std::string> arguments{
+            "--data-dir", (folder / "data").string(), "--levels", std::to_string(levels), "--seed", "7",
+            "--report",   (folder / report).string()};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return arguments;
     }
 
     /// A saved number of the data folder, read as the game reads it after a restart.
@@ -164,17 +170,19 @@ TEST_F(PlaytestRunsTest, CompletesTheFirstLevelsFromAnEmptyFolder) {
         for (const nlohmann::json& sale : record["sales"]) sum += sale.get<int>();
     }
     EXPECT_EQ(Saved("HouseValue"), sum);
-    // The first level is a short one: a house from a single machine.
+    // Videos are watched to their end, and each paid as the report's errors would otherwise say.
+    EXPECT_THAT(report["videos"]["watched"], testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(report["videos"]["skipped"], testing::IsEmpty());
+    // The first level is a short one: a house from a single machine, quicker still with the boosts that the player
+    // tries on it.
     const float first = report["levels"][0]["game_seconds"];
-    EXPECT_GE(first, 45);
+    EXPECT_GE(first, 25);
     EXPECT_LE(first, 120);
 }
 
 TEST_F(PlaytestRunsTest, CoinsBuyUpgradesWorkersAndCarriersByTaps) {
     // Without adverts no card takes the screen on its own clock, so the run is the same whatever the machine's load.
-    std::vector<std::string> arguments = Arguments(kLevels, "report.json");
-    arguments.insert(arguments.end(), {"--ads", "off"});
-    const Outcome run = Play(arguments);
+    const Outcome run = Play(Arguments(kLevels, "report.json", {"--ads", "off"}));
     ASSERT_EQ(run.status, 0) << run.Output();
     const nlohmann::json report = ReadReport(folder / "report.json");
     EXPECT_THAT(report["errors"], testing::IsEmpty());
@@ -182,6 +190,18 @@ TEST_F(PlaytestRunsTest, CoinsBuyUpgradesWorkersAndCarriersByTaps) {
     EXPECT_GT(bought["speed"].get<int>() + bought["capacity"].get<int>(), 0);
     EXPECT_GT(bought["workers"].get<int>(), 0);
     EXPECT_GT(bought["carriers"].get<int>(), 0);
+    EXPECT_THAT(report["videos"]["watched"], testing::IsEmpty());
+    EXPECT_THAT(report["videos"]["skipped"], testing::IsEmpty());
+}
+
+TEST_F(PlaytestRunsTest, VideosClosedAtOnceNeverPay) {
+    const Outcome run = Play(Arguments(kLevels, "report.json", {"--ads", "skip"}));
+    ASSERT_EQ(run.status, 0) << run.Output();
+    const nlohmann::json report = ReadReport(folder / "report.json");
+    // A payment for a video closed early would be an error of the report.
+    EXPECT_THAT(report["errors"], testing::IsEmpty());
+    EXPECT_THAT(report["videos"]["watched"], testing::IsEmpty());
+    EXPECT_THAT(report["videos"]["skipped"], testing::Not(testing::IsEmpty()));
 }
 
 TEST_F(PlaytestRunsTest, TheSameSaveAndArgumentsGiveTheSameReport) {
@@ -214,6 +234,49 @@ TEST_F(PlaytestRunsTest, ARestartInMidBuildPaysEachHouseOnce) { PlayThreeLevelsW
 TEST_F(PlaytestRunsTest, ARestartWhileAnOfferShowsPaysEachHouseOnce) { PlayThreeLevelsWithARestart("offer of"); }
 
 TEST_F(PlaytestRunsTest, ARestartInMidPayoutPaysEachHouseOnce) { PlayThreeLevelsWithARestart("house sold for"); }
+
+/// A long run: the adverts' mode or the A/B value, and the levels to complete from an empty folder.
+struct Campaign {
+    std::string name;
+    std::vector<std::string> arguments;
+    int levels = 0;
+};
+
+class PlaytestCampaignTest : public PlaytestRunsTest, public testing::WithParamInterface<Campaign> {};
+
+/// No level may keep a player who watches no video longer than this.
+constexpr float kLongestLevel = 15 * 60;
+
+TEST_P(PlaytestCampaignTest, CompletesEveryLevel) {
+    const Campaign& campaign = GetParam();
+    const Outcome run = Play(Arguments(campaign.levels, "report.json", campaign.arguments));
+    ASSERT_EQ(run.status, 0) << run.Output();
+    const nlohmann::json report = ReadReport(folder / "report.json");
+    EXPECT_THAT(report["errors"], testing::IsEmpty());
+    ASSERT_EQ(report["levels"].size(), std::size_t(campaign.levels));
+    for (const nlohmann::json& record : report["levels"]) {
+        EXPECT_EQ(record["sales"].size(), record["houses"].get<std::size_t>()) << record;
+        if (campaign.name == "off") {
+            EXPECT_LE(record["game_seconds"].get<float>(), kLongestLevel) << record;
+        }
+    }
+    const nlohmann::json& videos = report["videos"];
+    // The campaign's figures, for whoever tunes the levels.
+    std::vector<double> seconds;
+    for (const nlohmann::json& record : report["levels"]) seconds.push_back(record["game_seconds"]);
+    std::cout << campaign.name << ": " << report["frames"] << " frames; game seconds by level "
+              << nlohmann::json(seconds) << "; videos " << videos << std::endl;
+    EXPECT_EQ(videos["watched"].empty(), campaign.name == "off" || campaign.name == "skip") << videos;
+    EXPECT_EQ(videos["skipped"].empty(), campaign.name != "skip") << videos;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Campaign, PlaytestCampaignTest,
+    testing::Values(Campaign{"watch", {"--ads", "watch"}, 30}, Campaign{"skip", {"--ads", "skip"}, 30},
+                    Campaign{"off", {"--ads", "off"}, 30}, Campaign{"RV7Min0", {"--ab", "RV7Min=0"}, 10},
+                    Campaign{"RV7Min1", {"--ab", "RV7Min=1"}, 10}, Campaign{"RV7Min2", {"--ab", "RV7Min=2"}, 10},
+                    Campaign{"RV7Min3", {"--ab", "RV7Min=3"}, 10}, Campaign{"RV7Min4", {"--ab", "RV7Min=4"}, 10}),
+    [](const testing::TestParamInfo<Campaign>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace tests

@@ -22,8 +22,12 @@ std::string Report::ToJson() const {
                                         {"capacity", purchases.capacity},
                                         {"workers", purchases.workers},
                                         {"carriers", purchases.carriers}};
-    const nlohmann::ordered_json json{
-        {"levels", levelList}, {"purchases", bought}, {"coins", coins}, {"frames", frames}, {"errors", errors}};
+    const nlohmann::ordered_json json{{"levels", levelList},
+                                      {"purchases", bought},
+                                      {"videos", {{"watched", videos.watched}, {"skipped", videos.skipped}}},
+                                      {"coins", coins},
+                                      {"frames", frames},
+                                      {"errors", errors}};
     return json.dump(2) + "\n";
 }
 

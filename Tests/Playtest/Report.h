@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,8 @@ struct LevelRecord {
     int houses = 0;
     /// What each house of the level fetched, in the order sold; a sale made before a restart is in that run's report.
     std::vector<int> sales;
-    /// Game seconds from the start of play on the plot, or from the restart, to its completion.
+    /// Game seconds from the start of play on the plot, or from the restart, to its completion; none pass beneath an
+    /// advert or on the pause screen.
     float gameSeconds = 0;
 };
 
@@ -25,11 +27,18 @@ struct Purchases {
     int carriers = 0;
 };
 
-/// What a run of the play tester did, as the JSON `{"levels": [...], "purchases": {...}, "coins", "frames",
-/// "errors": [...]}`.
+/// The rewarded videos of a run by placement: watched to the end, and closed before it.
+struct Videos {
+    std::map<std::string, int> watched;
+    std::map<std::string, int> skipped;
+};
+
+/// What a run of the play tester did, as the JSON `{"levels": [...], "purchases": {...}, "videos": {"watched": {...},
+/// "skipped": {...}}, "coins", "frames", "errors": [...]}`.
 struct Report {
     std::vector<LevelRecord> levels;
     Purchases purchases;
+    Videos videos;
     int coins = 0;
     long long frames = 0;
     std::vector<std::string> errors;

@@ -98,9 +98,10 @@ Ref<Object> Figure::Build(Ref<Object> parent, std::string name, const Look& look
     Shapes::Add(board, "Deck", Shapes::Cube(), palette::kShirtPink, {0, -0.12f, 0.05f}, {0.55f, 0.08f, 1.0f});
     Shapes::Add(board, "Glow", Shapes::Tile(), palette::kGlass, {0, -0.165f, 0.05f}, {0.45f, 1, 0.9f});
     board->SetActive(false);
+    // Pale blue puffs, which show on the white pads as well as on the grass.
     const Ref<Object> trail = figure->AddChild("Trail");
     for (int i = 0; i < 3; ++i)
-        Shapes::Add(trail, "Puff", Shapes::Ball(), palette::kWhiteTrim,
+        Shapes::Add(trail, "Puff", Shapes::Ball(), palette::kGlass,
                     {0, 0.25f + 0.12f * static_cast<float>(i), -0.45f - 0.3f * static_cast<float>(i)},
                     Vector3{1, 1, 1} * (0.28f - 0.06f * static_cast<float>(i)));
     trail->SetActive(false);

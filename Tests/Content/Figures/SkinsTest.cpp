@@ -21,12 +21,14 @@
 #include "Host/GlContext.h"
 #include "Host/Renderer.h"
 #include "Main/game/GameController.h"
+#include "Main/game/Player.h"
 #include "Main/screens/ShopItem.h"
 #include "Main/screens/ShopUI.h"
 #include "Main/screens/SkinManager.h"
 #include "Main/services/ABTestManager.h"
 #include "Main/services/OrrinHelper.h"
 #include "Other/Extentions/ExtensionData.h"
+#include "Other/Extentions/ExtensionGameObject.h"
 #include "Other/Tools/ExtensionTypeCast.h"
 #include "Tests/Support/EngineTest.h"
 
@@ -137,6 +139,44 @@ TEST_F(SkinsPictureTest, PictureOfEveryHatAndCostumeOnThePlayer) {
     }
     host.Step(3);
     Write("brickstead-skins.png");
+}
+
+TEST_F(SkinsPictureTest, TheTwoSpeedBoostsEachHaveTheirOwnLookOnThePlayer) {
+    host.input.screen = {kWidth, kHeight};
+    const Ref<Object> camera = NewObject("Camera");
+    camera->tag = "MainCamera";
+    // From behind and above, as the game's camera sees the player walk away.
+    camera->SetPosition({0, 2.2f, -3.2f});
+    camera->SetEulerAngles({25, 0, 0});
+    const Ref<Camera> view = camera->Add<Camera>();
+    content::Lighting::Apply(*view);
+    content::Lighting::Apply(Graphics::Current().settings);
+    content::Lighting::AddSun();
+    const Ref<Object> character = Copy(Templates::Load("Main/Player"))->ChildAt(0);
+    const Ref<Object> first = Child(character, Player::kSpeedEffect), second = Child(character, Player::kStackEffect);
+
+    // The share of the pixels that differ plainly between two pictures.
+    const auto apart = [](const host::Capture& a, const host::Capture& b) {
+        int differ = 0;
+        for (std::size_t i = 0; i + 3 < a.rgba.size(); i += 4)
+            for (std::size_t c = 0; c < 3; ++c)
+                if (std::abs(a.rgba[i + c] - b.rgba[i + c]) > 24) {
+                    ++differ;
+                    break;
+                }
+        return static_cast<float>(differ) / static_cast<float>(a.width * a.height);
+    };
+    std::vector<host::Capture> looks;
+    for (const auto& [name, shown] : {std::pair{"rest", Ref<Object>()}, {"boost-1", first}, {"boost-2", second}}) {
+        first->SetActive(shown == first);
+        second->SetActive(shown == second);
+        host.Step(2);
+        Write(std::string("brickstead-speed-") + name + ".png");
+        looks.push_back(renderer.Read({0, 0, kWidth, kHeight}));
+    }
+    EXPECT_GT(apart(looks[1], looks[0]), 0.005f) << "the first boost shows nothing";
+    EXPECT_GT(apart(looks[2], looks[0]), 0.005f) << "the second boost shows nothing";
+    EXPECT_GT(apart(looks[2], looks[1]), 0.005f) << "the two boosts look alike";
 }
 
 TEST_F(SkinsPictureTest, PictureOfTheOpenShops) {

@@ -174,6 +174,22 @@ TEST_F(MachineManagerTest, ASecondBoostWhileOneRunsChangesNothing) {
     EXPECT_FALSE(manager->isBoosted);
 }
 
+TEST_F(MachineManagerTest, ABoostEndsWithItsCountdownWhileTheMachinesAreHidden) {
+    // The machines are hidden on the walk to the next plot and during a demolition; the HUD's countdown goes on, and
+    // once it ends the offer is shown again, so a boost that stood still would swallow the next watched video.
+    A::CC()->RVButtons = NewObject("Boost buttons");
+    for (int i = 0; i < 5; ++i) A::CC()->RVButtons->AddChild("Button")->AddChild("Timer")->Add<Text>();
+    manager->Init(LevelOf({{HouseType::Brick, 2, false}}));
+    manager->BoostProduction(2);
+    Hide(manager->Owner());
+    host.StepSeconds(2.1f);
+    Show(manager->Owner());
+    host.Step();
+    EXPECT_FALSE(manager->isBoosted);
+    manager->BoostProduction(2);
+    EXPECT_TRUE(manager->isBoosted) << "the next video pays a new boost";
+}
+
 TEST_F(MachineManagerTest, PayingTheLastPiecePlacesTheMachineAndTurnsTheCameraToTheShop) {
     // The pad reaches the sound player through the game controller; this one is held back from its start, which
     // would lay out a whole plot of its own over the pads.

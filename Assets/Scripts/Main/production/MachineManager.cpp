@@ -220,7 +220,9 @@ void MachineManager::Init(Level currentLevel) {
 
 void MachineManager::BoostProduction(float time) {
     if (isBoosted) return;
-    if (!booster) booster = Owner()->Add<TimedBooster>();
+    // The booster keeps time on the level spawner, which stays active: the machines are hidden on the walk to the
+    // next plot and during a demolition, and a boost that stood still then would outlast its countdown on the HUD.
+    if (!booster) booster = A::LS()->Owner()->Add<TimedBooster>();
     isBoosted = true;
     booster->StartBoost([self = Ref<MachineManager>(this)] { self->OnStopBoost(); }, time);
     for (const Ref<engine::Object>& machine : A::LS()->Machines) {

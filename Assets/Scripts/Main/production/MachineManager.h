@@ -19,7 +19,7 @@ public:
 
     /// The plot's needed types, in the order of first addition, which is the order of the pads; every entry is true.
     std::vector<std::pair<MachineType, bool>> MachineData;
-    /// Added on the first boost and reused.
+    /// Added on the level spawner's object on the first boost and reused.
     Ref<TimedBooster> booster;
     /// A production boost runs.
     bool isBoosted = false;
