@@ -546,7 +546,7 @@ Intent Plan::CityMap(float frameTime, const engine::View& view) {
         return OnScreen({"Build"}, view, "building a shop");
     }
     if (I(Data::Hammer) > 0 && ShopToFill() > 0) return OnScreen({"Spend"}, view, "spending hammers on a shop");
-    if (watchAdverts_ && ShopToFill() > 0 && Finger::FindShown("HammerOffer", view) && !videoTapped_) {
+    if (!skipAdverts_ && ShopToFill() > 0 && Finger::FindShown("HammerOffer", view) && !videoTapped_) {
         videoTapped_ = true, videoWait_ = 0;
         return OnScreen({"HammerOffer"}, view, "watching a video for hammers");
     }

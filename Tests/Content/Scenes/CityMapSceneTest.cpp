@@ -242,6 +242,23 @@ TEST_F(CityMapSceneTest, AShopLevelAndThePlotLeftForItKeepTheirOwnValuesThroughK
     EXPECT_EQ(I(Data::Hammer), 2);
 }
 
+TEST_F(CityMapSceneTest, AShopLevelStartedAfterARestartLaysItsPlotOutOnce) {
+    Set(Data::MaxEverything, true);
+    Play();
+    NewMeta::ChooseShopLevel(1);
+    Restart();
+    Play();
+    // The shop level is settled as the scene is made, before its game controller is found: asking for one there
+    // made a second, and every machine stood twice on its pad.
+    EXPECT_EQ(FindAll<GameController>().size(), 1u);
+    const std::vector<Ref<Object>>& machines = A::LS()->Machines;
+    ASSERT_FALSE(machines.empty());
+    for (std::size_t i = 0; i < machines.size(); ++i)
+        for (std::size_t j = i + 1; j < machines.size(); ++j)
+            EXPECT_GT(Distance(machines[i]->Position(), machines[j]->Position()), 0.01f)
+                << machines[i]->name << " and " << machines[j]->name;
+}
+
 TEST_F(CityMapSceneTest, ContinueAfterABuiltShopLeadsToAFreshPlot) {
     Play();
     Buy(1);

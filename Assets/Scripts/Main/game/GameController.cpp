@@ -220,7 +220,9 @@ const SavedLimits* LimitsOf(Data key) {
     return entry == Limits.end() ? nullptr : &entry->second;
 }
 
-int GameController::GetMetaData(int index) const { return ReadEntry(Str(Data::NewMetaData), index); }
+int GameController::GetMetaData(int index) const { return ReadMetaData(index); }
+
+int GameController::ReadMetaData(int index) { return ReadEntry(Str(Data::NewMetaData), index); }
 
 void GameController::SaveMetaData(int index, int value) {
     if (index < 0) throw std::out_of_range("a city-map entry index cannot be negative");

@@ -175,6 +175,9 @@ public:
 
     /// Entry `index` of the saved `NewMetaData`: 0..99, or 0 where the text holds no two digits.
     int GetMetaData(int index) const;
+    /// The same, for callers that run before the scene's game controller is found: asking `A::GC()` then would
+    /// make a second controller, which lays the plot out again.
+    static int ReadMetaData(int index);
     /// Sets entry `index` and saves the text whole, every entry that cannot be read written as 0. An index of
     /// `kMetaEntries` or more changes no entry. A negative index or a value outside 0..99 throws `std::out_of_range`.
     void SaveMetaData(int index, int value);

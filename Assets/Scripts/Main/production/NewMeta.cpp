@@ -58,7 +58,8 @@ void RestorePlot(const std::string& kept) {
     Set(Data::MachineDatas, whole ? kept.substr(line + 1) : std::string());
 }
 
-bool ShopBought(int shop) { return A::GC()->GetMetaData(2 * shop - 2) == 1; }
+// Read before the scene's game controller is found, when a shop level is settled as the scene is made.
+bool ShopBought(int shop) { return GameController::ReadMetaData(2 * shop - 2) == 1; }
 
 }  // namespace
 
