@@ -304,9 +304,9 @@ struct GpuMesh {
     std::weak_ptr<const Mesh> source;
     std::uint64_t version = 0;
     GpuShape full;
-    /// Corners only, each position once: the shadow map needs no normals, and the software renderer shades each
-    /// vertex of each instance, so a box's 24 corners become 8.
-    GpuShape bare;
+    /// Corners only, each position once, and the triangles between them: the shadow map needs no normals.
+    std::vector<Vector3> corners;
+    std::vector<std::uint32_t> outline;
 };
 
 /// Keeps one of each run of equal vertices and points the triangles at it. The software renderer shades a vertex
@@ -398,6 +398,15 @@ struct Renderer::Impl {
         glUseProgram(edgeProgram.Id());
         glUniform1i(edgeProgram.Uniform("uPicture"), 0);
         glGenVertexArrays(1, &emptyArray);
+        glGenBuffers(1, &casterVertexBuffer);
+        glGenBuffers(1, &casterIndexBuffer);
+        glGenVertexArrays(1, &casterArray);
+        glBindVertexArray(casterArray);
+        glBindBuffer(GL_ARRAY_BUFFER, casterVertexBuffer);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3), nullptr);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, casterIndexBuffer);
+        glBindVertexArray(0);
     }
 
     ~Impl() {
@@ -408,6 +417,9 @@ struct Renderer::Impl {
         glDeleteBuffers(1, &streamBuffer);
         glDeleteVertexArrays(1, &streamArray);
         glDeleteVertexArrays(1, &emptyArray);
+        glDeleteVertexArrays(1, &casterArray);
+        glDeleteBuffers(1, &casterVertexBuffer);
+        glDeleteBuffers(1, &casterIndexBuffer);
         ReleaseShadowMap();
         ReleaseSamples();
         ReleasePictureTarget();
@@ -419,10 +431,7 @@ struct Renderer::Impl {
         glDeleteBuffers(1, &shape.indices);
     }
 
-    static void Release(const GpuMesh& mesh) {
-        Release(mesh.full);
-        Release(mesh.bare);
-    }
+    static void Release(const GpuMesh& mesh) { Release(mesh.full); }
 
     /// The variant in use, given the view and light of the pass when it is first used in it.
     MeshProgram& Program(unsigned features) {
@@ -472,10 +481,10 @@ struct Renderer::Impl {
         }
         std::vector<std::uint32_t> triangles(mesh->triangles.begin(),
                                              mesh->triangles.end() - mesh->triangles.size() % 3);
-        std::vector<Vector3> corners(mesh->positions.begin(), mesh->positions.end());
-        std::vector<std::uint32_t> outline = triangles;
+        gpu.corners.assign(mesh->positions.begin(), mesh->positions.end());
+        gpu.outline = triangles;
         Weld(vertices, triangles);
-        Weld(corners, outline);
+        Weld(gpu.corners, gpu.outline);
 
         const auto attribute = [](GLuint location, GLint size, GLenum type, GLboolean normalise, std::size_t stride,
                                   std::size_t offset) {
@@ -488,9 +497,6 @@ struct Renderer::Impl {
         attribute(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), offsetof(MeshVertex, normal));
         attribute(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), offsetof(MeshVertex, uv));
         attribute(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex), offsetof(MeshVertex, color));
-        EnableInstances();
-        Fill(gpu.bare, corners, outline);
-        attribute(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3), 0);
         EnableInstances();
         glBindVertexArray(0);
         return gpu;
@@ -710,19 +716,47 @@ struct Renderer::Impl {
         glClear(GL_DEPTH_BUFFER_BIT);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.5f, 2);
+        // The software renderer runs its whole vertex pipeline once for each instance, which costs far more than
+        // placing the few corners of a caster here: all casters but cut-outs become one draw of placed corners.
+        casterCorners.clear();
+        casterTriangles.clear();
         for (const MeshDraw& draw : picture.shadowCasters) {
             const bool cutout = draw.material && draw.material->State().alphaTest;
-            MeshProgram& program = Program(kDepthOnly | (cutout ? kAlphaTest : 0u));
+            const GpuMesh& mesh = Upload(draw.mesh);
+            if (!cutout) {
+                for (int i = 0; i < draw.count; ++i) {
+                    const Matrix& world = picture.instances[draw.first + i];
+                    const auto base = static_cast<std::uint32_t>(casterCorners.size());
+                    for (const Vector3& corner : mesh.corners) casterCorners.push_back(world.TransformPoint(corner));
+                    for (const std::uint32_t index : mesh.outline) casterTriangles.push_back(base + index);
+                }
+                continue;
+            }
+            MeshProgram& program = Program(kDepthOnly | kAlphaTest);
             if (program.pass != passes) {
                 program.pass = passes;
                 SetMatrix(program.viewProjection, sun.shadowViewProjection);
             }
-            if (cutout) SetSurface(program, *draw.material);
-            // A cut-out needs its texture coordinates.
-            const GpuMesh& mesh = Upload(draw.mesh);
-            const GpuShape& shape = cutout ? mesh.full : mesh.bare;
-            BindInstances(shape, draw.first);
-            glDrawElementsInstanced(GL_TRIANGLES, shape.count, shape.indexType, nullptr, draw.count);
+            SetSurface(program, *draw.material);
+            BindInstances(mesh.full, draw.first);
+            glDrawElementsInstanced(GL_TRIANGLES, mesh.full.count, mesh.full.indexType, nullptr, draw.count);
+        }
+        if (!casterTriangles.empty()) {
+            MeshProgram& program = Program(kDepthOnly);
+            if (program.pass != passes) {
+                program.pass = passes;
+                SetMatrix(program.viewProjection, sun.shadowViewProjection);
+            }
+            glBindVertexArray(casterArray);
+            glBindBuffer(GL_ARRAY_BUFFER, casterVertexBuffer);
+            glBufferData(GL_ARRAY_BUFFER, casterCorners.size() * sizeof(Vector3), casterCorners.data(), GL_STREAM_DRAW);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, casterTriangles.size() * sizeof(std::uint32_t),
+                         casterTriangles.data(), GL_STREAM_DRAW);
+            // Placed already: the instance matrix is the identity, as the constant value of its attributes.
+            for (GLuint column = 0; column < 4; ++column) {
+                glVertexAttrib4f(4 + column, column == 0, column == 1, column == 2, column == 3);
+            }
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(casterTriangles.size()), GL_UNSIGNED_INT, nullptr);
         }
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
@@ -835,12 +869,16 @@ struct Renderer::Impl {
             } else {
                 glDisable(GL_DEPTH_TEST);
             }
-            joined.clear();
-            for (std::size_t i = first; i < end; ++i) {
-                const std::vector<SheetVertex>& vertices = sheets[i]->vertices;
-                joined.insert(joined.end(), vertices.begin(), vertices.begin() + vertices.size() / 3 * 3);
+            if (end - first == 1) {
+                DrawSheet(look, look.vertices, viewProjection);
+            } else {
+                joined.clear();
+                for (std::size_t i = first; i < end; ++i) {
+                    const std::vector<SheetVertex>& vertices = sheets[i]->vertices;
+                    joined.insert(joined.end(), vertices.begin(), vertices.begin() + vertices.size() / 3 * 3);
+                }
+                DrawSheet(look, joined, viewProjection);
             }
-            DrawSheet(look, joined, viewProjection);
             first = end;
         }
     }
@@ -865,7 +903,7 @@ struct Renderer::Impl {
         attribute(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(SheetVertex, color));
         attribute(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(SheetVertex, outline));
         attribute(4, 1, GL_FLOAT, GL_FALSE, offsetof(SheetVertex, outlineEdge));
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / 3 * 3));
     }
 
     void DrawWorldSheets(const DrawList& picture, const Matrix& viewProjection) {
@@ -928,6 +966,12 @@ struct Renderer::Impl {
     GlProgram lineProgram;
     GlProgram edgeProgram;
     GLuint emptyArray = 0;
+    /// The placed corners of the shadow casters, drawn at once.
+    GLuint casterArray = 0;
+    GLuint casterVertexBuffer = 0;
+    GLuint casterIndexBuffer = 0;
+    std::vector<Vector3> casterCorners;
+    std::vector<std::uint32_t> casterTriangles;
     std::map<unsigned, MeshProgram> programs;
     /// The mesh program last put to use in this pass.
     GLuint usedProgram = 0;
