@@ -215,7 +215,8 @@ void main() {
 
 // Smooths edges after the picture is drawn. The four neighbours tell how the brightness slopes at a pixel; where it
 // changes enough, the pixel becomes the mean of filtered taps along the edge, which cross the stairs of a slanted
-// edge and leave straight ones alone. The flatter the edge, the longer the run of the taps.
+// edge and leave straight ones alone. The flatter the edge, the longer the run of the taps. The picture comes out
+// opaque.
 const char* const kEdgeFragment = R"(
 uniform sampler2D uPicture;
 uniform vec2 uTexel;
@@ -247,7 +248,8 @@ void main() {
     float reach = Brightness(outer);
     vec3 smoothed = reach < darkest || reach > brightest ? inner : outer;
     float contrast = brightest - darkest;
-    fragment = vec4(contrast < max(0.05, brightest * 0.12) ? center.rgb : smoothed, center.a);
+    // World sheets clear the alpha that they cover: their text and icons have soft edges of their own.
+    fragment = vec4(contrast < max(0.05, brightest * 0.12) ? center.rgb : mix(center.rgb, smoothed, center.a), 1.0);
 }
 )";
 
@@ -920,7 +922,12 @@ struct Renderer::Impl {
         }
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        if (picture.smoothEdges) {
+            // What the sheets cover keeps out of the edge filter, by the alpha left behind.
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+        } else {
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        }
         glDepthMask(GL_FALSE);
         DrawSheets(sheets, viewProjection, nullptr);
         glDepthMask(GL_TRUE);
