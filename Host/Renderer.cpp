@@ -311,8 +311,8 @@ struct GpuMesh {
     std::vector<std::uint32_t> outline;
 };
 
-/// Keeps one of each run of equal vertices and points the triangles at it. The software renderer shades a vertex
-/// once for each index that names it, so two copies of one corner cost twice.
+/// Keeps one of each set of equal vertices and points the triangles at it. The software renderer shades every vertex
+/// that the triangles name, so two copies of one corner cost twice.
 template <typename Vertex>
 void Weld(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& triangles) {
     struct Hash {
