@@ -7,6 +7,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 
 #include "Engine/Graphics/DrawList.h"
 #include "Host/GlProgram.h"
@@ -204,6 +205,54 @@ out vec4 fragment;
 void main() { fragment = vColor; }
 )";
 
+const char* const kEdgeVertex = R"(
+void main() {
+    // One triangle that covers the screen, with no vertex buffer.
+    vec2 corner = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
+    gl_Position = vec4(corner, 0.0, 1.0);
+}
+)";
+
+// Smooths edges after the picture is drawn. The four neighbours tell how the brightness slopes at a pixel; where it
+// changes enough, the pixel becomes the mean of filtered taps along the edge, which cross the stairs of a slanted
+// edge and leave straight ones alone. The flatter the edge, the longer the run of the taps. The picture comes out
+// opaque.
+const char* const kEdgeFragment = R"(
+uniform sampler2D uPicture;
+uniform vec2 uTexel;
+uniform ivec2 uOrigin;
+out vec4 fragment;
+float Brightness(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
+void main() {
+    ivec2 pixel = ivec2(gl_FragCoord.xy) - uOrigin;
+    ivec2 last = textureSize(uPicture, 0) - 1;
+    vec4 center = texelFetch(uPicture, pixel, 0);
+    float middle = Brightness(center.rgb);
+    float north = Brightness(texelFetch(uPicture, min(pixel + ivec2(0, 1), last), 0).rgb);
+    float south = Brightness(texelFetch(uPicture, max(pixel - ivec2(0, 1), ivec2(0)), 0).rgb);
+    float east = Brightness(texelFetch(uPicture, min(pixel + ivec2(1, 0), last), 0).rgb);
+    float west = Brightness(texelFetch(uPicture, max(pixel - ivec2(1, 0), ivec2(0)), 0).rgb);
+    float darkest = min(middle, min(min(north, south), min(east, west)));
+    float brightest = max(middle, max(max(north, south), max(east, west)));
+
+    // Along the edge: across the slope of brightness.
+    vec2 along = vec2(south - north, east - west);
+    float shortest = min(abs(along.x), abs(along.y)) + max(0.03 * (north + south + east + west), 0.01);
+    along = clamp(along / shortest, vec2(-4.0), vec2(4.0)) * uTexel;
+
+    vec2 uv = (vec2(pixel) + 0.5) * uTexel;
+    vec3 inner = 0.5 * (texture(uPicture, uv - along / 6.0).rgb + texture(uPicture, uv + along / 6.0).rgb);
+    vec3 outer = 0.5 * inner + 0.25 * (texture(uPicture, uv - along * 0.5).rgb +
+                                       texture(uPicture, uv + along * 0.5).rgb);
+    // The longer run may reach past the edge into something else; then the shorter one is kept.
+    float reach = Brightness(outer);
+    vec3 smoothed = reach < darkest || reach > brightest ? inner : outer;
+    float contrast = brightest - darkest;
+    // World sheets clear the alpha that they cover: their text and icons have soft edges of their own.
+    fragment = vec4(contrast < max(0.05, brightest * 0.12) ? center.rgb : mix(center.rgb, smoothed, center.a), 1.0);
+}
+)";
+
 /// Program variants of the mesh shader.
 enum Feature : unsigned {
     kLit = 1,
@@ -216,6 +265,27 @@ enum Feature : unsigned {
     kVertexColors = 128,
 };
 
+/// A variant of the mesh shader with the places of its uniforms, which are looked up once.
+struct MeshProgram {
+    explicit MeshProgram(GlProgram built)
+        : program(std::move(built)),
+          viewProjection(program.Uniform("uViewProjection")),
+          shadowMatrix(program.Uniform("uShadowMatrix")),
+          uvTransform(program.Uniform("uUvTransform")),
+          toSun(program.Uniform("uToSun")),
+          color(program.Uniform("uColor")),
+          ambient(program.Uniform("uAmbient")),
+          sunColor(program.Uniform("uSunColor")),
+          shadowStrength(program.Uniform("uShadowStrength")),
+          texel(program.Uniform("uTexel")),
+          cutoff(program.Uniform("uCutoff")) {}
+
+    GlProgram program;
+    GLint viewProjection, shadowMatrix, uvTransform, toSun, color, ambient, sunColor, shadowStrength, texel, cutoff;
+    /// The pass whose view and light it was last given; they stay the same for all draws of one pass.
+    std::uint64_t pass = 0;
+};
+
 struct MeshVertex {
     Vector3 position;
     Vector3 normal;
@@ -223,15 +293,52 @@ struct MeshVertex {
     Color32 color;
 };
 
-struct GpuMesh {
-    std::weak_ptr<const Mesh> source;
-    std::uint64_t version = 0;
+/// Vertices and triangles on the GPU, with the instance matrices as attributes 4 to 7.
+struct GpuShape {
     GLuint vertexArray = 0;
     GLuint vertices = 0;
     GLuint indices = 0;
     GLsizei count = 0;
     GLenum indexType = GL_UNSIGNED_SHORT;
 };
+
+struct GpuMesh {
+    std::weak_ptr<const Mesh> source;
+    std::uint64_t version = 0;
+    GpuShape full;
+    /// Corners only, each position once, and the triangles between them: the shadow map needs no normals.
+    std::vector<Vector3> corners;
+    std::vector<std::uint32_t> outline;
+};
+
+/// Keeps one of each set of equal vertices and points the triangles at it. The software renderer shades every vertex
+/// that the triangles name, so two copies of one corner cost twice.
+template <typename Vertex>
+void Weld(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& triangles) {
+    struct Hash {
+        std::size_t operator()(const Vertex& vertex) const {
+            const auto* bytes = reinterpret_cast<const unsigned char*>(&vertex);
+            std::size_t hash = 14695981039346656037u;
+            for (std::size_t i = 0; i < sizeof(Vertex); ++i) hash = (hash ^ bytes[i]) * 1099511628211u;
+            return hash;
+        }
+    };
+    struct Equal {
+        bool operator()(const Vertex& a, const Vertex& b) const { return std::memcmp(&a, &b, sizeof(Vertex)) == 0; }
+    };
+    std::unordered_map<Vertex, std::uint32_t, Hash, Equal> kept;
+    kept.reserve(vertices.size());
+    std::vector<std::uint32_t> moved(vertices.size());
+    std::vector<Vertex> unique;
+    unique.reserve(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const auto [found, added] = kept.try_emplace(vertices[i], static_cast<std::uint32_t>(unique.size()));
+        if (added) unique.push_back(vertices[i]);
+        moved[i] = found->second;
+    }
+    for (std::uint32_t& index : triangles) index = moved[index];
+    vertices = std::move(unique);
+}
 
 struct GpuTexture {
     std::weak_ptr<const Texture> source;
@@ -289,6 +396,19 @@ struct Renderer::Impl {
         sheetProgram = GlProgram("", kSheetVertex, kSheetFragment);
         fieldProgram = GlProgram("#define DISTANCE_FIELD\n", kSheetVertex, kSheetFragment);
         lineProgram = GlProgram("", kLineVertex, kLineFragment);
+        edgeProgram = GlProgram("", kEdgeVertex, kEdgeFragment);
+        glUseProgram(edgeProgram.Id());
+        glUniform1i(edgeProgram.Uniform("uPicture"), 0);
+        glGenVertexArrays(1, &emptyArray);
+        glGenBuffers(1, &casterVertexBuffer);
+        glGenBuffers(1, &casterIndexBuffer);
+        glGenVertexArrays(1, &casterArray);
+        glBindVertexArray(casterArray);
+        glBindBuffer(GL_ARRAY_BUFFER, casterVertexBuffer);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3), nullptr);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, casterIndexBuffer);
+        glBindVertexArray(0);
     }
 
     ~Impl() {
@@ -298,44 +418,55 @@ struct Renderer::Impl {
         glDeleteBuffers(1, &instanceBuffer);
         glDeleteBuffers(1, &streamBuffer);
         glDeleteVertexArrays(1, &streamArray);
+        glDeleteVertexArrays(1, &emptyArray);
+        glDeleteVertexArrays(1, &casterArray);
+        glDeleteBuffers(1, &casterVertexBuffer);
+        glDeleteBuffers(1, &casterIndexBuffer);
         ReleaseShadowMap();
         ReleaseSamples();
+        ReleasePictureTarget();
     }
 
-    static void Release(const GpuMesh& mesh) {
-        glDeleteVertexArrays(1, &mesh.vertexArray);
-        glDeleteBuffers(1, &mesh.vertices);
-        glDeleteBuffers(1, &mesh.indices);
+    static void Release(const GpuShape& shape) {
+        glDeleteVertexArrays(1, &shape.vertexArray);
+        glDeleteBuffers(1, &shape.vertices);
+        glDeleteBuffers(1, &shape.indices);
     }
 
-    const GlProgram& Program(unsigned features) {
+    static void Release(const GpuMesh& mesh) { Release(mesh.full); }
+
+    /// The variant in use, given the view and light of the pass when it is first used in it.
+    MeshProgram& Program(unsigned features) {
         auto found = programs.find(features);
-        if (found != programs.end()) return found->second;
-        std::string defines;
-        if (features & kLit) defines += "#define LIT\n";
-        if (features & kShadows) defines += "#define SHADOWS\n";
-        if (features & kSoft) defines += "#define SOFT\n";
-        if (features & kTextured) defines += "#define TEXTURE\n";
-        if (features & kAlphaTest) defines += "#define ALPHA_TEST\n";
-        if (features & kPremultiply) defines += "#define PREMULTIPLY\n";
-        if (features & kVertexColors) defines += "#define VERTEX_COLORS\n";
-        const bool depth = features & kDepthOnly;
-        GlProgram program(defines, depth ? kDepthVertex : kMeshVertex, depth ? kDepthFragment : kMeshFragment);
-        glUseProgram(program.Id());
-        glUniform1i(program.Uniform("uTexture"), 0);
-        glUniform1i(program.Uniform("uShadowMap"), 1);
-        return programs.emplace(features, std::move(program)).first->second;
+        if (found == programs.end()) {
+            std::string defines;
+            if (features & kLit) defines += "#define LIT\n";
+            if (features & kShadows) defines += "#define SHADOWS\n";
+            if (features & kSoft) defines += "#define SOFT\n";
+            if (features & kTextured) defines += "#define TEXTURE\n";
+            if (features & kAlphaTest) defines += "#define ALPHA_TEST\n";
+            if (features & kPremultiply) defines += "#define PREMULTIPLY\n";
+            if (features & kVertexColors) defines += "#define VERTEX_COLORS\n";
+            const bool depth = features & kDepthOnly;
+            GlProgram program(defines, depth ? kDepthVertex : kMeshVertex, depth ? kDepthFragment : kMeshFragment);
+            glUseProgram(program.Id());
+            glUniform1i(program.Uniform("uTexture"), 0);
+            glUniform1i(program.Uniform("uShadowMap"), 1);
+            found = programs.emplace(features, MeshProgram(std::move(program))).first;
+            usedProgram = found->second.program.Id();
+        }
+        MeshProgram& chosen = found->second;
+        if (usedProgram != chosen.program.Id()) {
+            glUseProgram(chosen.program.Id());
+            usedProgram = chosen.program.Id();
+        }
+        return chosen;
     }
 
     GpuMesh& Upload(const MeshPtr& mesh) {
         GpuMesh& gpu = meshes[mesh.get()];
         const bool same = !gpu.source.owner_before(mesh) && !mesh.owner_before(gpu.source) && !gpu.source.expired();
         if (same && gpu.version == mesh->Version()) return gpu;
-        if (!gpu.vertexArray) {
-            glGenVertexArrays(1, &gpu.vertexArray);
-            glGenBuffers(1, &gpu.vertices);
-            glGenBuffers(1, &gpu.indices);
-        }
         gpu.source = mesh;
         gpu.version = mesh->Version();
 
@@ -350,44 +481,60 @@ struct Renderer::Impl {
                 throw std::runtime_error("a mesh has a triangle corner that is not one of its vertices");
             }
         }
-        gpu.count = static_cast<GLsizei>(mesh->triangles.size() - mesh->triangles.size() % 3);
-        // Short indices halve what the rasteriser reads for every mesh of fewer than 65,536 vertices.
-        gpu.indexType = vertices.size() <= 0xFFFF ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
-        std::vector<GLushort> shortIndices;
-        std::vector<GLuint> longIndices;
-        const void* indexData;
-        std::size_t indexBytes;
-        if (gpu.indexType == GL_UNSIGNED_SHORT) {
-            shortIndices.assign(mesh->triangles.begin(), mesh->triangles.end());
-            indexData = shortIndices.data();
-            indexBytes = shortIndices.size() * sizeof(GLushort);
-        } else {
-            longIndices.assign(mesh->triangles.begin(), mesh->triangles.end());
-            indexData = longIndices.data();
-            indexBytes = longIndices.size() * sizeof(GLuint);
-        }
+        std::vector<std::uint32_t> triangles(mesh->triangles.begin(),
+                                             mesh->triangles.end() - mesh->triangles.size() % 3);
+        gpu.corners.assign(mesh->positions.begin(), mesh->positions.end());
+        gpu.outline = triangles;
+        Weld(vertices, triangles);
+        Weld(gpu.corners, gpu.outline);
 
-        glBindVertexArray(gpu.vertexArray);
-        glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
-        glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(MeshVertex), vertices.data(), GL_STATIC_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexBytes, indexData, GL_STATIC_DRAW);
-        const auto attribute = [](GLuint location, GLint size, GLenum type, GLboolean normalise, std::size_t offset) {
+        const auto attribute = [](GLuint location, GLint size, GLenum type, GLboolean normalise, std::size_t stride,
+                                  std::size_t offset) {
             glEnableVertexAttribArray(location);
-            glVertexAttribPointer(location, size, type, normalise, sizeof(MeshVertex),
+            glVertexAttribPointer(location, size, type, normalise, static_cast<GLsizei>(stride),
                                   reinterpret_cast<const void*>(offset));
         };
-        attribute(0, 3, GL_FLOAT, GL_FALSE, offsetof(MeshVertex, position));
-        attribute(1, 3, GL_FLOAT, GL_FALSE, offsetof(MeshVertex, normal));
-        attribute(2, 2, GL_FLOAT, GL_FALSE, offsetof(MeshVertex, uv));
-        attribute(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(MeshVertex, color));
+        Fill(gpu.full, vertices, triangles);
+        attribute(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), offsetof(MeshVertex, position));
+        attribute(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+        attribute(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), offsetof(MeshVertex, uv));
+        attribute(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex), offsetof(MeshVertex, color));
+        EnableInstances();
+        glBindVertexArray(0);
+        return gpu;
+    }
+
+    /// Uploads a shape and leaves its vertex array bound, for its attributes.
+    template <typename Vertex>
+    static void Fill(GpuShape& shape, const std::vector<Vertex>& vertices,
+                     const std::vector<std::uint32_t>& triangles) {
+        if (!shape.vertexArray) {
+            glGenVertexArrays(1, &shape.vertexArray);
+            glGenBuffers(1, &shape.vertices);
+            glGenBuffers(1, &shape.indices);
+        }
+        shape.count = static_cast<GLsizei>(triangles.size());
+        // Short indices halve what the rasteriser reads for every mesh of fewer than 65,536 vertices.
+        shape.indexType = vertices.size() <= 0xFFFF ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+        glBindVertexArray(shape.vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, shape.vertices);
+        glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, shape.indices);
+        if (shape.indexType == GL_UNSIGNED_SHORT) {
+            const std::vector<GLushort> shortIndices(triangles.begin(), triangles.end());
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, shortIndices.size() * sizeof(GLushort), shortIndices.data(),
+                         GL_STATIC_DRAW);
+        } else {
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, triangles.size() * sizeof(GLuint), triangles.data(), GL_STATIC_DRAW);
+        }
+    }
+
+    void EnableInstances() const {
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
         for (GLuint column = 0; column < 4; ++column) {
             glEnableVertexAttribArray(4 + column);
             glVertexAttribDivisor(4 + column, 1);
         }
-        glBindVertexArray(0);
-        return gpu;
     }
 
     GLuint TextureId(const TexturePtr& texture) {
@@ -497,8 +644,53 @@ struct Renderer::Impl {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor);
     }
 
-    void BindInstances(const GpuMesh& mesh, int first) {
-        glBindVertexArray(mesh.vertexArray);
+    void ReleasePictureTarget() {
+        if (pictureFramebuffer) glDeleteFramebuffers(1, &pictureFramebuffer);
+        if (pictureColor) glDeleteTextures(1, &pictureColor);
+        if (pictureDepth) glDeleteRenderbuffers(1, &pictureDepth);
+        pictureFramebuffer = pictureColor = pictureDepth = 0;
+        pictureWidth = pictureHeight = 0;
+    }
+
+    /// A texture of the viewport's size, for the picture whose edges are smoothed when it is copied to the target.
+    void PreparePictureTarget(int width, int height) {
+        if (width == pictureWidth && height == pictureHeight) return;
+        ReleasePictureTarget();
+        pictureWidth = width;
+        pictureHeight = height;
+        glGenTextures(1, &pictureColor);
+        glBindTexture(GL_TEXTURE_2D, pictureColor);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glGenRenderbuffers(1, &pictureDepth);
+        glBindRenderbuffer(GL_RENDERBUFFER, pictureDepth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+        glGenFramebuffers(1, &pictureFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, pictureFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, pictureColor, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, pictureDepth);
+    }
+
+    /// Copies the picture texture into `viewport` of the framebuffer bound for drawing, smoothing its edges.
+    void SmoothEdges(const Viewport& viewport) {
+        glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        glUseProgram(edgeProgram.Id());
+        glUniform2f(edgeProgram.Uniform("uTexel"), 1.0f / pictureWidth, 1.0f / pictureHeight);
+        glUniform2i(edgeProgram.Uniform("uOrigin"), viewport.x, viewport.y);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, pictureColor);
+        glBindVertexArray(emptyArray);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+
+    void BindInstances(const GpuShape& shape, int first) {
+        glBindVertexArray(shape.vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
         const std::size_t base = static_cast<std::size_t>(first) * sizeof(Matrix);
         for (GLuint column = 0; column < 4; ++column) {
@@ -507,7 +699,14 @@ struct Renderer::Impl {
         }
     }
 
+    /// Starts a pass over the meshes: programs are given its view and light again, as other draws came between.
+    void BeginPass() {
+        ++passes;
+        usedProgram = 0;
+    }
+
     void DrawShadows(const DrawList& picture) {
+        BeginPass();
         const Sun& sun = *picture.sun;
         PrepareShadowMap(picture.shadowMapSize);
         glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
@@ -519,31 +718,64 @@ struct Renderer::Impl {
         glClear(GL_DEPTH_BUFFER_BIT);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.5f, 2);
+        // The software renderer runs its whole vertex pipeline once for each instance, which costs far more than
+        // placing the few corners of a caster here: all casters but cut-outs become one draw of placed corners.
+        casterCorners.clear();
+        casterTriangles.clear();
         for (const MeshDraw& draw : picture.shadowCasters) {
             const bool cutout = draw.material && draw.material->State().alphaTest;
-            const GlProgram& program = Program(kDepthOnly | (cutout ? kAlphaTest : 0u));
-            glUseProgram(program.Id());
-            SetMatrix(program.Uniform("uViewProjection"), sun.shadowViewProjection);
-            if (cutout) SetSurface(program, *draw.material);
             const GpuMesh& mesh = Upload(draw.mesh);
-            BindInstances(mesh, draw.first);
-            glDrawElementsInstanced(GL_TRIANGLES, mesh.count, mesh.indexType, nullptr, draw.count);
+            if (!cutout) {
+                for (int i = 0; i < draw.count; ++i) {
+                    const Matrix& world = picture.instances[draw.first + i];
+                    const auto base = static_cast<std::uint32_t>(casterCorners.size());
+                    for (const Vector3& corner : mesh.corners) casterCorners.push_back(world.TransformPoint(corner));
+                    for (const std::uint32_t index : mesh.outline) casterTriangles.push_back(base + index);
+                }
+                continue;
+            }
+            MeshProgram& program = Program(kDepthOnly | kAlphaTest);
+            if (program.pass != passes) {
+                program.pass = passes;
+                SetMatrix(program.viewProjection, sun.shadowViewProjection);
+            }
+            SetSurface(program, *draw.material);
+            BindInstances(mesh.full, draw.first);
+            glDrawElementsInstanced(GL_TRIANGLES, mesh.full.count, mesh.full.indexType, nullptr, draw.count);
+        }
+        if (!casterTriangles.empty()) {
+            MeshProgram& program = Program(kDepthOnly);
+            if (program.pass != passes) {
+                program.pass = passes;
+                SetMatrix(program.viewProjection, sun.shadowViewProjection);
+            }
+            glBindVertexArray(casterArray);
+            glBindBuffer(GL_ARRAY_BUFFER, casterVertexBuffer);
+            glBufferData(GL_ARRAY_BUFFER, casterCorners.size() * sizeof(Vector3), casterCorners.data(), GL_STREAM_DRAW);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, casterTriangles.size() * sizeof(std::uint32_t),
+                         casterTriangles.data(), GL_STREAM_DRAW);
+            // Placed already: the instance matrix is the identity, as the constant value of its attributes.
+            for (GLuint column = 0; column < 4; ++column) {
+                glVertexAttrib4f(4 + column, column == 0, column == 1, column == 2, column == 3);
+            }
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(casterTriangles.size()), GL_UNSIGNED_INT, nullptr);
         }
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
 
-    void SetSurface(const GlProgram& program, const Material& material) {
+    void SetSurface(const MeshProgram& program, const Material& material) {
         const Color color = material.GetColor();
-        glUniform4f(program.Uniform("uColor"), color.r, color.g, color.b, color.a);
+        glUniform4f(program.color, color.r, color.g, color.b, color.a);
         const Vector2 scale = material.MainTextureScale();
         const Vector2 offset = material.MainTextureOffset();
-        glUniform4f(program.Uniform("uUvTransform"), scale.x, scale.y, offset.x, offset.y);
-        glUniform1f(program.Uniform("uCutoff"), material.State().cutoff);
+        glUniform4f(program.uvTransform, scale.x, scale.y, offset.x, offset.y);
+        glUniform1f(program.cutoff, material.State().cutoff);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, TextureId(material.MainTexture()));
     }
 
     void DrawMeshes(const DrawList& picture, const Matrix& viewProjection, bool shadows) {
+        BeginPass();
         const Sun* sun = picture.sun ? &*picture.sun : nullptr;
         for (const MeshDraw& draw : picture.meshes) {
             const Material& material = *draw.material;
@@ -557,22 +789,24 @@ struct Renderer::Impl {
             if (state.alphaTest) features |= kAlphaTest;
             if (state.premultiply) features |= kPremultiply;
             if (!draw.mesh->colors.empty()) features |= kVertexColors;
-            const GlProgram& program = Program(features);
-            glUseProgram(program.Id());
-            SetMatrix(program.Uniform("uViewProjection"), viewProjection);
+            MeshProgram& program = Program(features);
+            if (program.pass != passes) {
+                program.pass = passes;
+                SetMatrix(program.viewProjection, viewProjection);
+                if (features & kLit) {
+                    const Vector3 toSun = sun ? -sun->direction : Vector3{};
+                    const Color light = sun ? sun->color * sun->intensity : Color{};
+                    glUniform3f(program.toSun, toSun.x, toSun.y, toSun.z);
+                    glUniform3f(program.sunColor, light.r, light.g, light.b);
+                    glUniform3f(program.ambient, picture.ambient.r, picture.ambient.g, picture.ambient.b);
+                }
+                if (features & kShadows) {
+                    SetMatrix(program.shadowMatrix, sun->shadowViewProjection);
+                    glUniform1f(program.shadowStrength, sun->shadowStrength);
+                    glUniform1f(program.texel, 1.0f / shadowSize);
+                }
+            }
             SetSurface(program, material);
-            if (features & kLit) {
-                const Vector3 toSun = sun ? -sun->direction : Vector3{};
-                const Color light = sun ? sun->color * sun->intensity : Color{};
-                glUniform3f(program.Uniform("uToSun"), toSun.x, toSun.y, toSun.z);
-                glUniform3f(program.Uniform("uSunColor"), light.r, light.g, light.b);
-                glUniform3f(program.Uniform("uAmbient"), picture.ambient.r, picture.ambient.g, picture.ambient.b);
-            }
-            if (features & kShadows) {
-                SetMatrix(program.Uniform("uShadowMatrix"), sun->shadowViewProjection);
-                glUniform1f(program.Uniform("uShadowStrength"), sun->shadowStrength);
-                glUniform1f(program.Uniform("uTexel"), 1.0f / shadowSize);
-            }
             if (state.IsBlended()) {
                 glEnable(GL_BLEND);
                 glBlendFunc(Factor(state.source), Factor(state.destination));
@@ -580,9 +814,9 @@ struct Renderer::Impl {
                 glDisable(GL_BLEND);
             }
             glDepthMask(state.depthWrite ? GL_TRUE : GL_FALSE);
-            const GpuMesh& mesh = Upload(draw.mesh);
-            BindInstances(mesh, draw.first);
-            glDrawElementsInstanced(GL_TRIANGLES, mesh.count, mesh.indexType, nullptr, draw.count);
+            const GpuShape& shape = Upload(draw.mesh).full;
+            BindInstances(shape, draw.first);
+            glDrawElementsInstanced(GL_TRIANGLES, shape.count, shape.indexType, nullptr, draw.count);
         }
         glDepthMask(GL_TRUE);
     }
@@ -615,17 +849,52 @@ struct Renderer::Impl {
         glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(vertices.size()));
     }
 
-    void DrawSheet(const Sheet& sheet, const Matrix& viewProjection) {
-        if (sheet.vertices.empty()) return;
-        const GlProgram& program = sheet.distanceField ? fieldProgram : sheetProgram;
+    /// Whether `next` may be drawn in one go with `last`: the same look and, on the screen, the same clip.
+    static bool Joins(const Sheet& last, const Sheet& next) {
+        return last.texture == next.texture && last.distanceField == next.distanceField &&
+               last.depthTest == next.depthTest && last.clip == next.clip;
+    }
+
+    /// Sheets that look alike and follow each other are drawn together, as blending keeps their order either way.
+    /// With `area`, on the screen of `screen` pixels drawn into that part of the framebuffer; else in the world.
+    void DrawSheets(const std::vector<const Sheet*>& sheets, const Matrix& viewProjection, const Viewport* area,
+                    Vector2Int screen = {}) {
+        std::size_t first = 0;
+        while (first < sheets.size()) {
+            std::size_t end = first + 1;
+            while (end < sheets.size() && Joins(*sheets[first], *sheets[end])) ++end;
+            const Sheet& look = *sheets[first];
+            if (area) {
+                Clip(look, *area, screen);
+            } else if (look.depthTest) {
+                glEnable(GL_DEPTH_TEST);
+            } else {
+                glDisable(GL_DEPTH_TEST);
+            }
+            if (end - first == 1) {
+                DrawSheet(look, look.vertices, viewProjection);
+            } else {
+                joined.clear();
+                for (std::size_t i = first; i < end; ++i) {
+                    const std::vector<SheetVertex>& vertices = sheets[i]->vertices;
+                    joined.insert(joined.end(), vertices.begin(), vertices.begin() + vertices.size() / 3 * 3);
+                }
+                DrawSheet(look, joined, viewProjection);
+            }
+            first = end;
+        }
+    }
+
+    void DrawSheet(const Sheet& look, const std::vector<SheetVertex>& vertices, const Matrix& viewProjection) {
+        if (vertices.empty()) return;
+        const GlProgram& program = look.distanceField ? fieldProgram : sheetProgram;
         glUseProgram(program.Id());
         SetMatrix(program.Uniform("uViewProjection"), viewProjection);
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, TextureId(sheet.texture));
+        glBindTexture(GL_TEXTURE_2D, TextureId(look.texture));
         glBindVertexArray(streamArray);
         glBindBuffer(GL_ARRAY_BUFFER, streamBuffer);
-        glBufferData(GL_ARRAY_BUFFER, sheet.vertices.size() * sizeof(SheetVertex), sheet.vertices.data(),
-                     GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(SheetVertex), vertices.data(), GL_STREAM_DRAW);
         const auto attribute = [](GLuint location, GLint size, GLenum type, GLboolean normalise, std::size_t offset) {
             glEnableVertexAttribArray(location);
             glVertexAttribPointer(location, size, type, normalise, sizeof(SheetVertex),
@@ -636,7 +905,7 @@ struct Renderer::Impl {
         attribute(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(SheetVertex, color));
         attribute(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(SheetVertex, outline));
         attribute(4, 1, GL_FLOAT, GL_FALSE, offsetof(SheetVertex, outlineEdge));
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(sheet.vertices.size() / 3 * 3));
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / 3 * 3));
     }
 
     void DrawWorldSheets(const DrawList& picture, const Matrix& viewProjection) {
@@ -647,48 +916,53 @@ struct Renderer::Impl {
             if (a->order != b->order) return a->order < b->order;
             return Distance(a->origin, eye) > Distance(b->origin, eye);
         });
+        std::vector<const Sheet*> sheets;
+        for (const SheetGroup* group : groups) {
+            for (const Sheet& sheet : group->sheets) sheets.push_back(&sheet);
+        }
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-        for (const SheetGroup* group : groups) {
-            for (const Sheet& sheet : group->sheets) {
-                if (sheet.depthTest) {
-                    glEnable(GL_DEPTH_TEST);
-                } else {
-                    glDisable(GL_DEPTH_TEST);
-                }
-                DrawSheet(sheet, viewProjection);
-            }
+        if (picture.smoothEdges) {
+            // What the sheets cover keeps out of the edge filter, by the alpha left behind.
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+        } else {
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         }
+        glDepthMask(GL_FALSE);
+        DrawSheets(sheets, viewProjection, nullptr);
         glDepthMask(GL_TRUE);
     }
 
-    void DrawScreenSheets(const DrawList& picture, const Viewport& area) {
-        const Vector2Int screen = picture.view.screen;
-        const Matrix projection = PixelProjection(screen);
+    /// Scissors `area` of the framebuffer to the sheet's clip, given in pixels of the picture's screen.
+    static void Clip(const Sheet& sheet, const Viewport& area, Vector2Int screen) {
+        if (!sheet.clip) {
+            glScissor(area.x, area.y, area.width, area.height);
+            return;
+        }
         const float scaleX = static_cast<float>(area.width) / screen.x;
         const float scaleY = static_cast<float>(area.height) / screen.y;
+        const Rect& clip = *sheet.clip;
+        const int x = static_cast<int>(std::floor(clip.x * scaleX));
+        const int y = static_cast<int>(std::floor(clip.y * scaleY));
+        const int right = static_cast<int>(std::ceil((clip.x + clip.width) * scaleX));
+        const int top = static_cast<int>(std::ceil((clip.y + clip.height) * scaleY));
+        glScissor(area.x + x, area.y + y, std::max(right - x, 0), std::max(top - y, 0));
+    }
+
+    void DrawScreenSheets(const DrawList& picture, const Viewport& area) {
+        std::vector<const Sheet*> sheets;
+        for (const Sheet& sheet : picture.screenSheets) sheets.push_back(&sheet);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glEnable(GL_SCISSOR_TEST);
-        for (const Sheet& sheet : picture.screenSheets) {
-            if (sheet.clip) {
-                const Rect& clip = *sheet.clip;
-                const int x = static_cast<int>(std::floor(clip.x * scaleX));
-                const int y = static_cast<int>(std::floor(clip.y * scaleY));
-                const int right = static_cast<int>(std::ceil((clip.x + clip.width) * scaleX));
-                const int top = static_cast<int>(std::ceil((clip.y + clip.height) * scaleY));
-                glScissor(area.x + x, area.y + y, std::max(right - x, 0), std::max(top - y, 0));
-            } else {
-                glScissor(area.x, area.y, area.width, area.height);
-            }
-            DrawSheet(sheet, projection);
-        }
+        DrawSheets(sheets, PixelProjection(picture.view.screen), &area, picture.view.screen);
         glDisable(GL_SCISSOR_TEST);
     }
+
+    /// The vertices of sheets drawn together.
+    std::vector<SheetVertex> joined;
 
     GLuint instanceBuffer = 0;
     GLuint streamBuffer = 0;
@@ -697,7 +971,19 @@ struct Renderer::Impl {
     GlProgram sheetProgram;
     GlProgram fieldProgram;
     GlProgram lineProgram;
-    std::map<unsigned, GlProgram> programs;
+    GlProgram edgeProgram;
+    GLuint emptyArray = 0;
+    /// The placed corners of the shadow casters, drawn at once.
+    GLuint casterArray = 0;
+    GLuint casterVertexBuffer = 0;
+    GLuint casterIndexBuffer = 0;
+    std::vector<Vector3> casterCorners;
+    std::vector<std::uint32_t> casterTriangles;
+    std::map<unsigned, MeshProgram> programs;
+    /// The mesh program last put to use in this pass.
+    GLuint usedProgram = 0;
+    /// Counts the passes over the meshes, for `MeshProgram::pass`.
+    std::uint64_t passes = 0;
     std::map<const Mesh*, GpuMesh> meshes;
     std::map<const Texture*, GpuTexture> textures;
 
@@ -713,6 +999,12 @@ struct Renderer::Impl {
     int sampleCount = 0;
     int sampleWidth = 0;
     int sampleHeight = 0;
+
+    GLuint pictureFramebuffer = 0;
+    GLuint pictureColor = 0;
+    GLuint pictureDepth = 0;
+    int pictureWidth = 0;
+    int pictureHeight = 0;
 };
 
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
@@ -736,12 +1028,20 @@ void Renderer::Draw(const DrawList& picture, const Viewport& viewport) {
     const bool shadows = picture.sun && picture.sun->shadowStrength > 0 && !picture.shadowCasters.empty();
     if (shadows) gl.DrawShadows(picture);
 
+    // The 3D part is drawn into the samples, or into the picture texture when its edges are smoothed, or straight into
+    // the target; the screen sheets go on top in the target.
     const bool multisampled = picture.antiAliasing > 1;
+    const bool smoothed = picture.smoothEdges;
+    const Viewport whole{0, 0, viewport.width, viewport.height};
     Viewport area = viewport;
     if (multisampled) {
         gl.PrepareSamples(picture.antiAliasing, viewport.width, viewport.height);
         glBindFramebuffer(GL_FRAMEBUFFER, gl.sampleFramebuffer);
-        area = {0, 0, viewport.width, viewport.height};
+        area = whole;
+    } else if (smoothed) {
+        gl.PreparePictureTarget(viewport.width, viewport.height);
+        glBindFramebuffer(GL_FRAMEBUFFER, gl.pictureFramebuffer);
+        area = whole;
     } else {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
     }
@@ -763,9 +1063,6 @@ void Renderer::Draw(const DrawList& picture, const Viewport& viewport) {
     gl.DrawMeshes(picture, viewProjection, shadows);
     gl.DrawLines(picture, viewProjection);
     gl.DrawWorldSheets(picture, viewProjection);
-    gl.DrawScreenSheets(picture, area);
-    glDisable(GL_BLEND);
-    glBindVertexArray(0);
 
     if (multisampled) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, gl.sampleFramebuffer);
@@ -773,10 +1070,25 @@ void Renderer::Draw(const DrawList& picture, const Viewport& viewport) {
         glBlitFramebuffer(0, 0, viewport.width, viewport.height, 0, 0, viewport.width, viewport.height,
                           GL_COLOR_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, gl.resolveFramebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-        glBlitFramebuffer(0, 0, viewport.width, viewport.height, viewport.x, viewport.y, viewport.x + viewport.width,
-                          viewport.y + viewport.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        if (smoothed) {
+            gl.PreparePictureTarget(viewport.width, viewport.height);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, gl.pictureFramebuffer);
+            glBlitFramebuffer(0, 0, viewport.width, viewport.height, 0, 0, viewport.width, viewport.height,
+                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        } else {
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+            glBlitFramebuffer(0, 0, viewport.width, viewport.height, viewport.x, viewport.y,
+                              viewport.x + viewport.width, viewport.y + viewport.height, GL_COLOR_BUFFER_BIT,
+                              GL_NEAREST);
+        }
     }
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    if (smoothed) gl.SmoothEdges(viewport);
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    gl.DrawScreenSheets(picture, viewport);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
     gl.Sweep();

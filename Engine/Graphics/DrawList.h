@@ -89,6 +89,8 @@ struct DrawList {
     std::optional<Sun> sun;
     /// Samples of each pixel: 0 or 1 for none, else 2, 4 or 8.
     int antiAliasing = 0;
+    /// Edges of the meshes and world sheets are smoothed once they are drawn, before the screen sheets.
+    bool smoothEdges = false;
     int shadowMapSize = 1024;
 
     /// World matrices of the mesh draws.

@@ -401,6 +401,7 @@ void Graphics::Draw(DrawList& picture) {
     picture.view.screen = Input::ScreenSize();
     picture.ambient = settings.ambientLight;
     picture.antiAliasing = settings.antiAliasing;
+    picture.smoothEdges = settings.smoothEdges;
     picture.shadowMapSize = settings.shadowMapSize;
 
     Ref<Camera> main = MainCamera();

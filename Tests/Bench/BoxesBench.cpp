@@ -29,6 +29,7 @@ class BoxesWorld {
 public:
     BoxesWorld() : host_(Settings{.screen = {kWidth, kHeight}}) {
         Graphics::Current().settings.antiAliasing = 0;
+        Graphics::Current().settings.smoothEdges = false;
         Graphics::Current().settings.shadowMapSize = 1024;
         Graphics::Current().settings.shadowDistance = 120;
 

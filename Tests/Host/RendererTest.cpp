@@ -172,6 +172,7 @@ TEST_F(RendererTest, BlendsTexturesWithOffsetsAndSmoothsEdges) {
     };
 
     Graphics::Current().settings.antiAliasing = 0;
+    Graphics::Current().settings.smoothEdges = false;
     const Capture sharp = Render();
     EXPECT_THAT(at(sharp, {-0.25f, 1, 0}), Near(Color{0, 1, 0, 1}));
     EXPECT_THAT(at(sharp, {0.25f, 1, 0}), Near(Color{1, 0, 0, 1}));
@@ -180,6 +181,56 @@ TEST_F(RendererTest, BlendsTexturesWithOffsetsAndSmoothsEdges) {
 
     Graphics::Current().settings.antiAliasing = 4;
     EXPECT_GT(edgeShades(Render()), 0) << "multisampling blends the edges into the black";
+
+    Graphics::Current().settings.antiAliasing = 0;
+    Graphics::Current().settings.smoothEdges = true;
+    const Capture smoothed = Render();
+    EXPECT_GT(edgeShades(smoothed), 0) << "the edge filter blends them too";
+    EXPECT_THAT(at(smoothed, {-0.25f, 1, 0}), Near(Color{0, 1, 0, 1})) << "and keeps the colours away from edges";
+    EXPECT_THAT(at(smoothed, {0.25f, 1, 0}), Near(Color{1, 0, 0, 1}));
+    EXPECT_THAT(at(smoothed, {0, -1, 0}), Within(Color{0.5f, 0.5f, 1, 1}, 0.02f));
+}
+
+TEST_F(RendererTest, SmoothedEdgesStayInTheirViewportAndLeaveTheScreenSheetsAsDrawn) {
+    const Ref<Camera> camera = AddCamera({0, 0, -5}, {});
+    camera->backgroundColor = kWhite;
+    Graphics::Current().settings.smoothEdges = true;
+    (void)Render();
+
+    // A black picture in the middle of the framebuffer, with side bars left as they were: a slanted white quad in
+    // the world and a slanted white triangle on the screen.
+    camera->backgroundColor = kBlack;
+    const MaterialPtr white = std::make_shared<Material>(*Shader::Find("Unlit"));
+    const Ref<Object> diamond = AddPrimitive(PrimitiveType::Quad, {0, 1, 0}, kWhite);
+    diamond->Get<MeshRenderer>()->SetSharedMaterial(white);
+    diamond->SetEulerAngles({0, 0, 30});
+    const host::Viewport middle{100, 0, 340, kHeight};
+    host.Draw(picture);
+    const Color32 ink{255, 255, 255, 255};
+    picture.screenSheets.push_back(
+        {.vertices = {{{20, 100, 0}, {}, ink}, {{120, 300, 0}, {}, ink}, {{220, 100, 0}, {}, ink}}});
+    renderer.Draw(picture, middle);
+    const Capture capture = renderer.Read({0, 0, kWidth, kHeight});
+
+    EXPECT_THAT(PixelAt(capture, 50, 500), Near(kWhite)) << "left of the viewport";
+    EXPECT_THAT(PixelAt(capture, 490, 500), Near(kWhite)) << "right of it";
+    EXPECT_THAT(PixelAt(capture, 105, 900), Near(kBlack)) << "inside it, the clear colour reaches the edge";
+    const auto shades = [&](int left, int bottom, int width, int height) {
+        int count = 0;
+        for (int y = bottom; y < bottom + height; ++y) {
+            for (int x = left; x < left + width; ++x) {
+                const float r = PixelAt(capture, x, y).r;
+                if (r > 0.1f && r < 0.9f) ++count;
+            }
+        }
+        return count;
+    };
+    const Vector3 seen = camera->WorldToScreenPoint({0, 1, 0});
+    const int x = middle.x + static_cast<int>(seen.x * middle.width / kWidth);
+    const int y = static_cast<int>(seen.y);
+    EXPECT_THAT(PixelAt(capture, x, y), Near(kWhite)) << "the quad is where the camera sees it";
+    EXPECT_GT(shades(x - 60, y - 60, 120, 120), 0) << "its edges are smoothed";
+    EXPECT_EQ(shades(middle.x, 80, 160, 240), 0) << "the triangle's are not";
 }
 
 TEST_F(RendererTest, DrawsSheetsInTheWorldAndOnTheScreenWithClipsAndDistanceFields) {
