@@ -11,6 +11,8 @@ namespace Debug {
 void DrawLine(Vector3 from, Vector3 to, Color color = kWhite, float duration = 0);
 /// From `from` to `from + direction`.
 void DrawRay(Vector3 from, Vector3 direction, Color color = kWhite, float duration = 0);
+/// A wire sphere: three circles about the axes through `centre`.
+void DrawWireSphere(Vector3 centre, float radius, Color color = kWhite, float duration = 0);
 
 }  // namespace Debug
 }  // namespace engine

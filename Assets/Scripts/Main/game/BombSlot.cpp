@@ -1,8 +1,6 @@
 #include "Main/game/BombSlot.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 #include "Engine/Animation/ParticleSystem.h"
 #include "Engine/Core/Log.h"
@@ -30,20 +28,6 @@ void PlaySound(AudioType sound) {
     if (const Ref<GameController> gc = A::GC(); gc && gc->audioManager) gc->audioManager->Play(sound);
 }
 
-/// A wire sphere: three circles about the axes.
-void DrawSphere(Vector3 centre, float radius, engine::Color color) {
-    constexpr int kSteps = 24;
-    for (int axis = 0; axis < 3; ++axis) {
-        const auto at = [&](int step) {
-            const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(step) / kSteps;
-            const float a = std::cos(angle) * radius;
-            const float b = std::sin(angle) * radius;
-            return centre + (axis == 0 ? Vector3{0, a, b} : axis == 1 ? Vector3{a, 0, b} : Vector3{a, b, 0});
-        };
-        for (int step = 0; step < kSteps; ++step) engine::Debug::DrawLine(at(step), at(step + 1), color);
-    }
-}
-
 }  // namespace
 
 void BombSlot::OnStart() {
@@ -56,8 +40,8 @@ void BombSlot::OnStart() {
 void BombSlot::OnGizmos() {
     const Vector3 centre = raycastTranForm->Position();
     constexpr engine::Color kYellow{1, 0.92f, 0.016f, 1};
-    DrawSphere(centre, kBlastRadius, kYellow);
-    DrawSphere(centre + Vector3{0, kBlastHeight, 0}, kBlastRadius, kYellow);
+    engine::Debug::DrawWireSphere(centre, kBlastRadius, kYellow);
+    engine::Debug::DrawWireSphere(centre + Vector3{0, kBlastHeight, 0}, kBlastRadius, kYellow);
 }
 
 void BombSlot::populateHitObjects() {

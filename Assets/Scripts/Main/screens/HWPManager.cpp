@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <stdexcept>
 #include <string>
 
@@ -39,20 +38,6 @@ bool Tagged(FollowType type) {
 Vector2 ScreenSize() {
     const engine::Vector2Int size = engine::Camera::PixelSize();
     return {static_cast<float>(size.x), static_cast<float>(size.y)};
-}
-
-/// A wire sphere: three circles about the axes.
-void WireSphere(Vector3 centre, float radius, engine::Color color) {
-    constexpr int kSteps = 24;
-    for (int axis = 0; axis < 3; ++axis) {
-        const auto at = [&](int step) {
-            const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(step) / kSteps;
-            const float a = std::cos(angle) * radius;
-            const float b = std::sin(angle) * radius;
-            return centre + (axis == 0 ? Vector3{0, a, b} : axis == 1 ? Vector3{a, 0, b} : Vector3{a, b, 0});
-        };
-        for (int step = 0; step < kSteps; ++step) engine::Debug::DrawLine(at(step), at(step + 1), color);
-    }
 }
 
 }  // namespace
@@ -254,8 +239,8 @@ void HWPManager::OnGizmos() {
     for (const Ref<HWP>& hud : Huds)
         if (hud && hud->info.m_Target) targets.push_back(hud->info.m_Target->Position());
     for (std::size_t i = 0; i < targets.size(); ++i) {
-        WireSphere(targets[i], 3, kWire);
-        WireSphere(targets[i], 2.9f, kFill);
+        engine::Debug::DrawWireSphere(targets[i], 3, kWire);
+        engine::Debug::DrawWireSphere(targets[i], 2.9f, kFill);
         engine::Debug::DrawLine(targets[i], targets[(i + 1) % targets.size()], kFill);
     }
 }
