@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "../../Engine/Storage/TemporaryFolder.h"
 #include "Content/Scenes/Scenes.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/DrawList.h"
@@ -28,6 +27,7 @@
 #include "Other/Extentions/ExtensionGameObject.h"
 #include "Other/Tools/ExtensionTypeCast.h"
 #include "PlaySceneTest.h"
+#include "RestartableGameTest.h"
 #include "Sdk/OfflineSdk.h"
 #include "Tests/Support/EngineTest.h"
 
@@ -38,52 +38,15 @@ using namespace engine;
 
 /// The game on a data folder of its own under a city-map variant, which can be killed and started again. Any logged
 /// error fails the test.
-class CityMapSceneTest : public testing::Test {
+class CityMapSceneTest : public RestartableGameTest {
 protected:
     explicit CityMapSceneTest(int variant = 2, sdk::AdsMode ads = sdk::AdsMode::Off)
-        : variant_(variant), ads_(ads), host(Start()) {}
-    ~CityMapSceneTest() override { Stop(); }
+        : RestartableGameTest({.ads = ads, .remoteValues = {{"NewMeta", variant}}}) {}
 
     /// Ends the game as a kill would, after the frame that wrote the last values, and starts it again.
     void Restart() {
         host.Step();
-        Stop();
-        Start();
-    }
-
-private:
-    TestHost& Start() {
-        game_.emplace(Settings{.dataFolder = folder_.path.string(), .screen = {1080, 1920}});
-        sdk_.emplace(sdk::OfflineSettings{.ads = ads_, .remoteValues = {{"NewMeta", variant_}}});
-        ResetSceneState();
-        content::RegisterScenes();
-        Scenes::Load(0);
-        return *game_;
-    }
-    void Stop() {
-        EXPECT_THAT(game_->TakeErrors(), testing::IsEmpty());
-        sdk_.reset();
-        game_.reset();
-        ResetSceneState();
-    }
-
-    int variant_;
-    sdk::AdsMode ads_;
-    TemporaryFolder folder_;
-    std::optional<TestHost> game_;
-    std::optional<sdk::OfflineSdk> sdk_;
-
-protected:
-    TestHost& host;
-
-    void Boot() {
-        ASSERT_TRUE(host.StepUntil([] { return Scenes::IsOpen(1) && GameController::Instance(); }));
-        host.Step(3);
-    }
-    void Play() {
-        Boot();
-        host.Tap({540, 1100});
-        ASSERT_TRUE(host.StepUntil([] { return GameController::State == GameState::Playing; }, 30));
+        RestartableGameTest::Restart();
     }
 
     static Ref<NewMeta> Meta() { return A::LS()->meta; }

@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "../../Engine/Storage/TemporaryFolder.h"
 #include "Content/Production/Machines.h"
 #include "Content/Production/SalePoints.h"
 #include "Content/Scenes/MainScene.h"
@@ -46,6 +45,7 @@
 #include "Other/Extentions/ExtensionData.h"
 #include "Other/Tools/ExtensionTypeCast.h"
 #include "PlaySceneTest.h"
+#include "RestartableGameTest.h"
 #include "Sdk/OfflineSdk.h"
 #include "Tests/Support/EngineTest.h"
 #include "WorldTaps.h"
@@ -55,45 +55,13 @@ namespace {
 
 using namespace engine;
 
-/// The game as it starts, on a data folder of its own: the boot scene, then the play scene that it opens once the
-/// publisher is ready. Any logged error fails the test.
-class ScenesTest : public testing::Test {
-protected:
-    ScenesTest() : host(Start()) {}
-    ~ScenesTest() override { Stop(); }
-
-    /// Ends the game as a kill would, without quitting, and starts it again on the same data folder.
-    void Restart() {
-        Stop();
-        Start();
-    }
-
+/// The game as it starts, without adverts, on a data folder of its own. Any logged error fails the test.
+class ScenesTest : public RestartableGameTest {
 private:
-    TestHost& Start() {
-        game_.emplace(Settings{.dataFolder = folder_.path.string(), .screen = {1080, 1920}});
-        sdk_.emplace(sdk::OfflineSettings{.ads = sdk::AdsMode::Off});
-        ResetSceneState();
-        content::RegisterScenes();
-        Scenes::Load(0);
-        return *game_;
-    }
-    void Stop() {
-        EXPECT_THAT(game_->TakeErrors(), testing::IsEmpty());
-        sdk_.reset();
-        game_.reset();
-        ResetSceneState();
-    }
-
-    TemporaryFolder folder_;
     std::vector<std::string> log_;
     LogListener listener_{[this](const LogMessage& message) { log_.push_back(message.text); }};
-    std::optional<TestHost> game_;
-    std::optional<sdk::OfflineSdk> sdk_;
 
 protected:
-    /// The runtime of the game now running; a restart makes a new one in its place.
-    TestHost& host;
-
     /// How many lines logged since the last call begin with `start`.
     int TakeLogLines(std::string_view start) {
         const auto count =
@@ -102,16 +70,10 @@ protected:
         return static_cast<int>(count);
     }
 
-    /// Boots to the menu of the play scene.
+    /// Boots to the menu of the play scene, which waits to be tapped.
     void Boot() {
-        ASSERT_TRUE(host.StepUntil([] { return Scenes::IsOpen(1) && GameController::Instance(); }));
-        host.Step(3);
+        ASSERT_NO_FATAL_FAILURE(RestartableGameTest::Boot());
         ASSERT_EQ(GameController::State, GameState::Starting);
-    }
-    void Play() {
-        Boot();
-        host.Tap({540, 1100});
-        ASSERT_TRUE(host.StepUntil([] { return GameController::State == GameState::Playing; }, 30));
     }
 
     /// Saved progress of the first house's wood groups: `built` slots each.
