@@ -4,12 +4,15 @@
 #include <unistd.h>
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,12 +114,16 @@ protected:
         return arguments;
     }
 
-    /// A saved number of the data folder, read as the game reads it after a restart.
-    int Saved(const std::string& key) const {
+    /// A saved value of the data folder, read as the game reads it after a restart; empty when it was never saved.
+    std::optional<engine::PreferenceValue> SavedValue(const std::string& key) const {
         engine::PreferenceDatabase database((folder / "data" / "prefs.db").string());
         const engine::PreferenceMap values = database.Open();
         const auto found = values.find(key);
-        return found == values.end() ? 0 : std::get<int>(found->second);
+        return found == values.end() ? std::nullopt : std::optional(found->second);
+    }
+    int Saved(const std::string& key) const {
+        const auto value = SavedValue(key);
+        return value ? std::get<int>(*value) : 0;
     }
 
     /// Plays the first levels, killing the first run at the first line that holds `killAt`, then going on on the
@@ -269,6 +276,46 @@ TEST_P(PlaytestCampaignTest, CompletesEveryLevel) {
     EXPECT_EQ(videos["watched"].empty(), campaign.name == "off" || campaign.name == "skip") << videos;
     EXPECT_EQ(videos["skipped"].empty(), campaign.name != "skip") << videos;
 }
+
+/// Levels from an empty folder within which every variant of the city map has all three shops built.
+constexpr int kShopCampaignLevels = 12;
+
+/// A campaign under a variant of the city map, the value of `NewMeta`.
+class PlaytestShopCampaignTest : public PlaytestRunsTest, public testing::WithParamInterface<int> {};
+
+TEST_P(PlaytestShopCampaignTest, BuildsEveryShopSeesACitizensCoinAndGoesOnWithNormalLevels) {
+    const Outcome run =
+        Play(Arguments(kShopCampaignLevels, "report.json", {"--ab", "NewMeta=" + std::to_string(GetParam())}));
+    ASSERT_EQ(run.status, 0) << run.Output();
+    const nlohmann::json report = ReadReport(folder / "report.json");
+    EXPECT_THAT(report["errors"], testing::IsEmpty());
+    ASSERT_EQ(report["levels"].size(), std::size_t{kShopCampaignLevels});
+    // Entries of two digits and a comma: shop k is bought when entry 2k - 2 reads 01.
+    const auto saved = SavedValue("NewMetaData");
+    ASSERT_TRUE(saved && std::holds_alternative<std::string>(*saved));
+    const std::string& entries = std::get<std::string>(*saved);
+    for (const int shop : {1, 2, 3})
+        EXPECT_EQ(entries.substr(static_cast<std::size_t>(3 * (2 * shop - 2)), 2), "01")
+            << "shop " << shop << " in " << entries;
+    EXPECT_GE(run.Count("a citizen earned a coin"), 1) << run.Output();
+    // Shop levels are no levels of the list: those completed after the last shop was built are normal ones.
+    const auto lastShop = std::ranges::find_if(
+        run.lines, [](const std::string& line) { return line.find(": shop 3 built") != std::string::npos; });
+    ASSERT_NE(lastShop, run.lines.end()) << run.Output();
+    const auto after = std::count_if(lastShop, run.lines.end(), [](const std::string& line) {
+        return line.find(": completed in ") != std::string::npos;
+    });
+    EXPECT_GE(after, 2) << run.Output();
+    std::vector<double> seconds;
+    for (const nlohmann::json& record : report["levels"]) seconds.push_back(record["game_seconds"]);
+    std::cout << "NewMeta " << GetParam() << ": game seconds by level " << nlohmann::json(seconds) << std::endl;
+}
+
+// A campaign takes minutes, so these run with the long ones.
+INSTANTIATE_TEST_SUITE_P(Campaign, PlaytestShopCampaignTest, testing::Values(1, 2),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "NewMeta" + std::to_string(info.param);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(
     Campaign, PlaytestCampaignTest,

@@ -36,8 +36,8 @@ constexpr Color kSesame = Color::FromHex(0xfff4d6);
 
 constexpr float kCourse = 0.8f;
 
-/// The burger house and the mall move 3 back within a house that moves 6.25 forward, and the coffee shop 1 down and
-/// 4 forward within a house that moves 1 forward; each is built so that it lands centred on its foundation.
+/// The house moves the burger house and the mall 3 back, and the coffee shop 1 down and 4 forward; each is built so
+/// that it lands centred on its foundation.
 constexpr Vector3 kForwardCentre = HouseModels::kCentre + Vector3{0, 0, -3};
 constexpr Vector3 kCafeCentre = HouseModels::kCentre + Vector3{0, 1, 4};
 

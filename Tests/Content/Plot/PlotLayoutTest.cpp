@@ -377,89 +377,95 @@ std::vector<float> Offsets(Ref<LevelSpawner> ls, Ref<EnvSpawner> es) {
             es->rearFenceTf->Position().z - at.z};
 }
 
+/// Checks the plot now laid out, whose parts `plan` holds: every part clear of the others and of what closes the plot,
+/// inside its walls and standing on the ground, every zone walkable to, and the plot's parts where `first` says they
+/// stand.
+void CheckPlot(const std::vector<Footprint>& plan, const std::vector<float>& first) {
+    const Ref<LevelSpawner> ls = A::LS();
+    const Ref<EnvSpawner> es = A::ES();
+    const std::vector<Footprint> around = Surroundings(es);
+    // Every pad carries its machine here, so the machines stand for the pads.
+    for (const Ref<Object>& machine : ls->Machines)
+        EXPECT_TRUE(std::ranges::any_of(
+            ls->machineManager->Owner()->Children(),
+            [&](const Ref<Object>& pad) { return Distance(pad->Position(), machine->Position()) < 0.01f; }))
+            << machine->name << " stands off its pad";
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        for (std::size_t j = i + 1; j < plan.size(); ++j) {
+            const float depth = Overlap(plan[i], plan[j]);
+            if (plan[i].owner != plan[j].owner && depth > 0.02f && !IsAllowed(plan[i], plan[j], depth))
+                ADD_FAILURE() << plan[i].name << " overlaps " << plan[j].name << " by " << depth;
+        }
+        for (const Footprint& part : around)
+            EXPECT_LE(Overlap(plan[i], part), 0.02f) << plan[i].name << " overlaps the " << part.name;
+    }
+
+    const Inside inside = Enclosure(es);
+    for (const Footprint& f : plan)
+        for (const Vector2 c : f.Corners())
+            EXPECT_TRUE(c.x > inside.minX && c.x < inside.maxX && c.y > inside.minZ && c.y < inside.maxZ)
+                << f.name << " reaches out of the plot at " << c.x - ls->mainGround->Position().x << ", " << c.y;
+
+    // The sides are closed from the rear fence to the front road; the side roads run on to meet the front road,
+    // and the ground reaches under the roads all round.
+    const float front = es->frontRoadTf->Position().z;
+    const float rear = es->rearFenceTf->Position().z;
+    for (const bool plus : {false, true}) {
+        std::vector<Footprint> side, road;
+        const float middle = ls->mainGround->Position().x;
+        for (const Footprint& part : around) {
+            if ((part.centre.x > middle) != plus) continue;
+            if (part.name == "side fence" || part.name == "front road Hedge") side.push_back(part);
+            if (part.name == "side road") road.push_back(part);
+        }
+        EXPECT_LE(LongestGap(side, front, rear), 0.3f) << "fence on side " << plus;
+        EXPECT_LE(LongestGap(road, front, rear), 0.3f) << "road on side " << plus;
+    }
+    const Bounds ground = Drawn(es->groundTf, ls->mainGround);
+    EXPECT_LE(ground.min.z + ls->mainGround->Position().z, front);
+    EXPECT_GE(ground.max.z + ls->mainGround->Position().z, rear);
+    EXPECT_LE(ground.min.x + ls->mainGround->Position().x, inside.minX);
+    EXPECT_GE(ground.max.x + ls->mainGround->Position().x, inside.maxX);
+    const Bounds backdrop = Drawn(es->bgGroundTf, ls->mainGround);
+    EXPECT_LT(backdrop.min.x, ground.min.x - 20);
+    EXPECT_GT(backdrop.max.x, ground.max.x + 20);
+    EXPECT_LT(backdrop.min.z, ground.min.z - 10);
+
+    // Houses stand on their foundations and the rest on the ground.
+    for (const Ref<House>& house : ls->houses) {
+        const Bounds body = Drawn(house->Owner(), ls->mainGround);
+        EXPECT_NEAR(body.min.y, 0, 0.1f) << "house " << house->idx + 1;
+    }
+    // The crew at work are left out: they step and bend.
+    for (const Ref<Object>& machine : ls->Machines) {
+        const Ref<Object> crew = machine->ChildAt(content::Machines::kCrew);
+        const Bounds drawn = Drawn(machine, ls->mainGround, [&](Ref<Object> o) { return o == crew; });
+        EXPECT_NEAR(drawn.min.y, 0, 0.01f) << machine->name;
+    }
+
+    std::vector<Footprint> solid;
+    std::ranges::copy_if(plan, std::back_inserter(solid), [](const Footprint& f) { return !f.flat; });
+    const Vector3 player = A::Player()->Owner()->Position();
+    constexpr float kPlayer = 0.3f;
+    const WalkGrid walk(inside, solid, kPlayer, {player.x, player.z});
+    ASSERT_TRUE(walk.StartsFree()) << "the player stands in something at " << player.x - ls->mainGround->Position().x
+                                   << ", " << player.z;
+    for (const Footprint& zone : plan)
+        if (zone.zone) {
+            EXPECT_TRUE(walk.Reaches(zone, kPlayer)) << zone.name << " cannot be walked to";
+        }
+
+    const std::vector<float> offsets = Offsets(ls, es);
+    for (std::size_t i = 0; i < offsets.size(); ++i) EXPECT_NEAR(offsets[i], first[i], 0.01f) << "part " << i;
+}
+
 TEST_F(PlotLayoutTest, EveryPlotOfTheListStandsClearClosedAndWalkableThirtyPlotsInARow) {
     ASSERT_NO_FATAL_FAILURE(Play());
     const Ref<LevelSpawner> ls = A::LS();
-    const Ref<EnvSpawner> es = A::ES();
-    const std::vector<float> first = Offsets(ls, es);
+    const std::vector<float> first = Offsets(ls, A::ES());
     for (int level = 1;; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
-        const std::vector<Footprint> plan = PlotPlan();
-        const std::vector<Footprint> around = Surroundings(es);
-        // Every pad carries its machine here, so the machines stand for the pads.
-        for (const Ref<Object>& machine : ls->Machines)
-            EXPECT_TRUE(std::ranges::any_of(
-                ls->machineManager->Owner()->Children(),
-                [&](const Ref<Object>& pad) { return Distance(pad->Position(), machine->Position()) < 0.01f; }))
-                << machine->name << " stands off its pad";
-        for (std::size_t i = 0; i < plan.size(); ++i) {
-            for (std::size_t j = i + 1; j < plan.size(); ++j) {
-                const float depth = Overlap(plan[i], plan[j]);
-                if (plan[i].owner != plan[j].owner && depth > 0.02f && !IsAllowed(plan[i], plan[j], depth))
-                    ADD_FAILURE() << plan[i].name << " overlaps " << plan[j].name << " by " << depth;
-            }
-            for (const Footprint& part : around)
-                EXPECT_LE(Overlap(plan[i], part), 0.02f) << plan[i].name << " overlaps the " << part.name;
-        }
-
-        const Inside inside = Enclosure(es);
-        for (const Footprint& f : plan)
-            for (const Vector2 c : f.Corners())
-                EXPECT_TRUE(c.x > inside.minX && c.x < inside.maxX && c.y > inside.minZ && c.y < inside.maxZ)
-                    << f.name << " reaches out of the plot at " << c.x - ls->mainGround->Position().x << ", " << c.y;
-
-        // The sides are closed from the rear fence to the front road; the side roads run on to meet the front road,
-        // and the ground reaches under the roads all round.
-        const float front = es->frontRoadTf->Position().z;
-        const float rear = es->rearFenceTf->Position().z;
-        for (const bool plus : {false, true}) {
-            std::vector<Footprint> side, road;
-            const float middle = ls->mainGround->Position().x;
-            for (const Footprint& part : around) {
-                if ((part.centre.x > middle) != plus) continue;
-                if (part.name == "side fence" || part.name == "front road Hedge") side.push_back(part);
-                if (part.name == "side road") road.push_back(part);
-            }
-            EXPECT_LE(LongestGap(side, front, rear), 0.3f) << "fence on side " << plus;
-            EXPECT_LE(LongestGap(road, front, rear), 0.3f) << "road on side " << plus;
-        }
-        const Bounds ground = Drawn(es->groundTf, ls->mainGround);
-        EXPECT_LE(ground.min.z + ls->mainGround->Position().z, front);
-        EXPECT_GE(ground.max.z + ls->mainGround->Position().z, rear);
-        EXPECT_LE(ground.min.x + ls->mainGround->Position().x, inside.minX);
-        EXPECT_GE(ground.max.x + ls->mainGround->Position().x, inside.maxX);
-        const Bounds backdrop = Drawn(es->bgGroundTf, ls->mainGround);
-        EXPECT_LT(backdrop.min.x, ground.min.x - 20);
-        EXPECT_GT(backdrop.max.x, ground.max.x + 20);
-        EXPECT_LT(backdrop.min.z, ground.min.z - 10);
-
-        // Houses stand on their foundations and the rest on the ground.
-        for (const Ref<House>& house : ls->houses) {
-            const Bounds body = Drawn(house->Owner(), ls->mainGround);
-            EXPECT_NEAR(body.min.y, 0, 0.1f) << "house " << house->idx + 1;
-        }
-        // The crew at work are left out: they step and bend.
-        for (const Ref<Object>& machine : ls->Machines) {
-            const Ref<Object> crew = machine->ChildAt(content::Machines::kCrew);
-            const Bounds drawn = Drawn(machine, ls->mainGround, [&](Ref<Object> o) { return o == crew; });
-            EXPECT_NEAR(drawn.min.y, 0, 0.01f) << machine->name;
-        }
-
-        std::vector<Footprint> solid;
-        std::ranges::copy_if(plan, std::back_inserter(solid), [](const Footprint& f) { return !f.flat; });
-        const Vector3 player = A::Player()->Owner()->Position();
-        constexpr float kPlayer = 0.3f;
-        const WalkGrid walk(inside, solid, kPlayer, {player.x, player.z});
-        ASSERT_TRUE(walk.StartsFree()) << "the player stands in something at "
-                                       << player.x - ls->mainGround->Position().x << ", " << player.z;
-        for (const Footprint& zone : plan)
-            if (zone.zone) {
-                EXPECT_TRUE(walk.Reaches(zone, kPlayer)) << zone.name << " cannot be walked to";
-            }
-
-        const std::vector<float> offsets = Offsets(ls, es);
-        for (std::size_t i = 0; i < offsets.size(); ++i) EXPECT_NEAR(offsets[i], first[i], 0.01f) << "part " << i;
-
+        ASSERT_NO_FATAL_FAILURE(CheckPlot(PlotPlan(), first));
         if (level == 30) break;
         // The sale of the last house leaves the player standing at it.
         A::Player()->Owner()->SetPosition(ls->houses.back()->Owner()->Position());
@@ -470,6 +476,25 @@ TEST_F(PlotLayoutTest, EveryPlotOfTheListStandsClearClosedAndWalkableThirtyPlots
         host.Step(3);
     }
 }
+
+/// A shop level lays out the plot of its own machines round the one shop, which must stand clear of them as every
+/// house does; its plot parts stand where they stand on every other plot.
+class ShopLevelLayoutTest : public PlotLayoutTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ShopLevelLayoutTest, TheShopStandsClearOfItsMachinesPadsAndZones) {
+    ASSERT_NO_FATAL_FAILURE(Play());
+    const std::vector<float> normal = Offsets(A::LS(), A::ES());
+    Set(Data::MetaHouseLevel, GetParam());
+    A::Replay(0);
+    ASSERT_TRUE(host.StepUntil([] { return GameController::State == GameState::Starting; }, 60));
+    ASSERT_NO_FATAL_FAILURE(Play());
+    const Ref<LevelSpawner> ls = A::LS();
+    ASSERT_EQ(ls->houses.size(), std::size_t{1});
+    EXPECT_EQ(ls->houses[0]->selectedType, static_cast<HouseType>(static_cast<int>(HouseType::Meta1) + GetParam() - 1));
+    CheckPlot(PlotPlan(), normal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shops, ShopLevelLayoutTest, testing::Values(1, 2, 3));
 
 }  // namespace
 }  // namespace tests

@@ -85,8 +85,9 @@ TEST_F(HouseTest, FinalPlacementDependsOnTheModel) {
     };
     const Case cases[] = {
         {HouseType::BigBen, "House/Bonus/BigBen", {0, 0, -1}, 0, 0},
-        {HouseType::Meta1, "House/Meta/Burger", {0, 0, 3}, -6.25f, 0},
-        {HouseType::Meta3, "House/Meta/Coffee", {0, -1, -4}, -1, 0},
+        // Shops keep the place of every house on the plot, clear of the machines in front.
+        {HouseType::Meta1, "House/Meta/Burger", {0, 0, 3}, 0, 0},
+        {HouseType::Meta3, "House/Meta/Coffee", {0, -1, -4}, 0, 0},
         {HouseType::Pisa, "House/Bonus/Pisa", {0, 0.2f, -1}, 0, 5},
         {HouseType::Eiffel, "House/Bonus/Eiffel", {0, 0.2f, -1}, 0, 0},
     };

@@ -215,15 +215,11 @@ void House::Init(HouseData houseData) {
 
     switch (kind) {
         case 6: TlpDz(housemodel, -1); break;
+        // A shop stands on its plot where every house stands: moved forward, it would stand on the first row of
+        // machines, and its build zone over their output zones.
         case 1000:
-        case 1001:
-            TlpDz(housemodel, 3);
-            TlpDz(go(), -6.25f);
-            break;
-        case 1002:
-            TlpDyz(housemodel, -1, -4);
-            TlpDz(go(), -1);
-            break;
+        case 1001: TlpDz(housemodel, 3); break;
+        case 1002: TlpDyz(housemodel, -1, -4); break;
         default: break;
     }
     if (type == HouseType::Pisa) {
