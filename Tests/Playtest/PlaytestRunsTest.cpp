@@ -311,8 +311,8 @@ TEST_P(PlaytestShopCampaignTest, BuildsEveryShopSeesACitizensCoinAndGoesOnWithNo
     std::cout << "NewMeta " << GetParam() << ": game seconds by level " << nlohmann::json(seconds) << std::endl;
 }
 
-// A campaign takes minutes, so these run with the long ones.
-INSTANTIATE_TEST_SUITE_P(Campaign, PlaytestShopCampaignTest, testing::Values(1, 2),
+// Two minutes each: these run with the long tests.
+INSTANTIATE_TEST_SUITE_P(Shops, PlaytestShopCampaignTest, testing::Values(1, 2),
                          [](const testing::TestParamInfo<int>& info) {
                              return "NewMeta" + std::to_string(info.param);
                          });
