@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "Engine/Core/Log.h"
 #include "Host/Rumble.h"
@@ -63,6 +64,34 @@ TEST_F(AudioDeviceTest, ManyLoudSoundsAtOnceAreLimitedRatherThanClipped) {
     const std::vector<float> mix = device->Render(kRate / 10);
     EXPECT_GT(Peak(mix), 0.5f) << "the burst is heard";
     EXPECT_LE(Peak(mix), 1.0f);
+}
+
+TEST_F(AudioDeviceTest, AQuietSoundAloneComesThroughTheLimiterUnchanged) {
+    std::vector<float> samples(kRate / 5);
+    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = 0.2f * std::sin(0.0576f * static_cast<float>(i));
+    device->Play(std::vector{Start(AudioClip::FromSamples(samples, kRate))});
+    const std::vector<float> mix = device->Render(kRate / 10);
+    // The device may start a few frames late and pan the mono sound by a fixed gain; past that, every sample of the
+    // left channel is the clip's.
+    double bestGain = 0;
+    double bestError = 1;
+    for (std::size_t lag = 0; lag < 64; ++lag) {
+        double cross = 0;
+        double energy = 0;
+        for (std::size_t i = 0; i + lag < mix.size() / 2; ++i) {
+            cross += mix[2 * (i + lag)] * samples[i];
+            energy += samples[i] * samples[i];
+        }
+        const double gain = cross / energy;
+        double error = 0;
+        for (std::size_t i = 0; i + lag < mix.size() / 2; ++i) {
+            error = std::max(error, std::abs(mix[2 * (i + lag)] - gain * samples[i]));
+        }
+        if (error < bestError) std::tie(bestGain, bestError) = std::pair(gain, error);
+    }
+    EXPECT_GT(bestGain, 0.5);
+    EXPECT_LT(bestGain, 1.05);
+    EXPECT_LT(bestError, 0.002);
 }
 
 TEST_F(AudioDeviceTest, PitchGainAndStopShapeWhatIsHeard) {
