@@ -59,6 +59,15 @@ bool Inside(const Rect& rect, Vector2 p) {
     return p.x >= rect.x && p.x <= rect.x + rect.width && p.y >= rect.y && p.y <= rect.y + rect.height;
 }
 
+/// The rectangle that a pass starts a root below, brought up to date; null when the root's parent has none.
+const RectTransform* Above(const Object& root) {
+    const Ref<Object> parent = root.Parent();
+    const Ref<RectTransform> above = parent ? parent->Get<RectTransform>() : nullptr;
+    if (!above) return nullptr;
+    above->Refresh();
+    return &*above;
+}
+
 }  // namespace
 
 struct CanvasSystem::Batch {
@@ -97,6 +106,7 @@ std::vector<Ref<Canvas>> CanvasSystem::Sorted() {
 
 void CanvasSystem::Layout(Vector2Int screen) {
     screen_ = screen;
+    const RectTransform::Pass pass;
     for (const Ref<Canvas>& canvas : Sorted()) {
         Object& root = *canvas->Owner();
         const Ref<RectTransform> rect = RectTransform::Require(root);
@@ -105,11 +115,11 @@ void CanvasSystem::Layout(Vector2Int screen) {
             const Vector2 size{static_cast<float>(screen.x) / scale, static_cast<float>(screen.y) / scale};
             if (rect->SizeDelta() != size) rect->SetSizeDelta(size);
         }
-        LayOut(root, nullptr);
+        LayOut(root, Above(root));
     }
 }
 
-void CanvasSystem::LayOut(Object& object, const Rect* parentRect) {
+void CanvasSystem::LayOut(Object& object, const RectTransform* parent) {
     const Ref<RectTransform> rect = object.Get<RectTransform>();
     if (!rect) {
         for (int i = 0; i < object.ChildCount(); ++i)
@@ -117,13 +127,12 @@ void CanvasSystem::LayOut(Object& object, const Rect* parentRect) {
         return;
     }
     RectTransform::Parts& parts = rect->UiParts();
-    rect->Refresh(parentRect);
+    // From the root down, so that no rectangle asks its parents again: the pass stays linear in the tree's size.
+    rect->RefreshUnder(parent);
     if (parts.fitter) parts.fitter->Fit(*rect);
     if (parts.group) parts.group->Arrange(*rect);
-    // Refreshed just now, from the root down: asking the parents again would make the pass grow with the depth.
-    const Rect own = rect->RefreshedRect();
     for (int i = 0; i < object.ChildCount(); ++i)
-        if (Ref<Object> child = object.ChildAt(i); child->IsActive()) LayOut(*child, &own);
+        if (Ref<Object> child = object.ChildAt(i); child->IsActive()) LayOut(*child, &*rect);
     if (parts.scroll) parts.scroll->Sync();
 }
 
@@ -140,29 +149,33 @@ Matrix CanvasSystem::ToPicture(const Canvas& canvas) const {
 
 void CanvasSystem::Draw(DrawList& picture) {
     view_ = picture.view;
+    const RectTransform::Pass pass;
     for (const Ref<Canvas>& canvas : Sorted()) {
         if (canvas->mode == Canvas::Mode::Screen) {
             Batch batch{picture.screenSheets};
-            DrawTree(*canvas->Owner(), CanvasToScreen(*canvas), std::nullopt, true, batch);
+            DrawTree(*canvas->Owner(), Above(*canvas->Owner()), CanvasToScreen(*canvas), std::nullopt, true, batch);
             continue;
         }
         SheetGroup group{canvas->sortOrder, canvas->Owner()->Position()};
         Batch batch{group.sheets};
-        DrawTree(*canvas->Owner(), Matrix{}, std::nullopt, false, batch);
+        DrawTree(*canvas->Owner(), Above(*canvas->Owner()), Matrix{}, std::nullopt, false, batch);
         if (!group.sheets.empty()) picture.worldSheets.push_back(std::move(group));
     }
     std::erase_if(texts_, [](const Ref<TextMesh>& text) { return !text; });
     for (const Ref<TextMesh>& text : texts_) text->Draw(picture.worldSheets);
 }
 
-void CanvasSystem::DrawTree(Object& object, const Matrix& toPicture, std::optional<Rect> clip, bool screen,
-                            Batch& batch) {
+void CanvasSystem::DrawTree(Object& object, const RectTransform* parent, const Matrix& toPicture,
+                            std::optional<Rect> clip, bool screen, Batch& batch) {
     if (!object.IsActive()) return;
-    if (const Ref<RectTransform> rect = object.Get<RectTransform>()) {
+    const Ref<RectTransform> rect = object.Get<RectTransform>();
+    if (rect) {
         RectTransform::Parts& parts = rect->UiParts();
-        const Matrix place = toPicture * object.WorldMatrix();
         if (parts.selectable) parts.selectable->ShowState();
-        if (parts.mask && screen) clip = Intersect(clip, PictureBox(rect->GetRect(), place));
+        // The graphic and what it builds from ask for the rectangle again: this answers them without the walk up.
+        rect->RefreshUnder(parent);
+        const Matrix place = toPicture * object.WorldMatrix();
+        if (parts.mask && screen) clip = Intersect(clip, PictureBox(rect->RefreshedRect(), place));
         Graphic* graphic = parts.graphic ? &*parts.graphic : nullptr;
         if (graphic && graphic->IsRunning()) {
             const std::vector<SheetVertex>& vertices = graphic->Vertices();
@@ -189,7 +202,8 @@ void CanvasSystem::DrawTree(Object& object, const Matrix& toPicture, std::option
             }
         }
     }
-    for (int i = 0; i < object.ChildCount(); ++i) DrawTree(*object.ChildAt(i), toPicture, clip, screen, batch);
+    const RectTransform* own = rect ? &*rect : nullptr;
+    for (int i = 0; i < object.ChildCount(); ++i) DrawTree(*object.ChildAt(i), own, toPicture, clip, screen, batch);
 }
 
 void CanvasSystem::HitTree(Object& object, const Matrix& toPicture, Vector3 origin, Vector3 direction,

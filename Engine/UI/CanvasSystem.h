@@ -44,8 +44,10 @@ private:
     Matrix CanvasToScreen(const Canvas& canvas) const;
     /// World space, or screen pixels with z for depth, for the canvas's mode.
     Matrix ToPicture(const Canvas& canvas) const;
-    void LayOut(Object& object, const Rect* parentRect);
-    void DrawTree(Object& object, const Matrix& toPicture, std::optional<Rect> clip, bool screen, Batch& batch);
+    /// `parent` is the rectangle of the object's parent, null when it has none.
+    void LayOut(Object& object, const RectTransform* parent);
+    void DrawTree(Object& object, const RectTransform* parent, const Matrix& toPicture, std::optional<Rect> clip,
+                  bool screen, Batch& batch);
     void HitTree(Object& object, const Matrix& toPicture, Vector3 origin, Vector3 direction, const Object* within,
                  bool inside, Ref<Graphic>& hit, float& distance);
     /// The camera ray of the last drawn frame through a screen point: origin and unit direction.

@@ -5,6 +5,18 @@
 
 namespace engine {
 
+namespace {
+
+/// The running pass, 0 while none runs, and the last number given to one.
+std::uint64_t currentPass = 0;
+std::uint64_t lastPass = 0;
+
+}  // namespace
+
+RectTransform::Pass::Pass() { currentPass = ++lastPass; }
+
+RectTransform::Pass::~Pass() { currentPass = 0; }
+
 Ref<RectTransform> RectTransform::Require(Object& object) {
     if (Ref<RectTransform> found = object.Get<RectTransform>()) return found;
     return object.Add<RectTransform>();
@@ -104,12 +116,20 @@ bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
            local->y <= rect.y + rect.height;
 }
 
-void RectTransform::OnEnable() { cache_.value.dirty = true; }
+void RectTransform::OnEnable() {
+    cache_.value.dirty = true;
+    if (currentPass) currentPass = ++lastPass;
+}
 
-void RectTransform::OnDisable() { cache_.value.dirty = true; }
+void RectTransform::OnDisable() {
+    cache_.value.dirty = true;
+    if (currentPass) currentPass = ++lastPass;
+}
 
 void RectTransform::Changed() {
     cache_.value.dirty = true;
+    // The rectangles under this one may have changed too: none of this pass's refreshes holds any more.
+    if (currentPass) currentPass = ++lastPass;
     Refresh();
 }
 
@@ -136,7 +156,16 @@ bool RectTransform::Refresh(const Rect* parentRect) {
     return resized;
 }
 
+bool RectTransform::RefreshUnder(const RectTransform* parent) {
+    const Rect frame = parent ? parent->RefreshedRect() : Rect{};
+    const bool resized = Refresh(parent ? &frame : nullptr);
+    const bool inLine = !parent || (currentPass && parent->pass_.value == currentPass);
+    pass_.value = inLine ? currentPass : 0;
+    return resized;
+}
+
 void RectTransform::Refresh() const {
+    if (currentPass && pass_.value == currentPass) return;
     const Ref<Object> parent = Owner()->Parent();
     const Ref<RectTransform> frame = parent ? parent->Get<RectTransform>() : nullptr;
     if (frame) {

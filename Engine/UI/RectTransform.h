@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -81,8 +82,22 @@ public:
     };
     Parts& UiParts() { return parts_.value; }
 
+    /// A pass that refreshes the rectangles from the roots down, as long as it lives. A rectangle that the pass has
+    /// refreshed answers `GetRect` and the like without walking up its parents again, so each rectangle is worked
+    /// out once per pass. Any change to a rectangle during the pass sends every rectangle back to the walk until the
+    /// pass refreshes it anew. The pass itself must not move objects to other parents or turn them on or off.
+    class Pass {
+    public:
+        Pass();
+        ~Pass();
+        Pass(const Pass&) = delete;
+        Pass& operator=(const Pass&) = delete;
+    };
+
     /// Brings the rectangle in line with its parent's, which the caller has refreshed. True when its size changed.
     bool Refresh(const Rect* parentRect);
+    /// The same within a `Pass`: `parent` is the rectangle of the parent object, null when it has none.
+    bool RefreshUnder(const RectTransform* parent);
     /// Refreshes the chain of parents first.
     void Refresh() const;
     /// `GetRect` as of the last refresh, without the walk up the parents: for a pass that refreshes from the root
@@ -107,6 +122,8 @@ private:
         bool dirty = true;
     };
     mutable Transient<Cache> cache_;
+    /// The pass in which the rectangle was last refreshed from a parent that was itself in line; 0 for none.
+    mutable Transient<std::uint64_t> pass_;
     Transient<Parts> parts_;
 };
 

@@ -55,6 +55,32 @@ TEST_F(RectTransformTest, ChildrenFollowTheirAnchorsWhenTheScreenChanges) {
     EXPECT_THAT(bar->Size(), Near(Vector2{980, 80}));
 }
 
+TEST_F(RectTransformTest, WithinAPassRectanglesStillFollowChangesAbove) {
+    const Ref<RectTransform> root = canvasObject->Get<RectTransform>();
+    const Ref<RectTransform> panel = canvasObject->AddChild("Panel")->Add<RectTransform>();
+    panel->SetAnchors({0, 0}, {1, 1});
+    panel->SetSizeDelta({-680, -1620});
+    const Ref<RectTransform> fill = panel->Owner()->AddChild("Fill")->Add<RectTransform>();
+    fill->SetAnchors({0, 0}, {1, 1});
+    fill->SetSizeDelta({-20, -20});
+
+    const RectTransform::Pass pass;
+    root->RefreshUnder(nullptr);
+    panel->RefreshUnder(&*root);
+    fill->RefreshUnder(&*panel);
+    EXPECT_THAT(fill->Size(), Near(Vector2{380, 280}));
+
+    // A change to a parent that the pass has refreshed reaches the rectangles below it.
+    panel->SetSizeDelta({-480, -1420});
+    EXPECT_THAT(fill->Size(), Near(Vector2{580, 480}));
+
+    // The root changes and the panel has not caught up: what the fill is refreshed from is not trusted.
+    root->SetSizeDelta({1280, 2020});
+    fill->RefreshUnder(&*panel);
+    EXPECT_THAT(fill->Size(), Near(Vector2{780, 580}));
+    EXPECT_THAT(panel->Size(), Near(Vector2{800, 600}));
+}
+
 TEST_F(RectTransformTest, OffsetsMoveOneCornerAndTheLocalPositionStaysTheTruth) {
     const Ref<RectTransform> rect = canvasObject->AddChild("Panel")->Add<RectTransform>();
     rect->SetAnchors({0, 0}, {1, 1});
