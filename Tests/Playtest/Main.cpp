@@ -52,6 +52,13 @@ int main(int argc, char** argv) {
         ->option_text(CLI::detail::join(adsModes, "|"))
         ->check(CLI::IsMember(adsModes));
     command.add_option("--shots", options.shots, "Folder for a picture of each notable moment")->option_text("DIR");
+    command.add_option("--shrink", options.shrink, "Pictures smaller by this factor on each side (default: 1)")
+        ->option_text("N")
+        ->check(CLI::Range(1, 8));
+    command.add_option("--until", options.until, "Ends the run once a picture whose name begins with NAME is written")
+        ->option_text("NAME")
+        ->needs("--shots");
+    command.add_flag("--skin-shop", options.skinShop, "Opens the hat shop drawer once play begins, for its picture");
     command.add_option("--report", options.report, "File for the JSON report")->option_text("FILE");
     try {
         command.parse(argc, argv);

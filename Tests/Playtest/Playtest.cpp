@@ -16,6 +16,7 @@
 #include "Content/Scenes/CityMapScene.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Graphics/DrawList.h"
+#include "Engine/UI/Button.h"
 #include "Finger.h"
 #include "Host/DataFolderLock.h"
 #include "Host/GlContext.h"
@@ -33,6 +34,8 @@
 #include "Main/production/NewMeta.h"
 #include "Main/production/SerializableData.h"
 #include "Main/production/SerializedDataManager.h"
+#include "Main/screens/BottomUI.h"
+#include "Main/screens/HUDBottomUI.h"
 #include "Other/Extentions/ExtensionData.h"
 #include "Other/Tools/Enums.h"
 #include "Other/Tools/ExtensionTypeCast.h"
@@ -60,6 +63,31 @@ constexpr int kHeight = 960;
 /// A drag that moves the player less than this in a second is blocked, and side-steps for a moment.
 constexpr float kBlocked = 0.3f;
 constexpr float kSideStep = 0.6f;
+/// How far a drawer has risen before its picture is taken: all but the last of its pop.
+constexpr float kDrawerRisen = 0.99f;
+
+/// `capture` smaller by `factor` on each side, each pixel the average of the square of pixels it covers.
+host::Capture Shrunk(const host::Capture& capture, int factor) {
+    if (factor <= 1) return capture;
+    host::Capture small{.width = capture.width / factor, .height = capture.height / factor, .rgba = {}};
+    small.rgba.resize(static_cast<std::size_t>(small.width) * small.height * 4);
+    const auto at = [](const host::Capture& image, int x, int y) {
+        return (static_cast<std::size_t>(y) * image.width + x) * 4;
+    };
+    const int area = factor * factor;
+    for (int y = 0; y < small.height; ++y) {
+        for (int x = 0; x < small.width; ++x) {
+            for (int channel = 0; channel < 4; ++channel) {
+                int sum = 0;
+                for (int dy = 0; dy < factor; ++dy)
+                    for (int dx = 0; dx < factor; ++dx)
+                        sum += capture.rgba[at(capture, x * factor + dx, y * factor + dy) + channel];
+                small.rgba[at(small, x, y) + channel] = static_cast<std::uint8_t>((sum + area / 2) / area);
+            }
+        }
+    }
+    return small;
+}
 
 std::optional<Data> DataKey(std::string_view name) {
     for (const Data key : kMembers<Data>)
@@ -141,6 +169,9 @@ private:
     void Moment(const std::string& text, const std::string& shot = {});
     void WriteReport() const;
     void Act(const Intent& intent);
+    /// The hat shop drawer: tapped open once play begins, pictured once it has risen. True while this takes the
+    /// frame, so that the plan waits.
+    bool LookAtSkins();
     /// Lifts the finger and forgets the walk.
     void Stop();
     Vector3 PlayerPosition() const { return A::Player()->Owner()->Position(); }
@@ -157,6 +188,9 @@ private:
     std::unique_ptr<host::Renderer> renderer_;
     std::string pendingShot_;
     int shotCount_ = 0;
+    /// The picture that `until` names was written.
+    bool reached_ = false;
+    enum class Skins { Closed, Tapped, Done } skins_ = Skins::Closed;
 
     Report report_;
     /// Made once the SDKs run.
@@ -245,7 +279,9 @@ void Playtest::Frame() {
         context_->Finish();
         char number[16];
         std::snprintf(number, sizeof number, "%02d-", ++shotCount_);
-        renderer_->Read({0, 0, kWidth, kHeight}).WritePng(options_.shots + "/" + number + shot + ".png");
+        Shrunk(renderer_->Read({0, 0, kWidth, kHeight}), options_.shrink)
+            .WritePng(options_.shots + "/" + number + shot + ".png");
+        if (!options_.until.empty() && shot.starts_with(options_.until)) reached_ = true;
     }
     ++report_.frames;
     gameSeconds_ += frameTime_;
@@ -450,13 +486,41 @@ void Playtest::Act(const Intent& intent) {
     finger_.Steer(heading, steering ? steering->TempAngle : 0);
 }
 
+bool Playtest::LookAtSkins() {
+    if (!options_.skinShop || skins_ == Skins::Done) return false;
+    if (!IsReady() || GameController::State != GameState::Playing || A::LS()->isNext) return false;
+    const std::vector<Ref<HUDBottomUI>> controllers = engine::FindAll<HUDBottomUI>();
+    const Ref<BottomUI> drawer = controllers.empty() ? Ref<BottomUI>() : controllers.front()->hatShopUI;
+    if (!drawer) return false;
+    if (skins_ == Skins::Closed) {
+        for (const Ref<engine::Button>& button : {drawer->openBtnSmall, drawer->openBtn}) {
+            if (const std::optional<engine::Vector2> point =
+                    button ? Finger::TapPoint(*button, picture_.view) : std::nullopt) {
+                Stop();
+                finger_.Press(*point);
+                Frame();
+                finger_.Release();
+                skins_ = Skins::Tapped;
+                return true;
+            }
+        }
+        // Play has begun but the tab is not shown yet: the player waits for it.
+        return true;
+    }
+    if (drawer->isOpen && drawer->animVal >= kDrawerRisen) {
+        skins_ = Skins::Done;
+        Moment("hat shop opened", "skin-shop");
+    }
+    return true;
+}
+
 int Playtest::Run() {
     for (const auto& [name, text] : options_.saved) Set(*DataKey(name), *SavedValueOf(*DataKey(name), text));
     app::StartContent(options_.ads, options_.remoteValues);
     rewards_ = std::make_unique<Rewards>();
 
     std::string trying = "starting";
-    while (completed_ < options_.levels) {
+    while (completed_ < options_.levels && !reached_) {
         if (!report_.errors.empty()) {
             failure_ = "an error on level " + std::to_string(GameController::Level) + " while " + trying + ", " +
                        Where() + ": " + report_.errors.front();
@@ -466,13 +530,18 @@ int Playtest::Run() {
             failure_ = "stuck on level " + std::to_string(GameController::Level) + " " + trying + ", " + Where();
             break;
         }
+        if (LookAtSkins()) {
+            trying = "looking at the hat shop";
+            Frame();
+            continue;
+        }
         const Intent intent = plan_.Next(frameTime_, picture_.view);
         trying = intent.what;
         Act(intent);
         Frame();
     }
     // The picture of the last moment is taken on the frame after it.
-    if (!pendingShot_.empty() && failure_.empty()) Frame();
+    if (!pendingShot_.empty() && failure_.empty() && !reached_) Frame();
     WriteReport();
     if (!failure_.empty()) {
         // The last picture shows what the player faced.
@@ -482,6 +551,10 @@ int Playtest::Run() {
         }
         std::cout << failure_ << std::endl;
         return 1;
+    }
+    if (reached_) {
+        std::cout << "pictured " << options_.until << " after " << report_.frames << " frames" << std::endl;
+        return 0;
     }
     std::cout << "completed " << completed_ << " levels in " << report_.frames << " frames" << std::endl;
     return 0;

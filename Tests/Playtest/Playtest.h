@@ -24,6 +24,12 @@ struct Options {
     std::vector<std::pair<std::string, std::string>> saved;
     /// Where pictures of the notable moments go; empty for none.
     std::string shots;
+    /// Pictures are shrunk by this whole factor on each side, each pixel the average of those it covers.
+    int shrink = 1;
+    /// The run ends, as a success, once a picture whose name begins with this is written; empty for never.
+    std::string until;
+    /// Once play begins, the hat shop drawer is tapped open and pictured, as a curious player would look.
+    bool skinShop = false;
     /// Where the JSON report goes; empty for none.
     std::string report;
 };
@@ -33,8 +39,9 @@ struct Options {
 bool ParseSavedValue(const std::string& text, std::pair<std::string, std::string>& parsed, std::string& error);
 
 /// Plays the game from its boot scene on the data folder until `levels` levels are completed, through the pointer
-/// alone, printing a line for each notable moment. Returns 0 when they were completed without an error logged or a
-/// stall of 120 game seconds, 1 otherwise, with a last line that says where the run stuck.
+/// alone, printing a line for each notable moment. Returns 0 when they were completed (or the picture `until` names
+/// was written) without an error logged or a stall of 120 game seconds, 1 otherwise, with a last line that says where
+/// the run stuck.
 int Run(const Options& options);
 
 }  // namespace playtest

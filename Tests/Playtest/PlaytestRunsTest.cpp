@@ -229,11 +229,39 @@ TEST_F(PlaytestRunsTest, RefusesOptionsItCannotUseBeforeTouchingTheFolder) {
           {"--data-dir", data, "--ab", "NoSuchKey=1"},
           {"--data-dir", data, "--ads", "sometimes"},
           {"--data-dir", data, "--fps", "0"},
+          {"--data-dir", data, "--until", "menu"},
+          {"--data-dir", data, "--shots", data, "--shrink", "0"},
           {"--levels", "1"}}) {
         const Outcome run = Play(arguments);
         EXPECT_EQ(run.status, 2) << arguments[arguments.size() - 2] << " " << arguments.back() << "\n" << run.Output();
     }
     EXPECT_FALSE(fs::exists(data));
+}
+
+/// Width and height of a PNG file, from its header.
+std::pair<int, int> PngSize(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    unsigned char header[24] = {};
+    file.read(reinterpret_cast<char*>(header), sizeof header);
+    const auto word = [&](int at) {
+        return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
+    };
+    return {word(16), word(20)};
+}
+
+TEST_F(PlaytestRunsTest, OpensTheHatShopAndEndsOnItsShrunkPicture) {
+    const fs::path shots = folder / "shots";
+    const Outcome run = Play(Arguments(
+        1, "report.json",
+        {"--set", "Level=5", "--skin-shop", "--shots", shots.string(), "--shrink", "2", "--until", "skin-shop"}));
+    ASSERT_EQ(run.status, 0) << run.Output();
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(shots)) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    EXPECT_THAT(names, testing::ElementsAre("01-menu.png", "02-skin-shop.png"));
+    EXPECT_EQ(PngSize(shots / "02-skin-shop.png"), std::make_pair(270, 480));
+    // The run ended at the picture, before the level was completed.
+    EXPECT_TRUE(ReadReport(folder / "report.json")["levels"].empty());
 }
 
 TEST_F(PlaytestRunsTest, ARestartInMidBuildPaysEachHouseOnce) { PlayThreeLevelsWithARestart("half built"); }
