@@ -11,6 +11,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
+#include "Main/Saturated.h"
 #include "Main/game/EndOfLevel.h"
 #include "Main/game/Level.h"
 #include "Main/game/LevelSpawner.h"
@@ -59,11 +60,6 @@ std::string WithEntry(std::string_view text, int index, int value) {
 
 /// An A/B value; 0 before the record exists.
 int AB(int ABTestManager::*value) { return ABTestManager::Instance ? (*ABTestManager::Instance).*value : 0; }
-
-/// Counters stop at the largest int.
-int AddCapped(int value, int amount) {
-    return value > std::numeric_limits<int>::max() - amount ? std::numeric_limits<int>::max() : value + amount;
-}
 
 }  // namespace
 
@@ -413,7 +409,7 @@ engine::Routine GameController::LevelCompletedCor() {
         const int next = I(Data::BonusLevelIdx) + 1;
         Set(Data::BonusLevelIdx, next < A::LS()->CountBonusLevelTypes() ? next : 0);
         if (endOfLevel) endOfLevel->justFinishedBonus = true;
-        BonusLevel = AddCapped(BonusLevel, 1);
+        BonusLevel = Saturated(std::int64_t{BonusLevel} + 1);
         Set(Data::BonusLevel, BonusLevel);
     } else {
         if (Level % 5 == 0) {
@@ -421,7 +417,7 @@ engine::Routine GameController::LevelCompletedCor() {
             Set(Data::IsBonusLevel, true);
         }
         if (Level == 3 || Level == 20) IAReviewManager::Instance()->RequestReview();
-        Level = AddCapped(Level, 1);
+        Level = Saturated(std::int64_t{Level} + 1);
         if (endOfLevel) endOfLevel->justFinishedBonus = false;
     }
 
@@ -445,13 +441,13 @@ engine::Routine GameController::LevelCompletedCor() {
     if (sdk::Publisher::Exists()) co_await sdk::Publisher::Current().LevelCompleted(finished);
 
     if (AB(&ABTestManager::NewMeta) == 2) {
-        Set(Data::Hammer, AddCapped(I(Data::Hammer), 1));
-        Set(Data::HammerPoint, AddCapped(I(Data::HammerPoint), 1));
+        Set(Data::Hammer, Saturated(std::int64_t{I(Data::Hammer)} + 1));
+        Set(Data::HammerPoint, Saturated(std::int64_t{I(Data::HammerPoint)} + 1));
         engine::Log::Info(I(Data::HammerPoint));
         A::CC()->HudHammer();
     }
     if (AB(&ABTestManager::NewMeta) == 1) {
-        const int points = AddCapped(I(Data::HammerPoint), 1);
+        const int points = Saturated(std::int64_t{I(Data::HammerPoint)} + 1);
         Set(Data::HammerPoint, points);
         engine::Log::Info(points);
         if (points == 3) NewMeta::ChooseShopLevel(1);

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Graphics/SkinnedMeshRenderer.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/UI/Text.h"
+#include "Main/Saturated.h"
 #include "Main/game/GameController.h"
 #include "Main/game/GameSettings.h"
 #include "Main/game/House.h"
@@ -32,12 +32,6 @@ using engine::Quaternion;
 using engine::Vector3;
 
 namespace {
-
-/// Coins and income stop at the ends of the int range rather than wrap.
-int Saturated(std::int64_t value) {
-    return static_cast<int>(
-        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 bool IsMaterialTag(const Ref<Object>& piece) {
     for (std::string_view tag : {"Brick", "Block", "Glass", "Wood", "Metal"})

@@ -1,7 +1,6 @@
 #include "Main/production/BotBuy.h"
 
 #include <algorithm>
-#include <climits>
 #include <string>
 
 #include "Engine/Physics/Collider.h"
@@ -9,6 +8,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/TextMesh.h"
+#include "Main/Saturated.h"
 #include "Main/game/GameController.h"
 #include "Main/game/GameSettings.h"
 #include "Main/game/House.h"
@@ -30,9 +30,6 @@ using engine::Object;
 namespace {
 
 constexpr Data kOfferKeys[BotBuy::kBuyers] = {Data::BotValue1, Data::BotValue2, Data::BotValue3};
-
-/// Sums of coins stop at the largest int rather than wrapping round to a debt.
-int AddCapped(int total, int value) { return value > INT_MAX - total ? INT_MAX : total + value; }
 
 /// The mark of house `index` among the saved paid houses: one bit per house.
 int PaidMark(int index) { return index >= 0 && index < 31 ? 1 << index : 0; }
@@ -159,7 +156,7 @@ void BotBuy::Accept() {
     const int value = currentvalue;
     // The sale is paid here, in the frame that records it, and the frame's writes are saved together: whenever the
     // game ends, the house has been paid exactly once, and coins earned during the payout are kept.
-    const int houseValue = AddCapped(I(Data::HouseValue), value);
+    const int houseValue = Saturated(std::int64_t{I(Data::HouseValue)} + value);
     Set(Data::HouseValue, houseValue);
     GameController::HouseValue = houseValue;
     ls->houses.at(static_cast<std::size_t>(houseIdx))->sold = true;
@@ -167,10 +164,10 @@ void BotBuy::Accept() {
     // A house finished during this sale is the next on sale, also after a restart; else none is pending.
     const int next = PendingHouse(ls->houses);
     Set(Data::CurrentlySellingHouseIdx, next >= 0 ? next : static_cast<int>(ls->houses.size()));
-    const int coin = AddCapped(I(Data::Coin), value);
+    const int coin = Saturated(std::int64_t{I(Data::Coin)} + value);
     Set(Data::Coin, coin);
     GameController::Coin = coin;
-    Set(Data::AllIncome, AddCapped(I(Data::AllIncome), value));
+    Set(Data::AllIncome, Saturated(std::int64_t{I(Data::AllIncome)} + value));
     for (Data key : kOfferKeys) Set(key, 0);
     Set(Data::BotMaxValue, 0);
 

@@ -1,12 +1,11 @@
 #include "Main/screens/LevelCompleted.h"
 
-#include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <string>
 
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
+#include "Main/Saturated.h"
 #include "Main/game/EndOfLevel.h"
 #include "Main/game/GameController.h"
 #include "Main/game/LevelSpawner.h"
@@ -73,8 +72,7 @@ void LevelCompleted::ShowNextBtn(int addedIncome) {
 void LevelCompleted::ShowWorldRank() {
     // Each finished level raises either the level or, for a bonus level, the bonus count by one, and both stay so
     // while this screen shows: their sum tells one finished level from the next.
-    const int finished = static_cast<int>(
-        std::clamp<std::int64_t>(std::int64_t{I(Data::Level)} + I(Data::BonusLevel), INT_MIN, INT_MAX));
+    const int finished = Saturated(std::int64_t{I(Data::Level)} + I(Data::BonusLevel));
     if (!rankManager || ReadSaved(kRankedLevel, 0).As<int>() == finished) return A::LS()->NextLevel();
     // Written in the frame that lowers the rank, so that a restart finds both or neither.
     WriteSaved(kRankedLevel, 0, finished);

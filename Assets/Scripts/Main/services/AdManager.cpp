@@ -1,11 +1,10 @@
 #include "Main/services/AdManager.h"
 
-#include <algorithm>
-#include <climits>
 #include <cstdint>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
+#include "Main/Saturated.h"
 #include "Main/game/GameController.h"
 #include "Main/game/LevelSpawner.h"
 #include "Main/game/Player.h"
@@ -25,8 +24,6 @@
 #include "Sdk/Publisher.h"
 
 namespace {
-
-int Saturated(std::int64_t value) { return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX)); }
 
 bool LongBoosts() {
     const Ref<ABTestManager> ab = A::ABTest();
