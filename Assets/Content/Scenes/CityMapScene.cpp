@@ -184,7 +184,7 @@ void Lot(Ref<Object> slot, bool locked) {
     sign->SetLocalEulerAngles({kPitch, 0, 0});
     Theme::Raised(Theme::Fill(sign, "Back")->Owner(), Palette::kGrey, Palette::kGreyShade, 10, 60)->raycastTarget =
         false;
-    Theme::Icon(Theme::Fill(sign, "Lock", 30)->Owner(), Glyphs::kShield, 130);
+    Theme::Icon(Theme::Fill(sign, "Lock", 30)->Owner(), Glyphs::kLock, 130);
 }
 
 /// The ready marker: a yellow arrow bobbing over the shop.

@@ -6,6 +6,7 @@
 #include "Content/UI/AssembleSkinShop.h"
 #include "Content/UI/CountryFlags.h"
 #include "Content/UI/DataPanel.h"
+#include "Content/UI/MoreGamesLook.h"
 #include "Content/UI/Palette.h"
 #include "Content/UI/ScreenSet.h"
 #include "Content/UI/Skin.h"
@@ -302,6 +303,7 @@ Ref<AdManager> AddAdverts(SceneBuilder& scene, const ScreenSet& screens) {
     const Ref<AdManager> ads = scene.Add("Adverts")->Add<AdManager>();
     const Ref<Object> promo = Theme::Pin(screens.menu.root, "More games", {0, 1}, {36, -560}, {200, 200})->Owner();
     promo->Add<sdk::CrossPromotion>();
+    promo->Add<MoreGamesLook>();
     ads->zoCrossPromo = promo;
     return ads;
 }
