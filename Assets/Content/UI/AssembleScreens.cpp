@@ -109,7 +109,8 @@ Ref<LevelCompleted> AssembleLevelCompleted(const LevelCompletedScreen& screen) {
     completed->miniGame = game;
     screen.video.button->onClick.Add(completed, &LevelCompleted::MoneyMultiplierRV);
     // The screen starts the video itself, with the multiplier; the offer only follows the video's availability.
-    screen.video.root->Add<RVButton>()->type = RVButtonType::End_Level_Winnings;
+    completed->rvBtn = screen.video.root->Add<RVButton>();
+    completed->rvBtn->type = RVButtonType::End_Level_Winnings;
     return completed;
 }
 
