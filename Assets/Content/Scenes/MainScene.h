@@ -21,7 +21,7 @@ public:
     static constexpr float kCameraFieldOfView = 80;
     /// The camera's sideways place in its rig: the view stands a little left of the player, so that the plot's left
     /// machines and their panels show right of the HUD's column of offers.
-    static constexpr float kCameraShift = -2.5f;
+    static constexpr float kCameraShift = -3.5f;
 
     static void Build(engine::SceneBuilder& scene);
 };

@@ -8,6 +8,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/VerticalLayoutGroup.h"
+#include "Main/services/RVButtonManager.h"
 
 namespace content {
 
@@ -34,22 +35,22 @@ constexpr OfferLook kOfferLooks[HudScreen::kOffers] = {
     {"Coins", Glyphs::kDollar, Theme::Tone::Coin, "+2000", true},
 };
 
-/// Narrow, so that the column leaves the machines at the plot's left edge and their panels in view.
-constexpr Vector2 kOfferSize{124, 128};
+/// Small, so that the column stays above and left of the machines at the plot's left edge and their panels.
+constexpr Vector2 kOfferSize{104, 104};
 /// The icon stands above the line of the label or countdown.
-constexpr float kIconBottom = 42;
-constexpr float kIconSize = 56;
-constexpr float kTimerSize = 36;
+constexpr float kIconBottom = 36;
+constexpr float kIconSize = 46;
+constexpr float kTimerSize = 30;
 
 /// A small film badge says that the offer plays a video.
 void VideoBadge(Ref<Object> look) {
-    const Ref<Object> badge = Theme::Pin(look, "Video", {1, 1}, {12, 12}, {46, 46})->Owner();
-    Theme::Raised(badge, kWhite, Palette::kGreyShade, 4, 23)->raycastTarget = false;
-    Theme::Icon(badge, Glyphs::kVideo, 24, Palette::kRed)->outlineWidth = 0;
+    const Ref<Object> badge = Theme::Pin(look, "Video", {1, 1}, {10, 10}, {40, 40})->Owner();
+    Theme::Raised(badge, kWhite, Palette::kGreyShade, 4, 20)->raycastTarget = false;
+    Theme::Icon(badge, Glyphs::kVideo, 22, Palette::kRed)->outlineWidth = 0;
 }
 
 Ref<Text> TimerLine(Ref<Object> look, const char* label, float size) {
-    const Ref<Object> timer = Theme::Pin(look, "Timer", {0.5f, 0}, {0, 8}, {kOfferSize.x - 12, 40})->Owner();
+    const Ref<Object> timer = Theme::Pin(look, "Timer", {0.5f, 0}, {0, 6}, {kOfferSize.x - 10, 36})->Owner();
     return Theme::Label(timer, label, size);
 }
 
@@ -110,9 +111,10 @@ HudScreen HudScreen::Build(Ref<Object> parent, bool stageMode) {
     hud.cityMap =
         Theme::Button(hud.root, "CityMap", {1, 1}, {-36, -480}, {150, 150}, Theme::Tone::Green, "", Glyphs::kMap);
 
-    hud.offerColumn = Theme::Pin(hud.root, "Offers", {0, 1}, {24, -200}, {kOfferSize.x + 16, 1200})->Owner();
+    hud.offerColumn = Theme::Pin(hud.root, "Offers", {0, 1}, {24, -190}, {kOfferSize.x + 16, 1200})->Owner();
     const Ref<VerticalLayoutGroup> column = hud.offerColumn->Add<VerticalLayoutGroup>();
-    column->spacing = 22;
+    // The offers' script sets the spacing again for the look they take.
+    column->spacing = RVButtonManager::kFirstLookSpacing;
     for (int i = 0; i < kOffers; ++i) hud.offers[i] = BuildOffer(hud.offerColumn, kOfferLooks[i], i != kCoinOffer);
     hud.drawers = Drawers::Build(hud.root);
     return hud;

@@ -17,9 +17,10 @@ constexpr float kArrowSize = 130;
 constexpr float kCaptionHeight = kArrowSize + 40 + 70;
 
 Ref<Object> Caption(Ref<Object> pointer, std::string name, std::string text) {
-    // Most of it to the right of the arrow, clear of the column of offers at the left of the screen.
-    const Ref<RectTransform> rect = Theme::Pin(pointer, std::move(name), {0.5f, 0.5f}, {0, kCaptionHeight}, {520, 96});
-    rect->SetPivot({0.3f, 0.5f});
+    // Centred over the arrow: the view stands left of the player, so the targets lie right of the offers' column
+    // and left of the picture's right edge alike.
+    const Ref<RectTransform> rect = Theme::Pin(pointer, std::move(name), {0.5f, 0.5f}, {0, kCaptionHeight}, {480, 96});
+    rect->SetPivot({0.5f, 0.5f});
     rect->SetAnchoredPosition({0, kCaptionHeight});
     const Ref<Object> caption = rect->Owner();
     Theme::Rounded(caption, Palette::kGlass, 50)->raycastTarget = false;
