@@ -58,6 +58,8 @@ LevelCompletedScreen LevelCompletedScreen::Build(Ref<Object> parent) {
     LevelCompletedScreen screen;
     screen.root = Theme::ScreenCanvas(parent, "LevelCompleted", 30);
     Theme::Blocker(screen.root, Palette::kDim);
+    screen.confetti = Theme::Fill(screen.root, "Confetti");
+    screen.confetti->SetAnchors({0, 0.5f}, {1, 1});
 
     screen.level =
         Theme::Label(Theme::Pin(screen.root, "Level", {0.5f, 0.5f}, {0, 620}, {800, 90})->Owner(), "LEVEL 1", 80);
