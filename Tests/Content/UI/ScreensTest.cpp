@@ -11,6 +11,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/DrawList.h"
+#include "Engine/Graphics/Font.h"
 #include "Engine/Graphics/FontLayout.h"
 #include "Engine/Graphics/Light.h"
 #include "Engine/Graphics/MeshRenderer.h"
@@ -52,6 +53,8 @@ const Window kWindows[] = {{"540x960", {540, 960}},
 /// and the default window is half the reference width.
 constexpr float kBanner = sdk::OfflineAdverts::kBannerHeight / 2;
 constexpr float kMinTap = 44;
+/// The smallest letters that read on a phone at the default window, in its pixels.
+constexpr float kMinLetters = 12;
 const std::string kBalance = "9999999999";
 
 /// One state of the screens, as the screens' scripts would leave it. Only the front screen's controls may take
@@ -215,6 +218,10 @@ protected:
             const Vector2 used = Preferred(*text);
             const Vector2 room = text->Rectangle()->Size();
             EXPECT_LE(used.x, room.x + 0.5f) << name << " \"" << text->text << "\" overflows its width";
+            const float letters = text->ShownSize() * ScreenRect(*text->Rectangle()).height / room.y * toDefault;
+            if (text->font != Font::Icons()) {
+                EXPECT_GE(letters, kMinLetters) << name << " \"" << text->text << "\" is too small to read";
+            }
             EXPECT_LE(used.y, room.y + 0.5f) << name << " \"" << text->text << "\" overflows its height";
             const Rect box = ScreenRect(*text->Rectangle());
             EXPECT_TRUE(box.x >= -1 && box.y >= -1 && box.x + box.width <= window.x + 1 &&
