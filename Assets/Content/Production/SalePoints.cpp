@@ -162,7 +162,7 @@ void SalePoints::Sell(Ref<Object> root) {
     const Ref<Object> open = marking->AddChild("Open");
     Coin(open, {-1.2f, Marks::kLift, 0});
     GroundText(open, "Sell", {0.5f, 0.03f, 0.25f}, "SELL", 0.6f, palette::kSellGreen);
-    GroundText(marking, "Counter", {0.5f, 0.03f, -0.55f}, "0/50", 0.4f, palette::kMachineDark);
+    GroundText(marking, "Counter", {0.5f, 0.03f, -0.6f}, "0/50", 0.55f, palette::kMachineDark);
     const Ref<Object> closed = marking->AddChild("Closed");
     GroundText(closed, "Text", {0, 0.03f, 0}, "CLOSED", 0.6f, palette::kWarning);
     closed->SetActive(false);

@@ -184,7 +184,7 @@ void Lot(Ref<Object> slot, bool locked) {
     sign->SetLocalEulerAngles({kPitch, 0, 0});
     Theme::Raised(Theme::Fill(sign, "Back")->Owner(), Palette::kGrey, Palette::kGreyShade, 10, 60)->raycastTarget =
         false;
-    Theme::Icon(Theme::Fill(sign, "Lock", 30)->Owner(), Glyphs::kShield, 130);
+    Theme::Icon(Theme::Fill(sign, "Lock", 30)->Owner(), Glyphs::kLock, 130);
 }
 
 /// The ready marker: a yellow arrow bobbing over the shop.
@@ -264,8 +264,9 @@ void Shop(Ref<Object> slots, int shop, Ref<Camera> camera, Ref<Object> offer) {
 
 Ref<Object> HammerOffer(SceneBuilder& scene) {
     const Ref<Object> canvas = Theme::ScreenCanvas(scene.Add("Map offers"), "Canvas", 1);
-    const Theme::ButtonParts offer =
-        Theme::Button(canvas, "HammerOffer", {0, 1}, {36, -50}, {220, 150}, Theme::Tone::Orange, "+2", Glyphs::kHammer);
+    // Beside the back button, over the cross street below the shops: at the top it would stand on a lot.
+    const Theme::ButtonParts offer = Theme::Button(canvas, "HammerOffer", {1, 0}, {-36, 260}, {220, 150},
+                                                   Theme::Tone::Orange, "+2", Glyphs::kHammer);
     const Ref<Object> badge = Theme::Pin(offer.root, "Video", {1, 1}, {14, 14}, {64, 64})->Owner();
     Theme::Raised(badge, kWhite, Palette::kGreyShade, 4, 32)->raycastTarget = false;
     Theme::Icon(badge, Glyphs::kVideo, 32, Palette::kRed)->outlineWidth = 0;

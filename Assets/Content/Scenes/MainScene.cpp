@@ -80,7 +80,7 @@ Ref<CameraController> AddCamera(SceneBuilder& scene, Ref<Object> followed) {
     const Vector3 offset{MainScene::kCameraOffset[0], MainScene::kCameraOffset[1], MainScene::kCameraOffset[2]};
     const Ref<Object> rig = scene.Add("Camera rig", followed->Position() + offset);
     rig->SetLocalEulerAngles({MainScene::kCameraPitch, 0, 0});
-    const Ref<Camera> camera = rig->AddChild("Main camera")->Add<Camera>();
+    const Ref<Camera> camera = rig->AddChild("Main camera", {MainScene::kCameraShift, 0, 0})->Add<Camera>();
     camera->fieldOfView = MainScene::kCameraFieldOfView;
     Lighting::Apply(*camera);
     const Ref<CameraController> controller = rig->Add<CameraController>();

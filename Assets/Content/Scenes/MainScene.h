@@ -19,6 +19,9 @@ public:
     /// Vertical, in degrees: wide enough that a portrait screen takes in the plot's width round the player, its
     /// machines on both sides included.
     static constexpr float kCameraFieldOfView = 80;
+    /// The camera's sideways place in its rig: the view stands a little left of the player, so that the plot's left
+    /// machines and their panels show right of the HUD's column of offers.
+    static constexpr float kCameraShift = -3.5f;
 
     static void Build(engine::SceneBuilder& scene);
 };

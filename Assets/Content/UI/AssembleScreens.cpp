@@ -6,6 +6,7 @@
 #include "Content/UI/AssembleSkinShop.h"
 #include "Content/UI/CountryFlags.h"
 #include "Content/UI/DataPanel.h"
+#include "Content/UI/MoreGamesLook.h"
 #include "Content/UI/Palette.h"
 #include "Content/UI/ScreenSet.h"
 #include "Content/UI/Skin.h"
@@ -108,7 +109,8 @@ Ref<LevelCompleted> AssembleLevelCompleted(const LevelCompletedScreen& screen) {
     completed->miniGame = game;
     screen.video.button->onClick.Add(completed, &LevelCompleted::MoneyMultiplierRV);
     // The screen starts the video itself, with the multiplier; the offer only follows the video's availability.
-    screen.video.root->Add<RVButton>()->type = RVButtonType::End_Level_Winnings;
+    completed->rvBtn = screen.video.root->Add<RVButton>();
+    completed->rvBtn->type = RVButtonType::End_Level_Winnings;
     return completed;
 }
 
@@ -302,6 +304,7 @@ Ref<AdManager> AddAdverts(SceneBuilder& scene, const ScreenSet& screens) {
     const Ref<AdManager> ads = scene.Add("Adverts")->Add<AdManager>();
     const Ref<Object> promo = Theme::Pin(screens.menu.root, "More games", {0, 1}, {36, -560}, {200, 200})->Owner();
     promo->Add<sdk::CrossPromotion>();
+    promo->Add<MoreGamesLook>();
     ads->zoCrossPromo = promo;
     return ads;
 }

@@ -5,8 +5,10 @@
 
 #include "Content/UI/Glyphs.h"
 #include "Content/UI/Palette.h"
+#include "Content/UI/PressScale.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/RectMask.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 
@@ -18,8 +20,8 @@ namespace {
 
 constexpr char32_t kHatGlyph = 0xf19d;
 constexpr char32_t kMarkerGlyph = 0xf077;
-constexpr Vector2 kBigTab{330, 120};
-constexpr Vector2 kSmallTab{150, 120};
+constexpr Vector2 kBigTab{300, 120};
+constexpr Vector2 kSmallTab{140, 120};
 constexpr int kIconPixels = 64;
 
 /// An open button above the panel's top edge at `across` (0 left, 1 right). Its child 0 is the look: icon, label,
@@ -32,16 +34,17 @@ Theme::ButtonParts Tab(Ref<Object> panel, std::string name, float across, Vector
     parts.root = rect->Owner();
     parts.button = parts.root->Add<Button>();
     parts.button->pressedColor = {0.82f, 0.82f, 0.86f, 1};
+    parts.root->Add<PressScale>();
     const Ref<Object> look = Theme::Fill(parts.root, "Look")->Owner();
     parts.face = Theme::Raised(look, Theme::Face(tone), Theme::Shade(tone), 8, 30);
     parts.button->targetGraphic = parts.face;
 
     const bool labelled = !label.empty();
     const Ref<RectTransform> icon =
-        labelled ? Theme::Pin(look, "Icon", {0, 0.5f}, {22, 4}, {80, size.y}) : Theme::Fill(look, "Icon");
-    parts.icon = Theme::Icon(icon->Owner(), glyph, 60);
+        labelled ? Theme::Pin(look, "Icon", {0, 0.5f}, {20, 4}, {76, size.y}) : Theme::Fill(look, "Icon");
+    parts.icon = Theme::Icon(icon->Owner(), glyph, 54);
     const Ref<RectTransform> text = Theme::Fill(look, "Label");
-    text->SetOffsetMin({labelled ? 104.0f : 0.0f, 4});
+    text->SetOffsetMin({labelled ? 98.0f : 0.0f, 4});
     text->SetOffsetMax({-16, 0});
     parts.label = Theme::Label(text->Owner(), std::move(label), 44, TextAnchor::MiddleLeft);
     const Ref<Object> underline = Theme::Pin(look, "Underline", {0.5f, 0}, {0, 12}, {size.x - 60, 6})->Owner();
@@ -59,13 +62,16 @@ Drawers::Drawer BuildDrawer(Ref<Object> parent, std::string name, std::string ti
     drawer.root = Theme::Pin(parent, std::move(name), {0.5f, 0}, {Drawers::kPanelShift, Drawers::kClosedHeight},
                              Drawers::kPanelSize)
                       ->Owner();
-    Theme::Raised(drawer.root, Palette::kCream, Palette::kCreamShade, 12, 44)->raycastTarget = true;
+    const Ref<RectTransform> panel = Theme::Fill(drawer.root, "Panel");
+    panel->SetOffsetMin({0, Drawers::kPanelMargin});
+    Theme::Raised(panel->Owner(), Palette::kCream, Palette::kCreamShade, 12, 44)->raycastTarget = true;
     const Ref<Object> band =
         Theme::Pin(drawer.root, "Title", {0.5f, 1}, {0, -14}, {Drawers::kPanelSize.x - 60, 70})->Owner();
     Theme::Rounded(band, Theme::Face(tone), 30)->raycastTarget = false;
     Theme::Label(Theme::Fill(band, "Text", 8)->Owner(), title, 46);
-    const Ref<RectTransform> content = Theme::Fill(drawer.root, "Content", 24);
-    content->SetOffsetMax({-24, -96});
+    const Ref<RectTransform> content = Theme::Fill(drawer.root, "Content", 20);
+    content->SetOffsetMin({20, 20 + Drawers::kPanelMargin});
+    content->SetOffsetMax({-20, -92});
     drawer.content = content->Owner();
     drawer.openBig = Tab(drawer.root, "Open", across, kBigTab, tone, glyph, title);
     drawer.openSmall = Tab(drawer.root, "OpenSmall", across, kSmallTab, tone, glyph, "");
@@ -76,24 +82,25 @@ Drawers::Drawer BuildDrawer(Ref<Object> parent, std::string name, std::string ti
 Drawers::UpgradeRow BuildUpgradeRow(Ref<Object> content, std::string name, float across, char32_t glyph,
                                     Theme::Tone tone) {
     Drawers::UpgradeRow row;
-    row.root = Theme::Pin(content, std::move(name), {across, 0.5f}, {0, 0}, {364, 236})->Owner();
+    row.root = Theme::Pin(content, std::move(name), {across, 0.5f}, {0, 0}, {352, 236})->Owner();
     Theme::Raised(row.root, kWhite, Palette::kCreamShade, 8, 32)->raycastTarget = false;
     const Ref<Object> badge = Theme::Pin(row.root, "Badge", {0, 1}, {16, -16}, {88, 88})->Owner();
     Theme::Raised(badge, Theme::Face(tone), Theme::Shade(tone), 6, 44)->raycastTarget = false;
     Theme::Icon(Theme::Fill(badge, "Glyph")->Owner(), glyph, 50);
-    row.title = Theme::Label(Theme::Pin(row.root, "Title", {0, 1}, {118, -14}, {232, 54})->Owner(), "", 40,
+    row.title = Theme::Label(Theme::Pin(row.root, "Title", {0, 1}, {118, -14}, {220, 54})->Owner(), "", 40,
                              TextAnchor::MiddleLeft, Palette::kInk);
     row.title->outlineWidth = 0;
-    row.level = Theme::Label(Theme::Pin(row.root, "Level", {0, 1}, {118, -66}, {232, 44})->Owner(), "", 32,
+    row.level = Theme::Label(Theme::Pin(row.root, "Level", {0, 1}, {118, -66}, {220, 44})->Owner(), "", 32,
                              TextAnchor::MiddleLeft, Palette::kGreyShade);
     row.level->outlineWidth = 0;
 
     Theme::ButtonParts& buy = row.buy;
-    buy.root = Theme::Pin(row.root, "Buy", {0.5f, 0}, {0, 18}, {324, 100})->Owner();
+    buy.root = Theme::Pin(row.root, "Buy", {0.5f, 0}, {0, 18}, {316, 100})->Owner();
     buy.face = Theme::Raised(buy.root, Theme::Face(Theme::Tone::Green), Theme::Shade(Theme::Tone::Green), 9, 34);
     buy.button = buy.root->Add<Button>();
     buy.button->pressedColor = {0.82f, 0.82f, 0.86f, 1};
     buy.button->disabledColor = {0.62f, 0.62f, 0.66f, 1};
+    buy.root->Add<PressScale>();
     row.payIcon = Theme::Pin(buy.root, "Pay", {0, 0.5f}, {30, 0}, {64, 64})->Owner()->Add<Image>();
     row.payIcon->preserveAspect = true;
     row.payIcon->raycastTarget = false;
@@ -159,7 +166,12 @@ AnimationCurve Drawers::PopCurve() { return AnimationCurve::Through({{0, 1}, {0.
 Drawers Drawers::Build(Ref<Object> hud) {
     Drawers drawers;
     drawers.root = Theme::Fill(hud, "Drawers")->Owner();
-    drawers.shelf = Theme::Fill(drawers.root, "Shelf")->Owner();
+    const Ref<RectTransform> window = Theme::Fill(drawers.root, "Window");
+    window->SetOffsetMin({0, kWindowBottom});
+    window->Owner()->Add<RectMask>();
+    const Ref<RectTransform> shelf = Theme::Fill(window->Owner(), "Shelf");
+    shelf->SetOffsetMin({0, -kWindowBottom});
+    drawers.shelf = shelf->Owner();
     // The upgrade drawer comes last, over the others, as it is the one open when play starts.
     drawers.costumes = BuildDrawer(drawers.shelf, "Costumes", "COSTUMES", Theme::Tone::Orange, Glyphs::kUser, 0.58f);
     drawers.hats = BuildDrawer(drawers.shelf, "Hats", "HATS", Theme::Tone::Red, kHatGlyph, 0.86f);
@@ -173,13 +185,9 @@ Drawers Drawers::Build(Ref<Object> hud) {
     drawers.capacity = BuildUpgradeRow(drawers.upgrades.content, "Capacity", 1, Glyphs::kStack, Theme::Tone::Blue);
     drawers.costumeShop = SkinShopDrawer::Build(drawers.costumes.content);
     drawers.hatShop = SkinShopDrawer::Build(drawers.hats.content);
-    // Drawn over the resting drawers, so that only their open buttons show below the play, and taking the taps that
-    // would reach what rests behind it.
     drawers.banner = Theme::Pin(drawers.root, "Banner", {0.5f, 0}, {0, 0}, {0, 150});
     drawers.banner->SetAnchors({0, 0}, {1, 0});
     drawers.banner->SetPivot({0.5f, 0.5f});
-    const Ref<Image> strip = drawers.banner->Owner()->Add<Image>();
-    strip->color = Palette::kInk;
     return drawers;
 }
 

@@ -7,9 +7,10 @@
 
 namespace content {
 
-/// The three drawers at the HUD's bottom edge, player upgrades, costumes and hats, on a shelf behind the strip kept
-/// for the advert banner. Each drawer's rectangle is pinned at the bottom centre and slides up; its open buttons sit
-/// above its top edge, each with its marker at child path [0, 3].
+/// The three drawers at the HUD's bottom edge, player upgrades, costumes and hats, on a shelf seen through a window
+/// that starts above the strip kept for the advert banner, so that a resting drawer shows its open buttons only, with
+/// or without a banner under them. Each drawer's rectangle is pinned at the bottom centre and slides up; its open
+/// buttons sit above its top edge, each with its marker at child path [0, 3].
 struct Drawers {
     /// A drawer's panel and its two open buttons: the big one with a label, and the small one with its icon only.
     struct Drawer {
@@ -33,13 +34,19 @@ struct Drawers {
     /// Where the drawers rest and where they rise to, as the vertical position of their bottom edge.
     static constexpr float kClosedHeight = -210;
     static constexpr float kOpenHeight = 150;
-    /// The drawers stand right of the column of video offers, which reaches this low in the widest window.
-    static constexpr engine::Vector2 kPanelSize{800, 360};
-    static constexpr float kPanelShift = 110;
+    /// Tall enough that a resting drawer's open buttons stand clear of the banner. The panel leaves a margin at the
+    /// drawer's bottom, so that it ends above the window's bottom edge while the drawer is open and below it while the
+    /// drawer rests. The drawers stand right of the column of video offers, which reaches this low in the widest
+    /// window.
+    static constexpr engine::Vector2 kPanelSize{760, 372};
+    static constexpr float kPanelMargin = 24;
+    static constexpr float kWindowBottom = kClosedHeight + kPanelSize.y;
+    static constexpr float kPanelShift = 40;
 
     engine::Ref<engine::Object> root;
     /// The drawers' parent, which the city map hides.
     engine::Ref<engine::Object> shelf;
+    /// The room kept for the advert banner: an empty rectangle, as the advert network draws the banner itself.
     engine::Ref<engine::RectTransform> banner;
     Drawer upgrades;
     Drawer costumes;

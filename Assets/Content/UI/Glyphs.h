@@ -23,6 +23,8 @@ struct Glyphs {
     static constexpr char32_t kPhone = 0xf10b;
     static constexpr char32_t kSound = 0xf028;
     static constexpr char32_t kShield = 0xf132;
+    static constexpr char32_t kLock = 0xf023;
+    static constexpr char32_t kGamepad = 0xf11b;
     static constexpr char32_t kUser = 0xf007;
     static constexpr char32_t kStar = 0xf005;
     static constexpr char32_t kArrowRight = 0xf061;

@@ -8,6 +8,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/VerticalLayoutGroup.h"
+#include "Main/services/RVButtonManager.h"
 
 namespace content {
 
@@ -34,17 +35,22 @@ constexpr OfferLook kOfferLooks[HudScreen::kOffers] = {
     {"Coins", Glyphs::kDollar, Theme::Tone::Coin, "+2000", true},
 };
 
-constexpr Vector2 kOfferSize{150, 160};
+/// Small, so that the column stays above and left of the machines at the plot's left edge and their panels.
+constexpr Vector2 kOfferSize{104, 104};
+/// The icon stands above the line of the label or countdown.
+constexpr float kIconBottom = 36;
+constexpr float kIconSize = 46;
+constexpr float kTimerSize = 30;
 
 /// A small film badge says that the offer plays a video.
 void VideoBadge(Ref<Object> look) {
-    const Ref<Object> badge = Theme::Pin(look, "Video", {1, 1}, {14, 14}, {58, 58})->Owner();
-    Theme::Raised(badge, kWhite, Palette::kGreyShade, 4, 29)->raycastTarget = false;
-    Theme::Icon(badge, Glyphs::kVideo, 30, Palette::kRed)->outlineWidth = 0;
+    const Ref<Object> badge = Theme::Pin(look, "Video", {1, 1}, {10, 10}, {40, 40})->Owner();
+    Theme::Raised(badge, kWhite, Palette::kGreyShade, 4, 20)->raycastTarget = false;
+    Theme::Icon(badge, Glyphs::kVideo, 22, Palette::kRed)->outlineWidth = 0;
 }
 
 Ref<Text> TimerLine(Ref<Object> look, const char* label, float size) {
-    const Ref<Object> timer = Theme::Pin(look, "Timer", {0.5f, 0}, {0, 10}, {kOfferSize.x - 14, 50})->Owner();
+    const Ref<Object> timer = Theme::Pin(look, "Timer", {0.5f, 0}, {0, 6}, {kOfferSize.x - 10, 36})->Owner();
     return Theme::Label(timer, label, size);
 }
 
@@ -58,32 +64,32 @@ HudScreen::Offer BuildOffer(Ref<Object> column, const OfferLook& look, bool twoL
     parts.root->Add<PressScale>();
 
     const Ref<Object> first = Theme::Fill(parts.root, "Look")->Owner();
-    parts.face = Theme::Raised(first, Theme::Face(look.tone), Theme::Shade(look.tone), 12, 36);
+    parts.face = Theme::Raised(first, Theme::Face(look.tone), Theme::Shade(look.tone), 10, 32);
     parts.button->targetGraphic = parts.face;
     const Ref<RectTransform> icon = Theme::Fill(first, "Icon");
-    icon->SetOffsetMin({0, 52});
-    parts.icon = Theme::Icon(icon->Owner(), look.glyph, 66);
+    icon->SetOffsetMin({0, kIconBottom});
+    parts.icon = Theme::Icon(icon->Owner(), look.glyph, kIconSize);
     VideoBadge(first);
-    offer.timer = TimerLine(first, look.label, 42);
+    offer.timer = TimerLine(first, look.label, kTimerSize);
 
     if (twoLooks) {
         // The second look is the 7-minute offer's: a white tile that turns grey and counts down while it runs.
         const Ref<Object> second = Theme::Fill(parts.root, "Look2")->Owner();
         second->SetActive(false);
         const Ref<Object> resting = Theme::Fill(second, "Resting")->Owner();
-        offer.secondFace = Theme::Raised(resting, kWhite, Theme::Shade(look.tone), 12, 36);
+        offer.secondFace = Theme::Raised(resting, kWhite, Theme::Shade(look.tone), 10, 32);
         const Ref<RectTransform> restingIcon = Theme::Fill(resting, "Icon");
-        restingIcon->SetOffsetMin({0, 52});
-        Theme::Icon(restingIcon->Owner(), look.glyph, 66, Theme::Face(look.tone));
+        restingIcon->SetOffsetMin({0, kIconBottom});
+        Theme::Icon(restingIcon->Owner(), look.glyph, kIconSize, Theme::Face(look.tone));
         VideoBadge(resting);
-        TimerLine(resting, "7min", 42)->color = Theme::Shade(look.tone);
+        TimerLine(resting, "7min", kTimerSize)->color = Theme::Shade(look.tone);
         const Ref<Object> running = Theme::Fill(second, "Running")->Owner();
         running->SetActive(false);
-        Theme::Raised(running, Palette::kGrey, Palette::kGreyShade, 12, 36)->raycastTarget = false;
+        Theme::Raised(running, Palette::kGrey, Palette::kGreyShade, 10, 32)->raycastTarget = false;
         const Ref<RectTransform> runningIcon = Theme::Fill(running, "Icon");
-        runningIcon->SetOffsetMin({0, 52});
-        Theme::Icon(runningIcon->Owner(), look.glyph, 66);
-        offer.secondTimer = TimerLine(running, "07:00", 42);
+        runningIcon->SetOffsetMin({0, kIconBottom});
+        Theme::Icon(runningIcon->Owner(), look.glyph, kIconSize);
+        offer.secondTimer = TimerLine(running, "07:00", kTimerSize);
     }
     parts.root->SetActive(look.shown);
     return offer;
@@ -105,9 +111,10 @@ HudScreen HudScreen::Build(Ref<Object> parent, bool stageMode) {
     hud.cityMap =
         Theme::Button(hud.root, "CityMap", {1, 1}, {-36, -480}, {150, 150}, Theme::Tone::Green, "", Glyphs::kMap);
 
-    hud.offerColumn = Theme::Pin(hud.root, "Offers", {0, 1}, {40, -214}, {kOfferSize.x + 30, 1420})->Owner();
+    hud.offerColumn = Theme::Pin(hud.root, "Offers", {0, 1}, {24, -190}, {kOfferSize.x + 16, 1200})->Owner();
     const Ref<VerticalLayoutGroup> column = hud.offerColumn->Add<VerticalLayoutGroup>();
-    column->spacing = 34;
+    // The offers' script sets the spacing again for the look they take.
+    column->spacing = RVButtonManager::kFirstLookSpacing;
     for (int i = 0; i < kOffers; ++i) hud.offers[i] = BuildOffer(hud.offerColumn, kOfferLooks[i], i != kCoinOffer);
     hud.drawers = Drawers::Build(hud.root);
     return hud;

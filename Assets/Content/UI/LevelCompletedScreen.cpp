@@ -44,10 +44,11 @@ void BuildMultiplier(LevelCompletedScreen& screen, Ref<Object> panel) {
     for (int ring = 1; ring <= 3; ++ring) zone(ring, 1);
     for (int ring = 1; ring <= 3; ++ring) zone(ring, -1);
 
-    screen.pointer = Theme::Pin(screen.multiplier, "Pointer", {0.5f, 0.5f}, {0, 0}, {60, 130});
-    const Ref<Object> caret = Theme::Pin(screen.pointer->Owner(), "Caret", {0.5f, 1}, {0, 14}, {60, 60})->Owner();
-    Theme::Icon(caret, 0xf0d7, 76);
-    const Ref<Object> needle = Theme::Pin(screen.pointer->Owner(), "Needle", {0.5f, 0.5f}, {0, -4}, {10, 96})->Owner();
+    // The pointer marks the zone from above and below its edges, leaving the zone's label readable.
+    screen.pointer = Theme::Pin(screen.multiplier, "Pointer", {0.5f, 0.5f}, {0, 0}, {60, 84});
+    const Ref<Object> caret = Theme::Pin(screen.pointer->Owner(), "Caret", {0.5f, 1}, {0, 56}, {60, 56})->Owner();
+    Theme::Icon(caret, 0xf0d7, 72)->alignment = TextAnchor::LowerCenter;
+    const Ref<Object> needle = Theme::Pin(screen.pointer->Owner(), "Needle", {0.5f, 0}, {0, -16}, {10, 18})->Owner();
     Theme::Rounded(needle, kWhite, 5)->raycastTarget = false;
 }
 
@@ -57,6 +58,8 @@ LevelCompletedScreen LevelCompletedScreen::Build(Ref<Object> parent) {
     LevelCompletedScreen screen;
     screen.root = Theme::ScreenCanvas(parent, "LevelCompleted", 30);
     Theme::Blocker(screen.root, Palette::kDim);
+    screen.confetti = Theme::Fill(screen.root, "Confetti");
+    screen.confetti->SetAnchors({0, 0.5f}, {1, 1});
 
     screen.level =
         Theme::Label(Theme::Pin(screen.root, "Level", {0.5f, 0.5f}, {0, 620}, {800, 90})->Owner(), "LEVEL 1", 80);
@@ -105,9 +108,16 @@ LevelCompletedScreen LevelCompletedScreen::Build(Ref<Object> parent) {
 
     screen.video = Theme::Button(panel, "Video", {0.5f, 0.5f}, {0, -260}, {580, 160}, Theme::Tone::Green, "GET 5X",
                                  Glyphs::kVideo);
-    screen.video.label->fontSize = screen.video.label->maxSize = 76;
-    screen.multiplierMoney = Theme::Label(Theme::Pin(screen.video.root, "Sum", {0.5f, 0}, {0, -62}, {420, 50})->Owner(),
-                                          "$0", 44, TextAnchor::MiddleCenter, Palette::kCoin);
+    screen.video.label->fontSize = screen.video.label->maxSize = 70;
+    // The offer's sum is the button's second line; it stays empty until the mini game writes it.
+    constexpr float kSumLine = 48;
+    const Ref<RectTransform> label = screen.video.label->Owner()->Get<RectTransform>();
+    label->SetOffsetMin({label->OffsetMin().x, kSumLine});
+    const Ref<RectTransform> icon = screen.video.icon->Owner()->Get<RectTransform>();
+    icon->SetSizeDelta({icon->SizeDelta().x, icon->SizeDelta().y - kSumLine});
+    icon->SetAnchoredPosition({icon->AnchoredPosition().x, kSumLine / 2});
+    screen.multiplierMoney = Theme::Label(Theme::Pin(screen.video.root, "Sum", {0.5f, 0}, {0, 12}, {420, 50})->Owner(),
+                                          "", 44, TextAnchor::MiddleCenter, Palette::kCoin);
     screen.noThanks =
         Theme::Button(panel, "NoThanks", {0.5f, 0.5f}, {0, -460}, {400, 96}, Theme::Tone::Grey, "No, thanks");
 

@@ -18,6 +18,9 @@ struct LevelCompletedScreen {
     static constexpr int kLandmarks = 4;
 
     engine::Ref<engine::Object> root;
+    /// An empty rectangle over the upper half of the screen, drawn behind the title and the offer, where the
+    /// celebration's effects play.
+    engine::Ref<engine::RectTransform> confetti;
     engine::Ref<engine::Text> level;
     /// The parent of the offer's buttons, for the level-end widget.
     engine::Ref<engine::Object> panel;

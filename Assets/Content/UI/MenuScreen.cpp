@@ -3,10 +3,12 @@
 #include "Content/UI/Glyphs.h"
 #include "Content/UI/NameField.h"
 #include "Content/UI/Palette.h"
+#include "Content/UI/PressScale.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Shadow.h"
 #include "Engine/UI/Text.h"
 
 namespace content {
@@ -48,6 +50,43 @@ MenuScreen MenuScreen::Build(Ref<Object> parent) {
 
     menu.settingsPanel = SettingsPanel::Build(menu.root);
     return menu;
+}
+
+void MenuScreen::DressMoreGames(Ref<Object> widget) {
+    for (const Ref<Object>& tile : widget->Children()) {
+        const Ref<Button> button = tile->Get<Button>();
+        const Ref<Image> face = tile->Get<Image>();
+        if (!button || !face) continue;
+        face->sprite = Theme::RoundedSprite();
+        face->type = Image::Type::Sliced;
+        face->pixelsPerUnitMultiplier = Theme::kCorner / Theme::kSpriteCorner;
+        face->color = Theme::Face(Theme::Tone::Orange);
+        const Ref<Shadow> lip = tile->Add<Shadow>();
+        lip->effectColor = Theme::Shade(Theme::Tone::Orange);
+        lip->distance = {0, -12};
+        button->targetGraphic = face;
+        button->pressedColor = {0.82f, 0.82f, 0.86f, 1};
+        tile->Add<PressScale>();
+        // The publisher's label keeps its words and takes the theme's letters, under the icon.
+        constexpr float kLabelSize = 38;
+        for (const Ref<Text>& label : tile->GetAllInChildren<Text>()) {
+            const Ref<RectTransform> rect = label->Rectangle();
+            rect->SetAnchors({0, 0}, {1, 0});
+            rect->SetPivot({0.5f, 0});
+            rect->SetSizeDelta({-20, 70});
+            rect->SetAnchoredPosition({0, 16});
+            label->fontSize = label->maxSize = kLabelSize;
+            label->minSize = kLabelSize / 2;
+            label->bestFit = true;
+            label->wrap = false;
+            label->color = kWhite;
+            label->outlineColor = Palette::kInk;
+            label->outlineWidth = 4;
+        }
+        const Ref<RectTransform> icon = Theme::Fill(tile, "Icon");
+        icon->SetOffsetMin({0, 80});
+        Theme::Icon(icon->Owner(), Glyphs::kGamepad, 86);
+    }
 }
 
 }  // namespace content

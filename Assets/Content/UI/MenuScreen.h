@@ -24,6 +24,9 @@ struct MenuScreen {
     SettingsPanel settingsPanel;
 
     static MenuScreen Build(engine::Ref<engine::Object> parent);
+    /// Gives the publisher's "More games" tile under `widget` the look of the menu's buttons: a rounded face that
+    /// sinks when pressed, an icon and an outlined label. Call it once the tile is there.
+    static void DressMoreGames(engine::Ref<engine::Object> widget);
 };
 
 }  // namespace content

@@ -23,8 +23,9 @@ class Theme {
 public:
     /// The smallest side of anything that can be tapped: 44 pixels at the default window.
     static constexpr float kMinTap = 96;
-    /// Canvas units at the bottom of the picture that the advert banner may cover.
-    static constexpr float kBannerClearance = 130;
+    /// Canvas units at the bottom of the picture that the advert banner may cover, with a finger's gap above it: the
+    /// banner of the advert network stands 160 units tall.
+    static constexpr float kBannerClearance = 180;
     /// The corner of panels and buttons unless a builder says otherwise.
     static constexpr float kCorner = 36;
 

@@ -17,9 +17,10 @@ constexpr float kArrowSize = 130;
 constexpr float kCaptionHeight = kArrowSize + 40 + 70;
 
 Ref<Object> Caption(Ref<Object> pointer, std::string name, std::string text) {
-    // Most of it to the right of the arrow, clear of the column of offers at the left of the screen.
-    const Ref<RectTransform> rect = Theme::Pin(pointer, std::move(name), {0.5f, 0.5f}, {0, kCaptionHeight}, {520, 96});
-    rect->SetPivot({0.3f, 0.5f});
+    // Centred over the arrow: the view stands left of the player, so the targets lie right of the offers' column
+    // and left of the picture's right edge alike.
+    const Ref<RectTransform> rect = Theme::Pin(pointer, std::move(name), {0.5f, 0.5f}, {0, kCaptionHeight}, {480, 96});
+    rect->SetPivot({0.5f, 0.5f});
     rect->SetAnchoredPosition({0, kCaptionHeight});
     const Ref<Object> caption = rect->Owner();
     Theme::Rounded(caption, Palette::kGlass, 50)->raycastTarget = false;
@@ -31,9 +32,9 @@ Ref<Object> Caption(Ref<Object> pointer, std::string name, std::string text) {
 
 std::vector<Vector3> TutorialScreen::HandLoop() {
     // A flat figure of eight: the finger goes left, right and back, as a player drags.
-    constexpr float y = 190;
-    return {{0, y, 0}, {-150, y + 50, 0}, {-220, y, 0}, {-150, y - 50, 0},
-            {0, y, 0}, {150, y + 50, 0},  {220, y, 0},  {150, y - 50, 0}};
+    constexpr float y = 120;
+    return {{0, y, 0}, {-100, y + 35, 0}, {-150, y, 0}, {-100, y - 35, 0},
+            {0, y, 0}, {100, y + 35, 0},  {150, y, 0},  {100, y - 35, 0}};
 }
 
 TutorialScreen TutorialScreen::Build(Ref<Object> parent) {
@@ -58,14 +59,22 @@ TutorialScreen TutorialScreen::Build(Ref<Object> parent) {
     glyph->outlineWidth = 8;
     glyph->alignment = TextAnchor::LowerCenter;
 
-    // Over the drawers and the advert banner, under the sale point.
-    screen.hint = Theme::Pin(screen.root, "DragHint", {0.5f, 0}, {0, 560}, {600, 300})->Owner();
-    const Ref<RectTransform> hand = Theme::Pin(screen.hint, "Hand", {0.5f, 0}, {0, 190}, {110, 110});
+    // At the top of the view, under the level bar and left of the counters, clear of the column of offers: the
+    // pointer stands over the plot and the upgrade drawer is open at the bottom. The hand's loop runs under the line,
+    // in the hint's own space from its bottom edge.
+    constexpr Vector2 kHintSize{420, 280};
+    const Ref<RectTransform> hintRect = Theme::Pin(screen.root, "DragHint", {0.5f, 1}, {0, 0}, kHintSize);
+    hintRect->SetPivot({0.5f, 0});
+    hintRect->SetAnchoredPosition({-150, -200 - kHintSize.y});
+    screen.hint = hintRect->Owner();
+    const Ref<RectTransform> hand = Theme::Pin(screen.hint, "Hand", {0.5f, 0}, {0, 120}, {90, 90});
     hand->SetPivot({0.35f, 0.9f});
-    Theme::Icon(hand->Owner(), Glyphs::kHand, 100);
+    Theme::Icon(hand->Owner(), Glyphs::kHand, 84);
     screen.hand = hand->Owner();
-    const Ref<RectTransform> line = Theme::Pin(screen.hint, "Text", {0.5f, 0}, {0, 0}, {600, 80});
-    screen.hintText = Theme::Label(line->Owner(), "HOLD AND DRAG TO MOVE", 54);
+    // Two lines, so that the words stay large in the narrow room.
+    const Ref<RectTransform> line = Theme::Pin(screen.hint, "Text", {0.5f, 1}, {0, 0}, {kHintSize.x, 110});
+    screen.hintText = Theme::Label(line->Owner(), "HOLD AND DRAG TO MOVE", 46);
+    screen.hintText->wrap = true;
     // Both wait for play: the pointer for its first target, the hint for the first level.
     screen.pointer->SetActive(false);
     screen.hint->SetActive(false);

@@ -96,11 +96,12 @@ void BuildBoard(WorldRankScreen& screen) {
 void BuildControls(WorldRankScreen& screen) {
     screen.controls = Theme::Fill(screen.root, "Controls")->Owner();
     // From the bottom, above the advert banner, so that the card keeps its room in the widest windows.
-    screen.name = NameField::Build(screen.controls, "RankName", {0.5f, 0}, {70, 310}, {620, 110});
-    screen.editName = Theme::Button(screen.controls, "EditName", {0.5f, 0}, {-320, 310}, {110, 110}, Theme::Tone::Blue,
-                                    "", Glyphs::kPencil);
-    screen.next = Theme::Button(screen.controls, "Continue", {0.5f, 0}, {0, 146}, {560, 140}, Theme::Tone::Green,
-                                "CONTINUE", Glyphs::kArrowRight);
+    constexpr float kNameLine = Theme::kBannerClearance + 170;
+    screen.name = NameField::Build(screen.controls, "RankName", {0.5f, 0}, {70, kNameLine}, {620, 110});
+    screen.editName = Theme::Button(screen.controls, "EditName", {0.5f, 0}, {-320, kNameLine}, {110, 110},
+                                    Theme::Tone::Blue, "", Glyphs::kPencil);
+    screen.next = Theme::Button(screen.controls, "Continue", {0.5f, 0}, {0, Theme::kBannerClearance}, {560, 140},
+                                Theme::Tone::Green, "CONTINUE", Glyphs::kArrowRight);
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "Content/UI/MaterialCounterRow.h"
 #include "Content/UI/MaterialIcons.h"
+#include "Content/UI/PressScale.h"
 #include "Content/UI/ScreenSet.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/DrawList.h"
+#include "Engine/Graphics/Font.h"
 #include "Engine/Graphics/FontLayout.h"
 #include "Engine/Graphics/Light.h"
 #include "Engine/Graphics/MeshRenderer.h"
@@ -25,6 +28,7 @@
 #include "Host/Renderer.h"
 #include "Main/screens/ShopItem.h"
 #include "Other/Extentions/ExtensionGameObject.h"
+#include "Sdk/OfflineAdverts.h"
 #include "Tests/Support/EngineTest.h"
 
 namespace tests {
@@ -38,12 +42,19 @@ struct Window {
     Vector2Int screen;
 };
 
-/// The default window, the tallest and the widest that the game fills.
-const Window kWindows[] = {{"540x960", {540, 960}}, {"9x21", {1080, 2520}}, {"3x4", {810, 1080}}};
+/// The default window, the tallest and the widest that the game fills, in a phone's size and at the default height.
+const Window kWindows[] = {{"540x960", {540, 960}},
+                           {"9x21", {1080, 2520}},
+                           {"3x4", {810, 1080}},
+                           {"411x960", {411, 960}},
+                           {"720x960", {720, 960}}};
 
-/// What the advert banner covers at the bottom of the default window, in its pixels.
-constexpr float kBanner = 50;
+/// What the advert banner covers at the bottom of the default window, in its pixels: the canvas matches the width,
+/// and the default window is half the reference width.
+constexpr float kBanner = sdk::OfflineAdverts::kBannerHeight / 2;
 constexpr float kMinTap = 44;
+/// The smallest letters that read on a phone at the default window, in its pixels.
+constexpr float kMinLetters = 12;
 const std::string kBalance = "9999999999";
 
 /// One state of the screens, as the screens' scripts would leave it. Only the front screen's controls may take
@@ -52,6 +63,12 @@ struct Scene {
     const char* name;
     std::function<Ref<Object>(ScreenSet&)> show;
     std::function<std::vector<Ref<Object>>(ScreenSet&)> covered = [](ScreenSet&) { return std::vector<Ref<Object>>{}; };
+    /// Screens drawn over the front one that take no taps, whose texts are read with it.
+    std::function<std::vector<Ref<Object>>(ScreenSet&)> over = [](ScreenSet&) { return std::vector<Ref<Object>>{}; };
+    /// Parts that slide over the rest of their screen by design, whose texts are not compared with what lies under.
+    std::function<std::vector<Ref<Object>>(ScreenSet&)> floating = [](ScreenSet&) {
+        return std::vector<Ref<Object>>{};
+    };
 };
 
 class ScreensTest : public EngineTest, public testing::WithParamInterface<Window> {
@@ -116,6 +133,33 @@ protected:
         return {left, bottom, local.width / step.x, local.height / step.y};
     }
 
+    /// The room that a text asks for at the size it is shown, on lines as wide as its rectangle when it wraps.
+    static Vector2 Preferred(Text& text) {
+        TextSettings settings;
+        settings.font = text.font;
+        settings.size = text.ShownSize();
+        settings.wrap = text.wrap;
+        return FontLayout::Measure(text.text, settings,
+                                   text.wrap ? text.Rectangle()->Size().x : std::numeric_limits<float>::infinity());
+    }
+
+    /// Where a text's letters stand on the picture: its measured size, placed in its rectangle as its alignment says.
+    static Rect InkBox(Text& text) {
+        const Vector2 room = text.Rectangle()->Size();
+        const Vector2 used = Preferred(text);
+        const Rect box = ScreenRect(*text.Rectangle());
+        const float width = std::min(used.x, room.x) * box.width / room.x;
+        const float height = std::min(used.y, room.y) * box.height / room.y;
+        const int column = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
+        return {box.x + (box.width - width) * static_cast<float>(column) / 2,
+                box.y + (box.height - height) * static_cast<float>(2 - row) / 2, width, height};
+    }
+
+    static bool Overlap(const Rect& a, const Rect& b, float slack) {
+        return std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x) > slack &&
+               std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y) > slack;
+    }
+
     /// Buttons that a player could tap now, were nothing over them.
     static std::vector<Ref<Selectable>> Tappable(Ref<Object> root, const std::vector<Ref<Object>>& covered = {}) {
         std::vector<Ref<Selectable>> found;
@@ -128,7 +172,8 @@ protected:
     }
 
     /// Every check that holds for any state of the screens; failures name the state.
-    void Check(const std::string& state, Ref<Object> front, const std::vector<Ref<Object>>& covered) {
+    void Check(const std::string& state, Ref<Object> front, const std::vector<Ref<Object>>& covered,
+               const std::vector<Ref<Object>>& over, const std::vector<Ref<Object>>& floating) {
         const Vector2 window{static_cast<float>(GetParam().screen.x), static_cast<float>(GetParam().screen.y)};
         const float toDefault = 540 / window.x;
         const Ref<Button> tapToPlay = screens.menu.tapToPlay;
@@ -145,6 +190,9 @@ protected:
             const std::string name = state + "/" + control->Owner()->name;
             EXPECT_GE(std::min(box.width, box.height) * toDefault, kMinTap) << name << " is too small to tap";
             EXPECT_GE(box.y * toDefault, kBanner - 0.5f) << name << " reaches under the banner";
+            if (control->Owner()->Get<Button>() && control != Ref<Selectable>(tapToPlay)) {
+                EXPECT_TRUE(control->Owner()->Get<content::PressScale>()) << name << " does not sink when pressed";
+            }
             const Ref<Graphic> hit = EventSystem::HitAt(box.Center());
             EXPECT_TRUE(hit && hit->Owner()->GetInParents<Selectable>() == control)
                 << name << " is covered at its centre by " << (hit ? hit->Owner()->name : "nothing");
@@ -167,17 +215,45 @@ protected:
         for (const Ref<Text>& text : screens.root->GetAllInChildren<Text>()) {
             if (!text->Owner()->IsActive() || text->text.empty()) continue;
             const std::string name = state + "/" + text->Owner()->Parent()->name + "/" + text->Owner()->name;
-            TextSettings settings;
-            settings.font = text->font;
-            settings.size = text->ShownSize();
-            const Vector2 used = FontLayout::Measure(text->text, settings);
+            const Vector2 used = Preferred(*text);
             const Vector2 room = text->Rectangle()->Size();
             EXPECT_LE(used.x, room.x + 0.5f) << name << " \"" << text->text << "\" overflows its width";
+            const float letters = text->ShownSize() * ScreenRect(*text->Rectangle()).height / room.y * toDefault;
+            if (text->font != Font::Icons()) {
+                EXPECT_GE(letters, kMinLetters) << name << " \"" << text->text << "\" is too small to read";
+            }
             EXPECT_LE(used.y, room.y + 0.5f) << name << " \"" << text->text << "\" overflows its height";
             const Rect box = ScreenRect(*text->Rectangle());
             EXPECT_TRUE(box.x >= -1 && box.y >= -1 && box.x + box.width <= window.x + 1 &&
                         box.y + box.height <= window.y + 1)
                 << name << " leaves the picture";
+        }
+        // Texts that the player reads together, the front screen's and those shown over it, stand apart.
+        std::vector<Ref<Text>> read;
+        std::vector<Ref<Object>> together = over;
+        together.push_back(front);
+        for (const Ref<Object>& screen : together) {
+            for (const Ref<Text>& text : screen->GetAllInChildren<Text>()) {
+                const bool hidden =
+                    std::ranges::any_of(covered, [&](const Ref<Object>& o) { return text->Owner()->IsWithin(o); });
+                if (text->Owner()->IsActive() && text->IsEnabled() && !text->text.empty() && text->color.a > 0 &&
+                    !hidden)
+                    read.push_back(text);
+            }
+        }
+        const auto layer = [&](const Ref<Text>& text) {
+            const auto on =
+                std::ranges::find_if(floating, [&](const Ref<Object>& o) { return text->Owner()->IsWithin(o); });
+            return on == floating.end() ? Ref<Object>{} : *on;
+        };
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            for (std::size_t j = i + 1; j < read.size(); ++j) {
+                if (layer(read[i]) != layer(read[j])) continue;
+                EXPECT_FALSE(Overlap(InkBox(*read[i]), InkBox(*read[j]), 2 / toDefault))
+                    << state << "/" << read[i]->Owner()->Parent()->name << "/" << read[i]->Owner()->name << " \""
+                    << read[i]->text << "\" overlaps " << read[j]->Owner()->Parent()->name << "/"
+                    << read[j]->Owner()->name << " \"" << read[j]->text << "\"";
+            }
         }
     }
 
@@ -185,9 +261,15 @@ protected:
 };
 
 void ShowOnly(ScreenSet& set, std::initializer_list<Ref<Object>> shown) {
-    for (const Ref<Object>& screen : {set.menu.root, set.hud.root, set.pause.root, set.levelCompleted.root,
-                                      set.worldRank.root, set.loading.root, set.menu.settingsPanel.root})
+    for (const Ref<Object>& screen :
+         {set.menu.root, set.hud.root, set.pause.root, set.levelCompleted.root, set.worldRank.root, set.loading.root,
+          set.menu.settingsPanel.root, set.tutorial.root})
         screen->SetActive(std::find(shown.begin(), shown.end(), screen) != shown.end());
+}
+
+/// What the open drawer hides of the two that rise behind it: all but their open buttons.
+std::vector<Ref<Object>> Behind(const content::Drawers::Drawer& first, const content::Drawers::Drawer& second) {
+    return {first.content, first.root->FindChild("Title"), second.content, second.root->FindChild("Title")};
 }
 
 /// The markers that the level bar lays out in stage mode for level 7 at stage 1, in their states.
@@ -237,9 +319,34 @@ const std::vector<Scene>& Scenes() {
              s.hud.drawers.capacity.level->text = "Level 80";
              return s.hud.root;
          },
+         [](ScreenSet& s) { return Behind(s.hud.drawers.costumes, s.hud.drawers.hats); }},
+        {"first level",
          [](ScreenSet& s) {
-             return std::vector{s.hud.drawers.costumes.content, s.hud.drawers.hats.content};
-         }},
+             ShowOnly(s, {s.hud.root});
+             // Play has just begun: the upgrade drawer rises, the hint shows how to move and the pointer stands over
+             // the wood machine at the plot's lower left.
+             for (const content::Drawers::Drawer* drawer :
+                  {&s.hud.drawers.upgrades, &s.hud.drawers.costumes, &s.hud.drawers.hats})
+                 drawer->root->Get<RectTransform>()->SetAnchoredPosition(
+                     {content::Drawers::kPanelShift, content::Drawers::kOpenHeight});
+             s.hud.drawers.speed.title->text = "SPEED";
+             s.hud.drawers.capacity.title->text = "CAPACITY";
+             s.hud.drawers.speed.price->text = "Free";
+             s.hud.drawers.capacity.price->text = "Free";
+             const content::TutorialScreen& tutorial = s.tutorial;
+             tutorial.root->SetActive(true);
+             tutorial.hint->SetActive(true);
+             tutorial.pointer->SetActive(true);
+             tutorial.pointer->ChildAt(1)->SetActive(false);
+             // The view keeps its angle of sight over the window's height, so the machine stands as far from the
+             // middle in units of the canvas's height.
+             const Vector2Int window = Camera::PixelSize();
+             const float height = 1080.0f * static_cast<float>(window.y) / static_cast<float>(window.x);
+             tutorial.pointer->SetLocalPosition(Vector3{-160, -100, 0} * (height / 1920));
+             return s.hud.root;
+         },
+         [](ScreenSet& s) { return Behind(s.hud.drawers.costumes, s.hud.drawers.hats); },
+         [](ScreenSet& s) { return std::vector{s.tutorial.root}; }},
         {"hat shop",
          [](ScreenSet& s) {
              ShowOnly(s, {s.hud.root});
@@ -251,9 +358,7 @@ const std::vector<Scene>& Scenes() {
              Child<Text>(tile, ShopItem::kPriceText)->text = "600";
              return s.hud.root;
          },
-         [](ScreenSet& s) {
-             return std::vector{s.hud.drawers.costumes.content, s.hud.drawers.upgrades.content};
-         }},
+         [](ScreenSet& s) { return Behind(s.hud.drawers.costumes, s.hud.drawers.upgrades); }},
         {"pause",
          [](ScreenSet& s) {
              ShowOnly(s, {s.hud.root, s.pause.root});
@@ -303,7 +408,10 @@ const std::vector<Scene>& Scenes() {
              screen.list->SetSizeDelta({content::WorldRankScreen::kRowWidth, 7 * 75 + 35});
              screen.name->SetTextWithoutNotify("WWWWWWWWWWWWWW");
              return screen.root;
-         }},
+         },
+         [](ScreenSet&) { return std::vector<Ref<Object>>{}; }, [](ScreenSet&) { return std::vector<Ref<Object>>{}; },
+         // The player's row rides over the list as the rank climbs.
+         [](ScreenSet& s) { return std::vector{s.worldRank.playerRow->Owner()}; }},
         {"loading",
          [](ScreenSet& s) {
              ShowOnly(s, {s.loading.root});
@@ -328,7 +436,7 @@ TEST_P(ScreensTest, EveryScreenFitsTapsAndReadsInEveryWindow) {
         // The second frame shows what the first one laid out and the animators posed.
         host.Draw(picture);
         host.Draw(picture);
-        Check(scene.name, front, scene.covered(screens));
+        Check(scene.name, front, scene.covered(screens), scene.over(screens), scene.floating(screens));
 
         renderer.Draw(picture, {0, 0, size.x, size.y});
         const host::Capture shot = renderer.Read({0, 0, size.x, size.y});

@@ -6,6 +6,7 @@
 #include "Main/game/MiniGame.h"
 #include "Main/screens/CanvasController.h"
 #include "Main/screens/FormatTxt.h"
+#include "Main/services/RVButton.h"
 #include "Other/Extentions/ExtensionData.h"
 #include "ScreensTest.h"
 
@@ -87,12 +88,15 @@ TEST_F(LevelCompletedTest, TheScreenOffersTheWinningsThenShowsTheMultipliedResul
 TEST_F(LevelCompletedTest, TheHammerVariantMovesTheLayoutDownOnce) {
     AbValues(2);
     const Ref<LevelCompleted> screen = NewScreen();
+    screen->rvBtn = Button(screen->Owner(), "Video")->Add<RVButton>();
     screen->Owner()->SetActive(true);
     screen->Data(1);
     screen->Owner()->SetActive(false);
     screen->Owner()->SetActive(true);
     screen->Data(2);
     EXPECT_TRUE(screen->hammerTxtGo->IsActiveSelf());
+    EXPECT_THAT(screen->rvBtn->Owner()->Get<RectTransform>()->AnchoredPosition(), Near(Vector2{0, -100}))
+        << "the video button makes room for the hammer line with the rest";
     EXPECT_THAT(screen->miniGame->Owner()->LocalPosition(), Near(Vector3{0, -100, 0}));
     EXPECT_THAT(screen->moneyResultTxt->Owner()->Parent()->LocalPosition(), Near(Vector3{0, -100, 0}));
     EXPECT_THAT(screen->nextBtn->Get<RectTransform>()->AnchoredPosition(), Near(Vector2{0, -100}));

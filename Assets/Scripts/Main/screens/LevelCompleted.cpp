@@ -15,6 +15,7 @@
 #include "Main/screens/RankManager.h"
 #include "Main/services/ABTestManager.h"
 #include "Main/services/AdManager.h"
+#include "Main/services/RVButton.h"
 #include "Other/Extentions/ExtensionData.h"
 #include "Other/Tools/A.h"
 #include "Other/Tools/ExtensionTypeCast.h"
@@ -48,6 +49,7 @@ void LevelCompleted::Data(int level, std::optional<std::vector<LeaderBoardData>>
     moneyText->text = winnings;
     moneyResultTxt->text = winnings;
     if (endOfLevel->justFinishedBonus && this->level && this->level->txt) this->level->txt->text = "BONUS LEVEL";
+    if (rvBtn) rvBtn->Owner()->SetActive(true);
     miniGame->Owner()->SetActive(true);
     miniGame->Reset();
     if (rankManager) rankManager->Owner()->SetActive(false);
@@ -88,6 +90,7 @@ void LevelCompleted::AdjustForHammerUI() {
     if (!A::ABTest() || A::ABTest()->NewMeta != 2) return;
     MoveLocalY(miniGame->Owner(), -kHammerLineDrop);
     MoveLocalY(moneyResultTxt->Owner()->Parent(), -kHammerLineDrop);
+    if (rvBtn) MoveAnchoredY(rvBtn->Owner(), -kHammerLineDrop);
     MoveAnchoredY(nextBtn, -kHammerLineDrop);
     MoveAnchoredY(noThanksBtn, -kHammerLineDrop);
     hammerTxtGo->SetActive(true);

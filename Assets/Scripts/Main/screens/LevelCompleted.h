@@ -16,6 +16,7 @@ class FormatTxt;
 class LeaderBoard;
 class MiniGame;
 class RankManager;
+class RVButton;
 
 /// The level-completed screen with the winnings and the multiplier game.
 class LevelCompleted : public engine::Component {
@@ -30,6 +31,8 @@ public:
     Ref<engine::Object> moneyResult;
     /// Its parent carries the `EndOfLevel` that decides when it shows.
     Ref<engine::Object> noThanksBtn;
+    /// The multiplier's video button; may be absent.
+    Ref<RVButton> rvBtn;
     /// Winnings before and after the video.
     Ref<engine::Text> moneyText;
     Ref<engine::Text> moneyResultTxt;
