@@ -10,7 +10,9 @@ using namespace engine;
 void ShownInPlay::OnCreate() { scale_ = Owner()->LocalScale(); }
 
 void ShownInPlay::OnLateFrame() {
-    const Vector3 wanted = GameController::State == GameState::Starting ? Vector3{} : scale_;
+    const GameState state = GameController::State;
+    const bool hidden = state == GameState::Starting || state == GameState::LevelCompleted;
+    const Vector3 wanted = hidden ? Vector3{} : scale_;
     if (Owner()->LocalScale() != wanted) Owner()->SetLocalScale(wanted);
 }
 

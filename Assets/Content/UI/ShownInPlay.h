@@ -5,9 +5,9 @@
 
 namespace content {
 
-/// Shrinks its object to nothing while the start menu shows and gives it back the scale it was built with once play
-/// has begun: a world panel in view behind the menu would stand among the menu's own buttons. Nothing is deactivated,
-/// so the scripts on the object run on as they would.
+/// Shrinks its object to nothing while the start menu or the level-completed screen shows and gives it back the scale
+/// it was built with when play goes on: a world panel in view behind those screens would stand among their own
+/// buttons. Nothing is deactivated, so the scripts on the object run on as they would.
 class ShownInPlay : public engine::Component {
 public:
     void OnCreate() override;

@@ -12,6 +12,7 @@
 #include "Content/Production/Machines.h"
 #include "Content/Production/SalePoints.h"
 #include "Content/Scenes/MainScene.h"
+#include "Content/UI/ShownInPlay.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/DrawList.h"
@@ -146,9 +147,15 @@ TEST_F(ScenesTest, BootsToTheMenuAndATapStartsPlay) {
     const Vector3 offset{content::MainScene::kCameraOffset[0], content::MainScene::kCameraOffset[1],
                          content::MainScene::kCameraOffset[2]};
     EXPECT_THAT(FindObject("Camera rig")->Position(), Within(player->Owner()->Position() + offset, 0.01f));
+    // The machines' world panels keep out of the menu's way until play begins.
+    const Ref<Object> panel = FindFirst<content::ShownInPlay>()->Owner();
+    host.Step();
+    EXPECT_EQ(panel->LocalScale(), Vector3{});
 
     host.Tap({540, 1100});
     ASSERT_TRUE(host.StepUntil([] { return GameController::State == GameState::Playing; }, 30));
+    host.Step();
+    EXPECT_NE(panel->LocalScale(), Vector3{});
 
     // The view at the start takes in the plot round the player: the machine's far end, the house and the sell point.
     const Ref<Camera> camera = FindFirst<Camera>();
@@ -334,6 +341,9 @@ TEST_F(ScenesTest, AFinishedHouseIsSoldToTheBuyerTheOfferPanelIsTappedFor) {
         600));
     EXPECT_TRUE(burst);
     EXPECT_THAT(popups, testing::Contains("+$" + std::to_string(offers[2] / 10)));
+    // Nor do they stand among the level-completed screen's buttons.
+    host.Step();
+    EXPECT_EQ(FindFirst<content::ShownInPlay>()->Owner()->LocalScale(), Vector3{});
 }
 
 TEST_F(ScenesTest, TheNextButtonWalksThePlayerToTheNextPlotTwiceWhereThePlotAndItsSurroundingsStayFitted) {
