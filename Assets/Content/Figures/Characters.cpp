@@ -16,6 +16,8 @@ using namespace engine;
 namespace {
 
 constexpr int kBuyerLayer = 8;
+/// Of the carried pieces against those lying about.
+constexpr float kStackScale = 0.7f;
 
 /// The collider of a standing figure, from its feet to the top of its head.
 void Body(Ref<Object> character) {
@@ -40,8 +42,13 @@ void Characters::Player(Ref<Object> root) {
         FigureAnimations::Walker());
     Skins::Hats(figure->FindChild(Figure::kHats));
     figure->ChildAt(Figure::kBody)->Add<SkinController>();
-    // The stack rests on the forearms held out in front of the chest.
-    character->AddChild("Stack", {0, 0.95f, 0.42f});
+    // The stack rests on the forearms held out in front of the chest, smaller than life so that a tall one does not
+    // tower over the town. Its mount faces backwards: the stack's further columns, which it lays out behind the
+    // first, then go out in front of the player rather than through them.
+    const Ref<Object> mount = character->AddChild("StackMount", {0, 1.08f, 0.42f});
+    mount->SetLocalEulerAngles({0, 180, 0});
+    mount->SetLocalScale(Vector3{1, 1, 1} * kStackScale);
+    mount->AddChild("Stack");
     character->AddChild("Spare")->SetActive(false);
     character->AddChild("StackBehind", {0, 0.3f, -0.7f});
 }
@@ -50,14 +57,20 @@ void Characters::Buyer(Ref<Object> root) {
     root->SetLayer(kBuyerLayer);
     Body(root);
     const Ref<Object> model = root->AddChild("Model");
-    Figure::Build(model, "Figure", {.shirt = palette::kShirtPink, .trousers = palette::kTrousers},
+    Figure::Build(model, "Figure",
+                  {.shirt = palette::kShirtPink,
+                   .trousers = palette::kTrousers,
+                   .hat = Figure::Hat::Straw,
+                   .hatColor = palette::kShirtBlue,
+                   .hair = Color::FromHex(0x3a2a22)},
                   FigureAnimations::Walker());
     root->AddChild("OfferPanel", {0, 2.2f, 0});
 }
 
 void Characters::Worker(Ref<Object> root) {
     const Ref<Object> model = root->AddChild("Model");
-    Figure::Build(model, "Figure", {.shirt = palette::kShirtOrange, .trousers = palette::kTrousers, .helmet = true},
+    Figure::Build(model, "Figure",
+                  {.shirt = palette::kShirtOrange, .trousers = palette::kTrousers, .hat = Figure::Hat::Helmet},
                   FigureAnimations::Worker());
 }
 

@@ -7,9 +7,12 @@ namespace content {
 /// The templates of the town's people, each a figure inside the objects that the scripts expect around it.
 class Characters {
 public:
+    /// The carried stack, below the player's character.
+    static constexpr int kStack[] = {1, 0};
+
     /// A holder at the world origin (boosts raise it) around the character: the character's child 0 holds the figure
     /// (so the animator is at (0, 0), the costume at (0, 0, 0) and the boost effects at (0, 0, 3) and (0, 0, 4)),
-    /// child 1 the carried stack, child 2 a hidden spare and child 3 the point behind it where a boost moves the
+    /// `kStack` the carried stack, child 2 a hidden spare and child 3 the point behind it where a boost moves the
     /// stack. The character is tagged "Player" and has a body and a collider. The figure wears every hat of the
     /// shop, hat 0 shown, and its body carries the `SkinController`.
     static void Player(engine::Ref<engine::Object> root);

@@ -114,9 +114,11 @@ void Carriers::Carrier(Ref<Object> root) {
     agent->angularSpeed = 540;
     agent->radius = 0.35f;
     const Ref<Object> model = root->AddChild("Model");
-    Figure::Build(model, "Figure", {.shirt = palette::kShirtGreen, .trousers = palette::kTrousers, .helmet = true},
+    Figure::Build(model, "Figure",
+                  {.shirt = palette::kShirtGreen, .trousers = palette::kTrousers, .hat = Figure::Hat::Helmet},
                   FigureAnimations::Walker());
-    root->AddChild("Stack", {0, 0.95f, 0.42f});
+    // Smaller than life, as on the player.
+    root->AddChild("Stack", {0, 1.08f, 0.42f})->SetLocalScale({0.7f, 0.7f, 0.7f});
 }
 
 void Carriers::SupplyTruck(Ref<Object> root) {
