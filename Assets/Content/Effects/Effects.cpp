@@ -179,43 +179,31 @@ Ref<ParticleSystem> Effects::Trail(Ref<Object> parent, Vector3 at) {
     return Ready(trail);
 }
 
-Ref<ParticleSystem> Effects::Puff(Ref<Object> parent, Vector3 at) {
-    const Ref<ParticleSystem> puff = System(parent, "Puff", at);
-    puff->duration = 0.1f;
-    puff->bursts = {{.time = 0, .count = 6}};
-    puff->shape = ParticleSystem::Shape::Cone;
-    puff->angle = 85;
-    puff->radius = 0.3f;
-    puff->startLifetime = {0.35f, 0.55f};
-    puff->startSpeed = {0.8f, 1.4f};
-    puff->startSize = {0.25f, 0.4f};
-    puff->startColor = {kWhite, palette::kKerb};
-    puff->colorOverLifetime = Gradient({{0, kWhite.WithAlpha(0.8f)}, {1, kWhite.WithAlpha(0)}});
-    puff->sizeOverLifetime = AnimationCurve::Linear(0, 0.6f, 1, 1.4f);
-    puff->maxParticles = 24;
-    return Ready(puff);
-}
-
 Ref<ParticleSystem> Effects::Confetti(Ref<Object> parent, Vector3 at, Vector3 area) {
     // One system per colour under a holder whose system plays them all.
     const Ref<ParticleSystem> confetti = System(parent, "Confetti", at);
     const Color colors[] = {palette::kShirtPink, palette::kShirtBlue, palette::kHelmet, palette::kShirtGreen};
     for (int i = 0; i < 4; ++i) {
-        const Ref<ParticleSystem> paper = i == 0 ? confetti : System(confetti->Owner(), "Paper", {});
+        // On the screen each system's own local position is where it sends its paper out.
+        const Ref<ParticleSystem> paper = i == 0 ? confetti : System(confetti->Owner(), "Paper", at);
+        paper->screenOverlay = true;
         paper->playOnAwake = true;
-        paper->duration = 3;
-        paper->rateOverTime = 14;
+        // A shower to begin with, then a light rain for as long as it is shown.
+        paper->looping = true;
+        paper->duration = 4;
+        paper->rateOverTime = 6;
+        paper->bursts = {{.time = 0, .count = 12}};
         paper->shape = ParticleSystem::Shape::Box;
         paper->boxSize = area;
-        paper->startLifetime = {1.8f, 2.6f};
-        paper->startSpeed = {-0.5f, 0.5f};
-        paper->startSize = {0.18f, 0.3f};
+        paper->startLifetime = {2.5f, 3.5f};
+        // Screens a second, downwards, and a gentle pull that brings the slowest down within their life.
+        paper->startSpeed = {-0.16f, -0.05f};
+        paper->gravityModifier = 0.012f;
+        paper->startSize = {0.012f, 0.02f};
         paper->startColor = {colors[i], colors[i] * Color{0.8f, 0.8f, 0.8f, 1}};
-        paper->gravityModifier = 0.12f;
+        paper->colorOverLifetime = Gradient({{0, kWhite}, {0.85f, kWhite}, {1, kWhite.WithAlpha(0)}});
         paper->texture = Chip();
-        paper->depthTest = false;
-        paper->order = 10;
-        paper->maxParticles = 40;
+        paper->maxParticles = 60;
         if (i > 0) Ready(paper);
     }
     return Ready(confetti);

@@ -27,9 +27,9 @@ public:
                                                          float scale = 1);
     /// Pale puffs left behind on the ground for as long as its object is shown.
     static engine::Ref<engine::ParticleSystem> Trail(engine::Ref<engine::Object> parent, engine::Vector3 at);
-    /// A small ring of dust, sent out by `Play` where something lands.
-    static engine::Ref<engine::ParticleSystem> Puff(engine::Ref<engine::Object> parent, engine::Vector3 at);
-    /// Coloured paper that rains down from above for about three seconds whenever its object is shown.
+    /// Coloured paper that showers down the screen, over everything, whenever its object is shown, and goes on
+    /// raining lightly while it stays shown. It is sent out across `area` around `at`, both in fractions of the screen
+    /// (x from the left edge, y up from the bottom): (0.5, 1) is the top's middle.
     static engine::Ref<engine::ParticleSystem> Confetti(engine::Ref<engine::Object> parent, engine::Vector3 at,
                                                         engine::Vector3 area);
 };

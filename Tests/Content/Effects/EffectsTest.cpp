@@ -45,12 +45,6 @@ TEST_F(EffectsTest, EachEffectSendsOutAFewParticlesAndIsOverSoon) {
         {"sawdust", [](Ref<Object> at) { return Effects::Sawdust(at, {}); }, true},
         {"sparks", [](Ref<Object> at) { return Effects::Sparks(at, {}); }, true},
         {"coins", [](Ref<Object> at) { return Effects::CoinBurst(at, {}); }, false},
-        {"puff", [](Ref<Object> at) { return Effects::Puff(at, {}); }, true},
-        {"confetti",
-         [](Ref<Object> at) {
-             return Effects::Confetti(at, {}, {4, 1, 1});
-         },
-         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -74,16 +68,21 @@ TEST_F(EffectsTest, EachEffectSendsOutAFewParticlesAndIsOverSoon) {
     }
 }
 
-TEST_F(EffectsTest, ATrailPuffsForAsLongAsItIsShown) {
+TEST_F(EffectsTest, TrailsAndConfettiGoOnForAsLongAsTheyAreShown) {
     const Ref<Object> board = NewObject("Board");
-    const Ref<ParticleSystem> trail = Effects::Trail(board, {});
-    host.StepSeconds(3);
-    EXPECT_GT(trail->ParticleCount(), 5) << "still going after seconds";
-    EXPECT_LE(trail->ParticleCount(), trail->maxParticles);
-    board->SetActive(false);
-    board->SetActive(true);
-    host.StepSeconds(1);
-    EXPECT_GT(trail->ParticleCount(), 5) << "and again once shown anew";
+    const Ref<ParticleSystem> effects[] = {Effects::Trail(board, {}),
+                                           Effects::Confetti(board, {0.5f, 1, 0}, {1, 0.05f, 0})};
+    for (int round = 0; round < 2; ++round) {
+        host.StepSeconds(round == 0 ? 9 : 1);
+        for (const Ref<ParticleSystem>& effect : effects) {
+            SCOPED_TRACE(effect->Owner()->name + " in round " + std::to_string(round));
+            EXPECT_GT(effect->ParticleCount(), 3);
+            EXPECT_LE(effect->ParticleCount(), effect->maxParticles);
+        }
+        // Shown anew.
+        board->SetActive(false);
+        board->SetActive(true);
+    }
 }
 
 /// The machines at work, with one worker each.
