@@ -32,11 +32,10 @@ void Face(Ref<Object> head) {
                 {0.06f, 0.04f, 0.02f});
 }
 
-/// Hair at the back and sides of the head, under any hat, so that the head reads as one from behind too.
+/// Hair over the back of the head, under any hat, so that the head reads as one from behind, as the camera mostly
+/// sees it. It wraps a little round the sides.
 void Hair(Ref<Object> head, Color hair) {
-    Shapes::Add(head, "Hair", Shapes::Cube(), hair, {0, 0.235f, -0.19f}, {0.42f, 0.3f, 0.06f});
-    for (const float side : {-1.0f, 1.0f})
-        Shapes::Add(head, "Hair", Shapes::Cube(), hair, {side * 0.205f, 0.29f, -0.04f}, {0.03f, 0.2f, 0.32f});
+    Shapes::Add(head, "Hair", Shapes::Cube(), hair, {0, 0.235f, -0.1f}, {0.42f, 0.3f, 0.24f});
 }
 
 /// The hat that `look` asks for, on the holder at the top of the head.
