@@ -84,10 +84,12 @@ Ref<ParticleSystem> Effects::Sawdust(Ref<Object> parent, Vector3 at) {
     dust->radius = 0.15f;
     dust->startLifetime = {0.45f, 0.8f};
     dust->startSpeed = {1.5f, 3.2f};
-    dust->startSize = {0.07f, 0.14f};
+    dust->startSize = {0.14f, 0.24f};
     dust->startColor = {palette::kWood, Color::FromHex(0xf0d9a8)};
     dust->gravityModifier = 0.5f;
     dust->texture = Chip();
+    // The cut is under a hood: the chips show as they fly out of it.
+    dust->depthTest = false;
     dust->colorOverLifetime = Gradient({{0, kWhite}, {0.7f, kWhite}, {1, kWhite.WithAlpha(0)}});
     dust->maxParticles = 60;
     return Ready(dust);
@@ -102,7 +104,7 @@ Ref<ParticleSystem> Effects::Sparks(Ref<Object> parent, Vector3 at) {
     sparks->radius = 0.05f;
     sparks->startLifetime = {0.25f, 0.5f};
     sparks->startSpeed = {2.5f, 5.0f};
-    sparks->startSize = {0.06f, 0.12f};
+    sparks->startSize = {0.1f, 0.18f};
     sparks->startColor = {Color::FromHex(0xfff6c2), palette::kHelmet};
     sparks->gravityModifier = 1.2f;
     sparks->colorOverLifetime = Gradient({{0, kWhite}, {0.6f, palette::kShirtOrange}, {1, kWhite.WithAlpha(0)}});
@@ -121,7 +123,7 @@ Ref<ParticleSystem> Effects::Strike(Ref<Object> parent, Vector3 at, bool sparks)
     if (sparks) {
         strike->startLifetime = {0.2f, 0.45f};
         strike->startSpeed = {2.5f, 4.5f};
-        strike->startSize = {0.06f, 0.11f};
+        strike->startSize = {0.1f, 0.16f};
         strike->startColor = {Color::FromHex(0xfff6c2), palette::kHelmet};
         strike->gravityModifier = 1.2f;
         strike->colorOverLifetime = Gradient({{0, kWhite}, {0.6f, palette::kShirtOrange}, {1, kWhite.WithAlpha(0)}});
@@ -129,7 +131,7 @@ Ref<ParticleSystem> Effects::Strike(Ref<Object> parent, Vector3 at, bool sparks)
     } else {
         strike->startLifetime = {0.35f, 0.6f};
         strike->startSpeed = {0.8f, 1.8f};
-        strike->startSize = {0.14f, 0.26f};
+        strike->startSize = {0.25f, 0.4f};
         strike->startColor = {palette::kSoil, palette::kBrickLight};
         strike->gravityModifier = 0.3f;
         strike->colorOverLifetime = Gradient({{0, kWhite}, {1, kWhite.WithAlpha(0)}});
