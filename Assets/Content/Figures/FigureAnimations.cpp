@@ -12,6 +12,8 @@ namespace {
 using Keys = std::vector<ClipKey<Vector3>>;
 
 constexpr float kHip = 0.5f;
+/// Seconds for a layered pose to come in fully, or go.
+constexpr float kPoseFade = 0.3f;
 
 /// Turns about x: positive swings the far end of a hanging limb backwards, negative lifts it forwards.
 Vector3 Pitch(float degrees) { return {degrees, 0, 0}; }
@@ -97,11 +99,12 @@ std::shared_ptr<const AnimatorController> FigureAnimations::Walker() {
         for (auto [state, value] : {std::pair{"Idle", kIdle}, {"Walk", kWalk}, {"Carry", kCarry}})
             walker->AddTransitionFromAny(state).WhenEquals("State", value).Fade(0.15f);
 
-        walker->AddLayer("Hold", 1);
+        // The poses ease in and out as a boost starts and ends.
+        walker->AddLayer("Hold", 1, kPoseFade);
         walker->AddState("Hold", Hold(), 1, kHoldLayer);
-        walker->AddLayer("Hover", 0);
+        walker->AddLayer("Hover", 0, kPoseFade);
         walker->AddState("Hover", Hover(), 1, kHoverLayer);
-        walker->AddLayer("Surf", 0);
+        walker->AddLayer("Surf", 0, kPoseFade);
         walker->AddState("Surf", Surf(), 1, kSurfLayer);
         return walker;
     }();
