@@ -3,6 +3,7 @@
 #include "Content/Figures/Figure.h"
 #include "Content/Figures/FigureAnimations.h"
 #include "Content/Figures/Skins.h"
+#include "Content/Figures/StackSwing.h"
 #include "Content/Theme/Palette.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/Rigidbody.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr int kBuyerLayer = 8;
 /// Of the carried pieces against those lying about.
 constexpr float kStackScale = 0.7f;
+/// From the player's middle to the stack's first column.
+constexpr float kStackReach = 0.42f;
 
 /// The collider of a standing figure, from its feet to the top of its head.
 void Body(Ref<Object> character) {
@@ -42,15 +45,20 @@ void Characters::Player(Ref<Object> root) {
         FigureAnimations::Walker());
     Skins::Hats(figure->FindChild(Figure::kHats));
     figure->ChildAt(Figure::kBody)->Add<SkinController>();
-    // The stack rests on the forearms held out in front of the chest, smaller than life so that a tall one does not
-    // tower over the town. Its mount faces backwards: the stack's further columns, which it lays out behind the
-    // first, then go out in front of the player rather than through them.
-    const Ref<Object> mount = character->AddChild("StackMount", {0, 1.08f, 0.42f});
-    mount->SetLocalEulerAngles({0, 180, 0});
-    mount->SetLocalScale(Vector3{1, 1, 1} * kStackScale);
-    mount->AddChild("Stack");
+    CarriedStack(character);
     character->AddChild("Spare")->SetActive(false);
     character->AddChild("StackBehind", {0, 0.3f, -0.7f});
+}
+
+Ref<Object> Characters::CarriedStack(Ref<Object> carrier) {
+    // The stack rests on the forearms held out in front of the chest, smaller than life so that a tall one does not
+    // tower over the town. Its mount turns about the carrier's middle; turned backwards, as it rests, it lays the
+    // stack's further columns, which go behind the first, out in front of the carrier rather than through them.
+    const Ref<Object> mount = carrier->AddChild("StackMount", {0, 1.08f, 0});
+    mount->SetLocalEulerAngles({0, 180, 0});
+    mount->SetLocalScale(Vector3{1, 1, 1} * kStackScale);
+    mount->Add<StackSwing>();
+    return mount->AddChild("Stack", {0, 0, -kStackReach / kStackScale});
 }
 
 void Characters::Buyer(Ref<Object> root) {

@@ -7,7 +7,7 @@ namespace content {
 /// The templates of the town's people, each a figure inside the objects that the scripts expect around it.
 class Characters {
 public:
-    /// The carried stack, below the player's character.
+    /// The carried stack, below the player's character or a carrier.
     static constexpr int kStack[] = {1, 0};
 
     /// A holder at the world origin (boosts raise it) around the character: the character's child 0 holds the figure
@@ -16,6 +16,9 @@ public:
     /// stack. The character is tagged "Player" and has a body and a collider. The figure wears every hat of the
     /// shop, hat 0 shown, and its body carries the `SkinController`.
     static void Player(engine::Ref<engine::Object> root);
+    /// Builds the carried stack as the next child of `carrier`: a mount that turns the stack about the carrier's
+    /// middle, out of the camera's way, with the stack as its child 0. Returns the stack.
+    static engine::Ref<engine::Object> CarriedStack(engine::Ref<engine::Object> carrier);
     /// A buyer: the figure at (0, 0), the offer panel's place at child 1; a body and a collider on layer 8.
     static void Buyer(engine::Ref<engine::Object> root);
     /// A machine's worker, with the worker's controller, its figure at (0, 0).

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Content/Figures/Characters.h"
 #include "Content/Figures/Figure.h"
 #include "Content/Figures/FigureAnimations.h"
 #include "Content/Parts/Shapes.h"
@@ -117,8 +118,7 @@ void Carriers::Carrier(Ref<Object> root) {
     Figure::Build(model, "Figure",
                   {.shirt = palette::kShirtGreen, .trousers = palette::kTrousers, .hat = Figure::Hat::Helmet},
                   FigureAnimations::Walker());
-    // Smaller than life, as on the player.
-    root->AddChild("Stack", {0, 1.08f, 0.42f})->SetLocalScale({0.7f, 0.7f, 0.7f});
+    Characters::CarriedStack(root);
 }
 
 void Carriers::SupplyTruck(Ref<Object> root) {
@@ -247,7 +247,7 @@ void Carriers::Assemble() {
     const Ref<Object> carrier = Templates::Load(kCarrierPath);
     const Ref<::Carrier> script = carrier->Add<::Carrier>();
     script->agent = carrier->Get<NavMeshAgent>();
-    script->inventory = carrier->ChildAt(1)->Add<Inventory>();
+    script->inventory = carrier->ChildAt(Characters::kStack[0])->ChildAt(Characters::kStack[1])->Add<Inventory>();
     script->m_NavMeshData = PlotWalkway();
 
     const Ref<Object> root = Templates::Load(kTruckPath);
