@@ -1,6 +1,7 @@
 #include <string>
 
 #include "../PhotoShoot.h"
+#include "Content/Figures/Characters.h"
 #include "Content/Figures/Figure.h"
 #include "Content/Figures/FigureAnimations.h"
 #include "Content/Parts/Shapes.h"
@@ -60,8 +61,7 @@ TEST_F(FigureSheetTest, PictureOfEveryFigureInEveryPose) {
             animator->SetInteger("State", pose == Pose::Idle ? FigureAnimations::kIdle : FigureAnimations::kWalk);
             if (pose == Pose::Idle || pose == Pose::Walk) animator->SetLayerWeight(FigureAnimations::kHoldLayer, 0);
             if (pose == Pose::Carry) {
-                const Ref<Object> stack = holder->AddChild("Stack", {0, 1.08f, 0.42f});
-                stack->SetLocalScale({0.7f, 0.7f, 0.7f});
+                const Ref<Object> stack = content::Characters::CarriedStack(holder);
                 for (int i = 0; i < 6; ++i)
                     content::Shapes::Add(stack, "Piece", content::Shapes::Cube(), palette::kBrick,
                                          {0, 0.4f * static_cast<float>(i), 0}, {0.8f, 0.38f, 0.4f});
@@ -79,7 +79,7 @@ TEST_F(FigureSheetTest, PictureOfEveryFigureInEveryPose) {
     photo.Take("brickstead-figures.png");
 
     for (const Ref<Object>& holder : holders) holder->SetEulerAngles({0, 180, 0});
-    host.StepSeconds(0.2f);
+    host.StepSeconds(0.5f);
     photo.Take("brickstead-figures-front.png");
 }
 
