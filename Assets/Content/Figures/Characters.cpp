@@ -1,5 +1,6 @@
 #include "Content/Figures/Characters.h"
 
+#include "Content/Figures/CarryPose.h"
 #include "Content/Figures/Figure.h"
 #include "Content/Figures/FigureAnimations.h"
 #include "Content/Figures/Skins.h"
@@ -58,6 +59,7 @@ Ref<Object> Characters::CarriedStack(Ref<Object> carrier) {
     mount->SetLocalEulerAngles({0, 180, 0});
     mount->SetLocalScale(Vector3{1, 1, 1} * kStackScale);
     mount->Add<StackSwing>();
+    mount->Add<CarryPose>();
     return mount->AddChild("Stack", {0, 0, -kStackReach / kStackScale});
 }
 

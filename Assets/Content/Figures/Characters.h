@@ -17,7 +17,8 @@ public:
     /// shop, hat 0 shown, and its body carries the `SkinController`.
     static void Player(engine::Ref<engine::Object> root);
     /// Builds the carried stack as the next child of `carrier`: a mount that turns the stack about the carrier's
-    /// middle, out of the camera's way, with the stack as its child 0. Returns the stack.
+    /// middle, out of the camera's way, with the stack as its child 0, and that lets the figure's arms hang while
+    /// the stack is empty. Returns the stack.
     static engine::Ref<engine::Object> CarriedStack(engine::Ref<engine::Object> carrier);
     /// A buyer: the figure at (0, 0), the offer panel's place at child 1; a body and a collider on layer 8.
     static void Buyer(engine::Ref<engine::Object> root);
