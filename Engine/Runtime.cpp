@@ -101,6 +101,7 @@ void Runtime::Draw(DrawList& picture) {
     s.graphics.Draw(picture);
     s.animation.Draw(picture);
     s.canvases.Draw(picture);
+    s.animation.DrawOverlays(picture);
     s.gui.Begin(Input::ScreenSize());
     s.world.Run(Step::Gui, &Component::OnGui);
     s.gui.End(picture.screenSheets);

@@ -65,4 +65,10 @@ void AnimationSystem::Draw(DrawList& picture) const {
     }
 }
 
+void AnimationSystem::DrawOverlays(DrawList& picture) const {
+    for (const ParticleSystem* particles : particleSystems_.members) {
+        if (particles && particles->screenOverlay) particles->DrawOverlay(picture);
+    }
+}
+
 }  // namespace engine

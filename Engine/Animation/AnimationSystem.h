@@ -22,8 +22,10 @@ public:
     /// Advances the animators, then the particles, by `delta` scaled seconds. Those that join meanwhile wait for
     /// the next frame.
     void Update(float delta);
-    /// Appends a sheet group for each particle system that has particles, facing `picture.view`.
+    /// Appends a sheet group for each particle system in the world that has particles, facing `picture.view`.
     void Draw(DrawList& picture) const;
+    /// Appends the screen sheets of the overlay particle systems; after the UI's, so that they lie on top.
+    void DrawOverlays(DrawList& picture) const;
 
 private:
     /// Members leave a gap that the next update closes, so that one may leave while the list is being walked.

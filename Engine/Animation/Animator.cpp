@@ -50,11 +50,13 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 void Animator::Reset() {
     parameters_.clear();
     weights_.clear();
+    shown_.clear();
     layers_.clear();
     if (!controller_) return;
     for (const AnimatorParameter& parameter : controller_->Parameters()) parameters_.push_back(parameter.initial);
     for (const AnimatorLayer& layer : controller_->Layers()) {
         weights_.push_back(layer.weight);
+        shown_.push_back(layer.weight);
         layers_.push_back({.state = layer.states.empty() ? -1 : layer.initialState});
     }
 }
@@ -311,6 +313,7 @@ void Animator::Bind(const Plan& plan) {
     for (std::size_t layer = weights_.size(); layer < controller_->Layers().size(); ++layer) {
         const AnimatorLayer& added = controller_->Layers()[layer];
         weights_.push_back(added.weight);
+        shown_.push_back(added.weight);
         layers_.push_back({.state = added.states.empty() ? -1 : added.initialState});
     }
 }
@@ -377,7 +380,12 @@ void Animator::Advance(float delta) {
     for (int layer = 0; layer < LayerCount(); ++layer) Step(layer, delta * speed);
     result_ = rest_;
     for (int layer = 0; layer < LayerCount(); ++layer) {
-        if (weights_[layer] > 0) Blend(layer, weights_[layer]);
+        const float fade = controller_->Layers()[layer].weightFade;
+        float& shown = shown_[layer];
+        const float step = fade > 0 ? delta * speed / fade : 1;
+        shown =
+            shown < weights_[layer] ? std::min(shown + step, weights_[layer]) : std::max(shown - step, weights_[layer]);
+        if (shown > 0) Blend(layer, shown);
     }
     Write(plan, false);
 }

@@ -47,7 +47,8 @@ public:
 
     int LayerCount() const { return static_cast<int>(layers_.size()); }
     float LayerWeight(int layer) const;
-    /// Clamped to 0..1. The layer's clock runs on at weight 0.
+    /// Clamped to 0..1. The layer's clock runs on at weight 0. The pose eases to the new weight over the layer's
+    /// weight fade; `LayerWeight` answers the new weight at once.
     void SetLayerWeight(int layer, float weight);
 
     /// The state that the layer is in, or is fading into; empty for a layer without states.
@@ -100,6 +101,8 @@ private:
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<float> parameters_;
     std::vector<float> weights_;
+    /// The weights as the layers show them, easing towards `weights_`.
+    std::vector<float> shown_;
     std::vector<Playback> layers_;
 
     // The binding. A copy of the animator keeps it: links into the copied subtree point to the copy.

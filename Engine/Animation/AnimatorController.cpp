@@ -28,8 +28,8 @@ AnimatorController& AnimatorController::AddBool(std::string name, bool initial) 
     return AddParameter(std::move(name), ParameterType::Bool, initial ? 1.0f : 0.0f);
 }
 
-int AnimatorController::AddLayer(std::string name, float weight) {
-    layers_.push_back({.name = std::move(name), .weight = Clamp01(weight)});
+int AnimatorController::AddLayer(std::string name, float weight, float weightFade) {
+    layers_.push_back({.name = std::move(name), .weight = Clamp01(weight), .weightFade = std::max(weightFade, 0.0f)});
     Changed();
     return static_cast<int>(layers_.size()) - 1;
 }

@@ -56,6 +56,9 @@ struct AnimatorLayer {
     std::string name;
     /// 0..1, how much this layer overrides the ones below it.
     float weight = 1;
+    /// Seconds over which the weight that the layer shows eases to one newly set, all the way from 0 to 1; 0 shows it
+    /// at once.
+    float weightFade = 0;
     /// Where the layer starts: its first state unless set.
     int initialState = 0;
     std::vector<AnimatorState> states;
@@ -125,7 +128,7 @@ public:
     AnimatorController& AddBool(std::string name, bool initial = false);
 
     /// Returns the new layer's index.
-    int AddLayer(std::string name, float weight = 1);
+    int AddLayer(std::string name, float weight = 1, float weightFade = 0);
     AnimatorController& AddState(std::string name, AnimationClipPtr clip, float speed = 1, int layer = 0);
     /// The state's progress follows the float parameter (0..1) in place of the clock.
     AnimatorController& DriveTime(std::string_view state, std::string_view parameter, int layer = 0);

@@ -74,7 +74,10 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::OnEnable() {
     AnimationSystem::Current().Add(*this);
-    if (playOnAwake) Play(false);
+    if (playOnAwake) {
+        particles_.clear();
+        Start();
+    }
 }
 
 void ParticleSystem::OnDisable() { AnimationSystem::Current().Remove(*this); }
@@ -102,7 +105,9 @@ void ParticleSystem::Spawn() {
             position = Vector3{Random::Value() - 0.5f, Random::Value() - 0.5f, Random::Value() - 0.5f} * boxSize;
             break;
     }
-    if (simulationSpace == SimulationSpace::World) {
+    if (screenOverlay) {
+        position += Owner()->LocalPosition();
+    } else if (simulationSpace == SimulationSpace::World) {
         const Object& owner = *Owner();
         position = owner.TransformPoint(position);
         direction = owner.TransformDirection(direction);
@@ -152,15 +157,41 @@ void ParticleSystem::Simulate(float delta) {
 
     if (particles_.empty()) return;
     Vector3 gravity = -kUp * (kGravity * gravityModifier);
-    if (simulationSpace == SimulationSpace::Local) gravity = Owner()->InverseTransformDirection(gravity);
+    if (simulationSpace == SimulationSpace::Local && !screenOverlay)
+        gravity = Owner()->InverseTransformDirection(gravity);
     for (Particle& particle : particles_) {
         particle.velocity += gravity * delta;
         particle.position += particle.velocity * delta;
     }
 }
 
-void ParticleSystem::Draw(DrawList& picture) const {
+void ParticleSystem::DrawOverlay(DrawList& picture) const {
     if (particles_.empty()) return;
+    const Vector2 screen{static_cast<float>(picture.view.screen.x), static_cast<float>(picture.view.screen.y)};
+    Sheet& sheet = picture.screenSheets.emplace_back();
+    sheet.texture = texture ? texture : SoftDot();
+    sheet.vertices.reserve(particles_.size() * 6);
+    for (const Particle& particle : particles_) {
+        const float life = particle.age / particle.lifetime;
+        float size = particle.size;
+        if (!sizeOverLifetime.IsEmpty()) size *= sizeOverLifetime.Evaluate(life);
+        Color color = particle.color;
+        if (!colorOverLifetime.IsEmpty()) color = color * colorOverLifetime.Evaluate(life);
+        const Color32 tint = Color32::From(color);
+        const Vector3 center{particle.position.x * screen.x, particle.position.y * screen.y, 0};
+        const float half = size * screen.y / 2;
+        const SheetVertex corners[4] = {
+            {.position = center + Vector3{-half, -half, 0}, .uv = {0, 0}, .color = tint},
+            {.position = center + Vector3{-half, half, 0}, .uv = {0, 1}, .color = tint},
+            {.position = center + Vector3{half, half, 0}, .uv = {1, 1}, .color = tint},
+            {.position = center + Vector3{half, -half, 0}, .uv = {1, 0}, .color = tint},
+        };
+        for (int corner : {0, 1, 2, 0, 2, 3}) sheet.vertices.push_back(corners[corner]);
+    }
+}
+
+void ParticleSystem::Draw(DrawList& picture) const {
+    if (particles_.empty() || screenOverlay) return;
     const Object& owner = *Owner();
     const Matrix& camera = picture.view.view;
     // The camera's own axes, as the rows of the turn from the world into its space.

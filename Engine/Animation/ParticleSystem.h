@@ -65,7 +65,7 @@ public:
     /// Seconds of one run of the emission.
     float duration = 5;
     bool looping = true;
-    /// Plays whenever the component is enabled on an active object.
+    /// Plays whenever the component is enabled on an active object, afresh: what an earlier run left is cleared.
     bool playOnAwake = true;
 
     /// Seconds.
@@ -103,6 +103,10 @@ public:
     int order = 0;
     /// Whether solid things in front hide the particles.
     bool depthTest = true;
+    /// Drawn flat on the screen over everything, the UI included, rather than in the world. Positions are then
+    /// fractions of the picture (x from its left edge, y up from its bottom), sizes fractions of its height; the
+    /// shape sits at the object's local position, unturned, and gravity pulls towards the bottom.
+    bool screenOverlay = false;
 
     /// Starts a run, also of the particle systems below, unless one is playing already.
     void Play(bool withChildren = true);
@@ -131,8 +135,9 @@ private:
 
     /// Called by the system once a frame, with the scaled frame time.
     void Simulate(float delta);
-    /// Appends one sheet group of the particles, facing the picture's view.
+    /// Appends one sheet group of the particles, facing the picture's view; on the screen for an overlay.
     void Draw(DrawList& picture) const;
+    void DrawOverlay(DrawList& picture) const;
 
     template <class F>
     void EachInTree(bool withChildren, F action);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Content/Effects/Effects.h"
 #include "Content/Parts/Shapes.h"
 #include "Content/Theme/Materials.h"
 #include "Content/Theme/Palette.h"
@@ -29,6 +30,39 @@ void Face(Ref<Object> head) {
                 {0.06f, 0.04f, 0.02f});
     Shapes::Add(head, "CheekRight", Shapes::Block(), palette::kCheek, {0.14f, 0.13f, front - 0.005f},
                 {0.06f, 0.04f, 0.02f});
+}
+
+/// Hair over the back of the head, under any hat, so that the head reads as one from behind, as the camera mostly
+/// sees it. It wraps a little round the sides.
+void Hair(Ref<Object> head, Color hair) {
+    Shapes::Add(head, "Hair", Shapes::Cube(), hair, {0, 0.235f, -0.1f}, {0.42f, 0.3f, 0.24f});
+}
+
+/// The hat that `look` asks for, on the holder at the top of the head.
+void Headwear(Ref<Object> hats, const Figure::Look& look) {
+    switch (look.hat) {
+        case Figure::Hat::Bare: return;
+        case Figure::Hat::Helmet:
+            Shapes::Add(hats, "Helmet", Shapes::Block(), palette::kHelmet, {0, 0.05f, 0}, {0.44f, 0.12f, 0.44f});
+            Shapes::Add(hats, "Brim", Shapes::Block(), palette::kHelmet, {0, -0.01f, 0.2f}, {0.44f, 0.03f, 0.12f});
+            Shapes::Add(hats, "Ridge", Shapes::Block(), palette::kShirtOrange, {0, 0.12f, 0}, {0.08f, 0.03f, 0.42f});
+            return;
+        case Figure::Hat::Cap:
+            Shapes::Add(hats, "Crown", Shapes::Block(), look.hatColor, {0, 0.05f, -0.01f}, {0.43f, 0.11f, 0.43f});
+            Shapes::Add(hats, "Peak", Shapes::Block(), look.hatColor, {0, 0.0f, 0.27f}, {0.38f, 0.03f, 0.16f});
+            Shapes::Add(hats, "Button", Shapes::Ball(), palette::kWhiteTrim, {0, 0.12f, 0}, {0.06f, 0.04f, 0.06f});
+            return;
+        case Figure::Hat::Beanie:
+            Shapes::Add(hats, "Cuff", Shapes::Block(), palette::kWhiteTrim, {0, -0.02f, 0}, {0.44f, 0.08f, 0.44f});
+            Shapes::Add(hats, "Knit", Shapes::Block(), look.hatColor, {0, 0.06f, 0}, {0.41f, 0.1f, 0.41f});
+            Shapes::Add(hats, "Bobble", Shapes::Ball(), palette::kWhiteTrim, {0, 0.15f, 0}, {0.14f, 0.12f, 0.14f});
+            return;
+        case Figure::Hat::Straw:
+            Shapes::Add(hats, "Brim", Shapes::Column(), Color::FromHex(0xf1d68a), {0, 0.0f, 0}, {0.7f, 0.03f, 0.7f});
+            Shapes::Add(hats, "Crown", Shapes::Column(), Color::FromHex(0xf1d68a), {0, 0.08f, 0}, {0.4f, 0.14f, 0.4f});
+            Shapes::Add(hats, "Band", Shapes::Column(), look.hatColor, {0, 0.04f, 0}, {0.41f, 0.04f, 0.41f});
+            return;
+    }
 }
 
 Ref<Object> Arm(Ref<Object> body, std::string name, float side, Color sleeve) {
@@ -82,11 +116,8 @@ Ref<Object> Figure::Build(Ref<Object> parent, std::string name, const Look& look
     const Ref<Object> head = body->AddChild("Head", {0, kNeck - kHip, 0});
     Shapes::Add(head, "Skull", Shapes::Cube(), palette::kSkin, {0, 0.2f, 0}, {0.4f, 0.4f, 0.4f});
     Face(head);
-    const Ref<Object> hats = head->AddChild("Hats", {0, 0.4f, 0});
-    if (look.helmet) {
-        Shapes::Add(hats, "Helmet", Shapes::Block(), palette::kHelmet, {0, 0.05f, 0}, {0.44f, 0.12f, 0.44f});
-        Shapes::Add(hats, "Brim", Shapes::Block(), palette::kHelmet, {0, -0.01f, 0.2f}, {0.44f, 0.03f, 0.12f});
-    }
+    Hair(head, look.hair);
+    Headwear(head->AddChild("Hats", {0, 0.4f, 0}), look);
 
     Arm(body, "ArmLeft", -1, look.sleeves.value_or(look.shirt));
     Arm(body, "ArmRight", 1, look.sleeves.value_or(look.shirt));
@@ -97,13 +128,11 @@ Ref<Object> Figure::Build(Ref<Object> parent, std::string name, const Look& look
     const Ref<Object> board = figure->AddChild("Board");
     Shapes::Add(board, "Deck", Shapes::Cube(), palette::kShirtPink, {0, -0.12f, 0.05f}, {0.55f, 0.08f, 1.0f});
     Shapes::Add(board, "Glow", Shapes::Tile(), palette::kGlass, {0, -0.165f, 0.05f}, {0.45f, 1, 0.9f});
+    Effects::Trail(board, {0, -0.15f, -0.5f});
     board->SetActive(false);
-    // Pale blue puffs, which show on the white pads as well as on the grass.
+    // Pale blue puffs kicked up behind, which show on the white pads as well as on the grass.
     const Ref<Object> trail = figure->AddChild("Trail");
-    for (int i = 0; i < 3; ++i)
-        Shapes::Add(trail, "Puff", Shapes::Ball(), palette::kGlass,
-                    {0, 0.25f + 0.12f * static_cast<float>(i), -0.45f - 0.3f * static_cast<float>(i)},
-                    Vector3{1, 1, 1} * (0.28f - 0.06f * static_cast<float>(i)));
+    Effects::Trail(trail, {0, 0.05f, -0.35f});
     trail->SetActive(false);
 
     figure->Add<Animator>(std::move(controller));

@@ -34,13 +34,18 @@ public:
 
     static constexpr float kHeight = 1.5f;
 
+    /// What the figure wears on its head from the start; a bare head is left for the shop's hats.
+    enum class Hat { Bare, Helmet, Cap, Beanie, Straw };
+
     struct Look {
         engine::Color shirt;
         engine::Color trousers;
         /// The arms' colour; the shirt's when absent.
         std::optional<engine::Color> sleeves;
-        /// A builder's helmet on the head, else a bare head for a hat to go on.
-        bool helmet = false;
+        Hat hat = Hat::Bare;
+        /// Of a cap's crown or a beanie; a straw hat keeps its own and takes this for its band.
+        engine::Color hatColor = engine::Color::FromHex(0x4a90e2);
+        engine::Color hair = engine::Color::FromHex(0x6b4a32);
     };
 
     /// Builds the figure as the child `name` of `parent`, with an animator playing `controller`.

@@ -12,18 +12,32 @@ namespace {
 using Keys = std::vector<ClipKey<Vector3>>;
 
 constexpr float kHip = 0.5f;
+/// Seconds for a layered pose to come in fully, or go.
+constexpr float kPoseFade = 0.3f;
 
 /// Turns about x: positive swings the far end of a hanging limb backwards, negative lifts it forwards.
 Vector3 Pitch(float degrees) { return {degrees, 0, 0}; }
+
+/// The arms hanging at rest, breathing out a little.
+AnimationClip& IdleArms(AnimationClip& clip) {
+    return clip.Rotate(Figure::kArmLeft, {{0, {0, 0, -4}}, {1, {0, 0, -7}}, {2, {0, 0, -4}}})
+        .Rotate(Figure::kArmRight, {{0, {0, 0, 4}}, {1, {0, 0, 7}}, {2, {0, 0, 4}}});
+}
+
+/// The arms swinging against the legs through one stride of `length` seconds.
+AnimationClip& StrideArms(AnimationClip& clip, float length, float armSwing) {
+    const float half = length / 2;
+    return clip.Rotate(Figure::kArmLeft, {{0, Pitch(-armSwing)}, {half, Pitch(armSwing)}, {length, Pitch(-armSwing)}})
+        .Rotate(Figure::kArmRight, {{0, Pitch(armSwing)}, {half, Pitch(-armSwing)}, {length, Pitch(armSwing)}});
+}
 
 AnimationClipPtr Idle() {
     auto clip = std::make_shared<AnimationClip>("Idle", 2.0f, true);
     clip->Move("Body", {{0, {0, kHip, 0}}, {1, {0, kHip - 0.015f, 0}}, {2, {0, kHip, 0}}})
         .Rotate(Figure::kHead, {{0, {0, 0, 0}}, {1, {3, 6, 0}}, {2, {0, 0, 0}}})
-        .Rotate(Figure::kArmLeft, {{0, {0, 0, -4}}, {1, {0, 0, -7}}, {2, {0, 0, -4}}})
-        .Rotate(Figure::kArmRight, {{0, {0, 0, 4}}, {1, {0, 0, 7}}, {2, {0, 0, 4}}})
         .Rotate("LegLeft", {{0, {}}, {2, {}}})
         .Rotate("LegRight", {{0, {}}, {2, {}}});
+    IdleArms(*clip);
     return clip;
 }
 
@@ -31,10 +45,9 @@ AnimationClipPtr Idle() {
 AnimationClipPtr Stride(std::string name, float length, float legSwing, float armSwing) {
     auto clip = std::make_shared<AnimationClip>(std::move(name), length, true);
     const float half = length / 2, quarter = length / 4;
+    StrideArms(*clip, length, armSwing);
     clip->Rotate("LegLeft", {{0, Pitch(legSwing)}, {half, Pitch(-legSwing)}, {length, Pitch(legSwing)}})
         .Rotate("LegRight", {{0, Pitch(-legSwing)}, {half, Pitch(legSwing)}, {length, Pitch(-legSwing)}})
-        .Rotate(Figure::kArmLeft, {{0, Pitch(-armSwing)}, {half, Pitch(armSwing)}, {length, Pitch(-armSwing)}})
-        .Rotate(Figure::kArmRight, {{0, Pitch(armSwing)}, {half, Pitch(-armSwing)}, {length, Pitch(armSwing)}})
         .Move("Body", {{0, {0, kHip, 0}},
                        {quarter, {0, kHip + 0.04f, 0}},
                        {half, {0, kHip, 0}},
@@ -97,12 +110,22 @@ std::shared_ptr<const AnimatorController> FigureAnimations::Walker() {
         for (auto [state, value] : {std::pair{"Idle", kIdle}, {"Walk", kWalk}, {"Carry", kCarry}})
             walker->AddTransitionFromAny(state).WhenEquals("State", value).Fade(0.15f);
 
-        walker->AddLayer("Hold", 1);
+        // The poses ease in and out as a boost starts and ends.
+        walker->AddLayer("Hold", 1, kPoseFade);
         walker->AddState("Hold", Hold(), 1, kHoldLayer);
-        walker->AddLayer("Hover", 0);
+        walker->AddLayer("Hover", 0, kPoseFade);
         walker->AddState("Hover", Hover(), 1, kHoverLayer);
-        walker->AddLayer("Surf", 0);
+        walker->AddLayer("Surf", 0, kPoseFade);
         walker->AddState("Surf", Surf(), 1, kSurfLayer);
+        // Arms that swing as the base's states would have them, in step with the base, for empty hands.
+        walker->AddLayer("FreeHands", 0, kPoseFade);
+        auto idle = std::make_shared<AnimationClip>("IdleHands", 2.0f, true);
+        auto walk = std::make_shared<AnimationClip>("WalkHands", 0.6f, true);
+        IdleArms(*idle);
+        StrideArms(*walk, 0.6f, 30);
+        walker->AddState("IdleHands", idle, 1, kFreeHandsLayer).AddState("WalkHands", walk, 1, kFreeHandsLayer);
+        for (auto [state, value] : {std::pair{"IdleHands", kIdle}, {"WalkHands", kWalk}, {"WalkHands", kCarry}})
+            walker->AddTransitionFromAny(state, kFreeHandsLayer).WhenEquals("State", value).Fade(0.15f);
         return walker;
     }();
     return controller;

@@ -20,6 +20,8 @@ public:
     static constexpr int kHoldLayer = 1;
     static constexpr int kHoverLayer = 2;
     static constexpr int kSurfLayer = 3;
+    /// Over them all, off while anything is carried or a boost runs: the base's own arms, for empty hands.
+    static constexpr int kFreeHandsLayer = 4;
 
     /// The states of a worker's "State".
     static constexpr int kWorking = 0;

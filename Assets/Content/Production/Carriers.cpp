@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Content/Figures/Characters.h"
 #include "Content/Figures/Figure.h"
 #include "Content/Figures/FigureAnimations.h"
 #include "Content/Parts/Shapes.h"
@@ -114,9 +115,10 @@ void Carriers::Carrier(Ref<Object> root) {
     agent->angularSpeed = 540;
     agent->radius = 0.35f;
     const Ref<Object> model = root->AddChild("Model");
-    Figure::Build(model, "Figure", {.shirt = palette::kShirtGreen, .trousers = palette::kTrousers, .helmet = true},
+    Figure::Build(model, "Figure",
+                  {.shirt = palette::kShirtGreen, .trousers = palette::kTrousers, .hat = Figure::Hat::Helmet},
                   FigureAnimations::Walker());
-    root->AddChild("Stack", {0, 0.95f, 0.42f});
+    Characters::CarriedStack(root);
 }
 
 void Carriers::SupplyTruck(Ref<Object> root) {
@@ -245,7 +247,7 @@ void Carriers::Assemble() {
     const Ref<Object> carrier = Templates::Load(kCarrierPath);
     const Ref<::Carrier> script = carrier->Add<::Carrier>();
     script->agent = carrier->Get<NavMeshAgent>();
-    script->inventory = carrier->ChildAt(1)->Add<Inventory>();
+    script->inventory = carrier->ChildAt(Characters::kStack[0])->ChildAt(Characters::kStack[1])->Add<Inventory>();
     script->m_NavMeshData = PlotWalkway();
 
     const Ref<Object> root = Templates::Load(kTruckPath);

@@ -3,10 +3,12 @@
 // The game's headers take their link type from the toolkit's access point.
 #include "Other/Tools/A.h"
 
+#include "Content/Effects/Effects.h"
 #include "Content/Production/Machines.h"
 #include "Content/Production/Pieces.h"
 #include "Content/Production/UpgradePanel.h"
 #include "Engine/Animation/Animator.h"
+#include "Engine/Animation/ParticleSystem.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
@@ -133,13 +135,15 @@ void Crew(const MachineParts& parts, const Ref<Machine>& machine, Link link) {
     }
 }
 
-/// Machines whose workers make the pieces, each pushing a log or board of the body through the cut.
+/// Machines whose workers make the pieces, each pushing a log or board of the body through the cut, which throws
+/// sawdust from `blade` (a part of the body).
 template <class T, class W>
-void Cutters(const MachineParts& parts, MachineType type, Vector3 shift) {
+void Cutters(const MachineParts& parts, MachineType type, Vector3 shift, const char* blade, Vector3 cut) {
     const Ref<T> machine = AssembleMachine<T>(parts, type);
     KeepLanesInPlace(parts, *machine, shift);
     machine->spawnPos1 = machine->spawnPos2 = parts.Lane(0);
     const Ref<Object> logs = parts.Part(Machines::kLogs);
+    const Ref<ParticleSystem> sawdust = Effects::Sawdust(parts.Part(blade), cut);
     Crew<W>(parts, machine, [&](W& worker, int i) {
         worker.MyWood = logs->ChildAt(i % logs->ChildCount());
         worker.startpos = worker.MyWood->LocalPosition();
@@ -147,12 +151,14 @@ void Cutters(const MachineParts& parts, MachineType type, Vector3 shift) {
         worker.MaterialZone = parts.pieces;
         worker.LocationData = parts.grid;
         worker.MaterialSpawnPosition = parts.Lane(0);
+        worker.CutParticle = sawdust;
     });
 }
 
-/// Machines whose two heads stamp the pieces on the belt; the crew works the two heads in turn.
+/// Machines whose two heads stamp the pieces on the belt; the crew works the two heads in turn. Each strike throws
+/// sparks, or clay dust unless `sparks`.
 template <class T, class W>
-void Presses(const MachineParts& parts, MachineType type, Vector3 shift) {
+void Presses(const MachineParts& parts, MachineType type, Vector3 shift, bool sparks) {
     const Ref<T> machine = AssembleMachine<T>(parts, type);
     KeepLanesInPlace(parts, *machine, shift);
     if constexpr (requires { machine->Inventory; }) {
@@ -163,6 +169,7 @@ void Presses(const MachineParts& parts, MachineType type, Vector3 shift) {
     machine->movingPart2 = parts.Part(Machines::kMovingPart2);
     machine->movingPart1StartPos = machine->movingPart1->LocalPosition();
     machine->movingPart2StartPos = machine->movingPart2->LocalPosition();
+    for (const Ref<Object>& head : {machine->movingPart1, machine->movingPart2}) Effects::Strike(head, {}, sparks);
     machine->spawnPos1 = parts.Lane(0);
     machine->spawnPos2 = parts.Lane(1);
     Crew<W>(parts, machine, [&](W& worker, int i) {
@@ -184,6 +191,7 @@ void Mill(const MachineParts& parts, MachineType type) {
     machine->SpawnMetal = parts.piece;
     machine->spawnPos1 = parts.Lane(0);
     machine->spawnPos2 = parts.Lane(1);
+    const Ref<ParticleSystem> sparks[] = {Effects::Sparks(machine->cutter1, {}), Effects::Sparks(machine->cutter2, {})};
     Crew<MetalWorker>(parts, machine, [&](MetalWorker& worker, int i) {
         worker.metalMachine = machine;
         worker.MyMetal = i % 2 == 0 ? machine->steelRod1 : machine->steelRod2;
@@ -191,6 +199,7 @@ void Mill(const MachineParts& parts, MachineType type) {
         worker.MaterialZone = parts.pieces;
         worker.LocationData = parts.grid;
         worker.MaterialSpawnPosition = i % 2 == 0 ? machine->spawnPos1 : machine->spawnPos2;
+        worker.CutParticle = sparks[i % 2];
     });
 }
 
@@ -205,11 +214,12 @@ void Assemble(MachineType type) {
     const MachineParts parts(engine::Templates::Load(Machines::PathOf(type)), Pieces::Of(type));
     const Vector3 press{0, 0, 0.7f}, planer{0.6f, 0, 0.7f};
     switch (Machines::DriveOf(type)) {
-        case Drive::Saw: return Cutters<WoodMachine, WoodWorker>(parts, type, {});
-        case Drive::Planer: return Cutters<FurnitureMachine, FurnitureWorker>(parts, type, planer);
-        case Drive::Press: return Presses<BrickMachine, BrickWorker>(parts, type, press);
-        case Drive::BlockPress: return Presses<BlockMachine, BlockWorker>(parts, type, press);
-        case Drive::Stamp: return Presses<GlassMachine, GlassWorker>(parts, type, {});
+        case Drive::Saw: return Cutters<WoodMachine, WoodWorker>(parts, type, {}, "Saw", {0, 0.1f, 0});
+        case Drive::Planer:
+            return Cutters<FurnitureMachine, FurnitureWorker>(parts, type, planer, "Drum", {0, -0.2f, 0});
+        case Drive::Press: return Presses<BrickMachine, BrickWorker>(parts, type, press, false);
+        case Drive::BlockPress: return Presses<BlockMachine, BlockWorker>(parts, type, press, false);
+        case Drive::Stamp: return Presses<GlassMachine, GlassWorker>(parts, type, {}, true);
         case Drive::Mill: return Mill(parts, type);
         case Drive::Vat: return Vat(parts, type);
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Content/Effects/Effects.h"
 #include "Content/Figures/Figure.h"
 #include "Content/Figures/FigureAnimations.h"
 #include "Content/Houses/HouseModels.h"
@@ -79,15 +80,18 @@ constexpr Vector3 kSpawnSpots[] = {
 /// The citizens' looks: shirt, trousers, sleeves. The last is never drawn, as the looks' last child is left out.
 struct Outfit {
     Color shirt, trousers;
+    Figure::Hat hat;
+    Color hatColor, hair;
 };
+constexpr Color kBrown = Color::FromHex(0x6b4a32), kDark = Color::FromHex(0x2f2622), kFair = Color::FromHex(0xe0b45a);
 constexpr Outfit kOutfits[] = {
-    {palette::kShirtBlue, palette::kTrousers},
-    {palette::kShirtPink, palette::kWoodDark},
-    {palette::kShirtOrange, palette::kTrousers},
-    {palette::kShirtGreen, palette::kWoodDark},
-    {palette::kWhiteTrim, palette::kShirtBlue},
-    {palette::kRoofRed, palette::kTrousers},
-    {palette::kInk, palette::kInk},
+    {palette::kShirtBlue, palette::kTrousers, Figure::Hat::Cap, palette::kRoofRed, kBrown},
+    {palette::kShirtPink, palette::kWoodDark, Figure::Hat::Straw, palette::kShirtPink, kFair},
+    {palette::kShirtOrange, palette::kTrousers, Figure::Hat::Beanie, palette::kShirtGreen, kDark},
+    {palette::kShirtGreen, palette::kWoodDark, Figure::Hat::Bare, palette::kShirtGreen, kFair},
+    {palette::kWhiteTrim, palette::kShirtBlue, Figure::Hat::Cap, palette::kShirtBlue, kDark},
+    {palette::kRoofRed, palette::kTrousers, Figure::Hat::Beanie, palette::kHelmet, kBrown},
+    {palette::kInk, palette::kInk, Figure::Hat::Straw, palette::kRoofRed, kBrown},
 };
 
 const NavMeshDataPtr& StreetWalk() {
@@ -115,9 +119,13 @@ void Citizen(Ref<Object> root) {
     bot->cosmeticsParent->SetLocalScale({kFigureScale, kFigureScale, kFigureScale});
     int index = 0;
     for (const Outfit& outfit : kOutfits) {
-        const Ref<Object> look =
-            Figure::Build(bot->cosmeticsParent, "Look" + std::to_string(index++),
-                          {.shirt = outfit.shirt, .trousers = outfit.trousers}, FigureAnimations::Citizen());
+        const Ref<Object> look = Figure::Build(bot->cosmeticsParent, "Look" + std::to_string(index++),
+                                               {.shirt = outfit.shirt,
+                                                .trousers = outfit.trousers,
+                                                .hat = outfit.hat,
+                                                .hatColor = outfit.hatColor,
+                                                .hair = outfit.hair},
+                                               FigureAnimations::Citizen());
         look->SetActive(false);
     }
 }
@@ -127,6 +135,7 @@ void CoinUp(Ref<Object> root) {
     const Ref<Object> coin = root->AddChild("Coin");
     Shapes::Add(coin, "Disc", Shapes::Column(), palette::kHelmet, {}, {2.4f, 0.3f, 2.4f}, {90, 0, 0});
     Shapes::Add(coin, "Mark", Shapes::Cube(), palette::kWoodDark, {0, 0, -0.16f}, {0.36f, 1.4f, 0.06f});
+    Effects::CoinBurst(root, {}, 4);
     auto clip = std::make_shared<AnimationClip>("Rise", 1.6f, false);
     clip->Move("Coin", {{0, {0, 0, 0}}, {0.4f, {0, 1.6f, 0}}, {1.6f, {0, 3.2f, 0}}})
         .Rotate("Coin", {{0, {0, 0, 0}}, {1.6f, {0, 720, 0}}});

@@ -3,6 +3,7 @@
 // The game's headers take their link type from the toolkit's access point.
 #include "Other/Tools/A.h"
 
+#include "Content/Figures/Characters.h"
 #include "Content/Figures/Figure.h"
 #include "Content/Figures/Skins.h"
 #include "Content/Houses/Painting.h"
@@ -61,7 +62,8 @@ struct PlayerParts {
 PlayerParts AddPlayer(SceneBuilder& scene, Ref<Sell> sell) {
     const Ref<Object> rig = scene.Add(Templates::Load("Main/Player"));
     const Ref<Object> character = rig->ChildAt(0);
-    const Ref<Inventory> stack = character->ChildAt(1)->Add<Inventory>();
+    const Ref<Inventory> stack =
+        character->ChildAt(Characters::kStack[0])->ChildAt(Characters::kStack[1])->Add<Inventory>();
     const Ref<Player> player = character->Add<Player>();
     player->data.isPlayer = true;
     player->inventory = stack;

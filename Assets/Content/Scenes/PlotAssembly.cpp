@@ -3,6 +3,7 @@
 // The game's headers take their link type from the toolkit's access point.
 #include "Other/Tools/A.h"
 
+#include "Content/Effects/Effects.h"
 #include "Content/Plot/Environment.h"
 #include "Content/Production/Carriers.h"
 #include "Content/Production/MachineAssembly.h"
@@ -66,6 +67,8 @@ void MoneyText(Ref<Object> root) {
     text->color = palette::kHelmet;
     text->outlineColor = palette::kInk;
     text->outlineWidth = 0.2f;
+    // Coins jump out with every amount shown; the player stops them for a spending.
+    Effects::CoinBurst(root, {});
 }
 
 }  // namespace

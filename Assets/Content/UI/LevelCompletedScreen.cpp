@@ -1,5 +1,6 @@
 #include "Content/UI/LevelCompletedScreen.h"
 
+#include "Content/Effects/Effects.h"
 #include "Content/UI/Glyphs.h"
 #include "Content/UI/Palette.h"
 #include "Engine/Core/Strings.h"
@@ -132,6 +133,8 @@ LevelCompletedScreen LevelCompletedScreen::Build(Ref<Object> parent) {
     screen.resultMoney =
         Theme::Label(Theme::Fill(line, "Text", 10)->Owner(), "$0", 84, TextAnchor::MiddleCenter, Palette::kCoin);
     screen.result->SetActive(false);
+    // Last, so that the screen's children keep their places.
+    Effects::Confetti(screen.root, {0.5f, 1.02f, 0}, {1.0f, 0.04f, 0});
     return screen;
 }
 

@@ -135,6 +135,28 @@ TEST_F(AnimatorTest, HigherLayersOverrideByWeightOnlyWhatTheyDrive) {
     EXPECT_EQ(animator->LayerCount(), 2);
 }
 
+TEST_F(AnimatorTest, ALayerWithAWeightFadeEasesIntoANewWeight) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Stand", Pose("Body", {0, 1, 0}));
+    const int boost = controller->AddLayer("Boost", 0, 0.4f);
+    controller->AddState("Fly", Pose("Body", {0, 5, 0}), 1, boost);
+    const Ref<Animator> animator = Animate(controller);
+    host.Step();
+
+    animator->SetLayerWeight(boost, 1);
+    EXPECT_EQ(animator->LayerWeight(boost), 1) << "the weight set, at once";
+    // Frames of a tenth of a second: a quarter of the way each, then there and no further.
+    for (const float height : {2.0f, 3.0f, 4.0f, 5.0f, 5.0f}) {
+        host.Step();
+        EXPECT_NEAR(body->LocalPosition().y, height, 1e-4f);
+    }
+    animator->SetLayerWeight(boost, 0.5f);
+    host.Step();
+    EXPECT_NEAR(body->LocalPosition().y, 4, 1e-4f) << "down by the same pace";
+    host.Step(3);
+    EXPECT_NEAR(body->LocalPosition().y, 3, 1e-4f);
+}
+
 TEST_F(AnimatorTest, AxesThatNoClipDrivesAreLeftToScripts) {
     auto bob = std::make_shared<AnimationClip>("Bob");
     bob->Animate("Body", AnimatedProperty::PositionY, AnimationCurve::Linear(0, 1, 1, 3));

@@ -2,6 +2,9 @@
 
 #include "Engine/Graphics/DrawList.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
 #include "Tests/Support/EngineTest.h"
 
 namespace {
@@ -209,6 +212,31 @@ TEST_F(ParticleSystemTest, DrawsSoftSquaresThatFaceTheCameraFromFarToNear) {
     EXPECT_EQ(dot.Pixel(dot.Width() / 2, dot.Height() / 2).r, 1);
 }
 
+TEST_F(ParticleSystemTest, AnOverlayDrawsOnTheScreenOverTheInterfaceInFractionsOfThePicture) {
+    const Ref<Object> panel = NewObject("Panel");
+    panel->Add<Canvas>();
+    panel->AddChild("Backdrop")->Add<RectTransform>()->Owner()->Add<Image>();
+    // The shape sits at the object's local position whatever its parent's place and turn.
+    const Ref<Object> holder = panel->AddChild("Holder", {100, 0, 0});
+    holder->SetLocalEulerAngles({0, 0, 90});
+    const Ref<ParticleSystem> rain = Quiet(holder->AddChild("Rain", {0.5f, 0.75f, 0}));
+    rain->screenOverlay = true;
+    rain->startSize = 0.1f;
+    rain->startSpeed = 0.5f;
+    rain->Emit(1);
+    host.Step();
+
+    const DrawList picture = Draw();
+    ASSERT_EQ(picture.view.screen, (Vector2Int{540, 960}));
+    EXPECT_TRUE(picture.worldSheets.empty());
+    ASSERT_EQ(picture.screenSheets.size(), 2u);
+    const Sheet& sheet = picture.screenSheets.back();
+    ASSERT_EQ(sheet.vertices.size(), 6u);
+    // Up for two frames of a tenth of a second at half a picture a second: a tenth of the height above its start.
+    EXPECT_THAT(Centers(sheet)[0], Near(Vector3{270, 0.85f * 960, 0}));
+    EXPECT_THAT(sheet.vertices[2].position - sheet.vertices[0].position, Near(Vector3{96, 96, 0}));
+}
+
 TEST_F(ParticleSystemTest, PlayStopAndClearReachTheSystemsBelow) {
     const Ref<ParticleSystem> parent = Quiet(object);
     const Ref<ParticleSystem> child = Quiet(object->AddChild("Sparks"));
@@ -234,7 +262,7 @@ TEST_F(ParticleSystemTest, PlayStopAndClearReachTheSystemsBelow) {
     parent->Clear();
     EXPECT_EQ(child->ParticleCount(), 0);
 
-    // A hidden effect neither moves nor draws; shown again, it plays on awake.
+    // A hidden effect neither moves nor draws; shown again, it plays on awake afresh.
     child->playOnAwake = true;
     child->Emit(1);
     object->SetActive(false);
@@ -243,6 +271,7 @@ TEST_F(ParticleSystemTest, PlayStopAndClearReachTheSystemsBelow) {
     EXPECT_EQ(child->Particles()[0].age, 0);
     object->SetActive(true);
     EXPECT_TRUE(child->IsPlaying());
+    EXPECT_EQ(child->ParticleCount(), 0) << "what the hidden run left is gone";
     EXPECT_FALSE(parent->IsPlaying());
 }
 

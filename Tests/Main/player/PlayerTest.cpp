@@ -3,6 +3,7 @@
 #include <climits>
 #include <stdexcept>
 
+#include "Engine/Animation/ParticleSystem.h"
 #include "Engine/Graphics/Material.h"
 #include "Engine/Graphics/SkinnedMeshRenderer.h"
 #include "Engine/Scene/Scene.h"
@@ -83,6 +84,21 @@ TEST_F(PlayerTest, CoinsAndIncomeStopAtTheLargestIntAndEachChangeFloatsItsAmount
     }
     host.StepSeconds(1.1f);
     EXPECT_EQ(moneyLabels().size(), 1u) << "the copies are gone after a second";
+}
+
+TEST_F(PlayerTest, CoinsBurstFromTheTextOfAGainButNotOfASpending) {
+    // Like the game's money text, the template carries a burst that plays as soon as a copy is made.
+    fadeText->AddChild("Coins")->Add<ParticleSystem>()->looping = false;
+    player->EarnMoney(10);
+    player->SpendMoney(7);
+    std::vector<std::pair<std::string, bool>> bursts;
+    for (const Ref<ParticleSystem>& coins : FindAll<ParticleSystem>()) {
+        if (coins->Owner()->IsWithin(fadeText)) continue;
+        const Ref<Text> label = coins->Owner()->Parent()->GetInChildren<Text>();
+        bursts.emplace_back(label->text, coins->IsPlaying());
+    }
+    EXPECT_THAT(bursts, testing::UnorderedElementsAre(std::pair{std::string("+$10"), true},
+                                                      std::pair{std::string("-$7"), false}));
 }
 
 TEST_F(PlayerTest, EnteringAndLeavingZonesMarksThePlayerInside) {

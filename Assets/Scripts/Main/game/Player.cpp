@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Animation/ParticleSystem.h"
 #include "Engine/Graphics/SkinnedMeshRenderer.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/UI/Text.h"
@@ -280,6 +281,7 @@ void Player::CrtMoneyText(int amount, bool isSpending) {
         label->text = (isSpending ? "-$" : "+$") + std::to_string(amount);
         if (isSpending) label->color = engine::Color{1, 0, 0, 1};
     }
+    if (const auto coins = text->GetInChildren<engine::ParticleSystem>(); coins && isSpending) coins->Stop(true, true);
     engine::Destroy(text, 1);
 }
 

@@ -1,5 +1,6 @@
 #include "Main/production/Machine.h"
 
+#include "Engine/Animation/ParticleSystem.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/Material.h"
 #include "Engine/Scene/Scene.h"
@@ -29,6 +30,8 @@ constexpr int kPressInputLayout = 888;
 constexpr int kModularLayout = 999;
 /// Seconds between two lanes of the modular resource machine.
 constexpr float kLaneGap = 0.2f;
+/// Particles that one strike of a stamping head sends out.
+constexpr int kStrikeParticles = 12;
 
 }  // namespace
 
@@ -161,6 +164,8 @@ bool Machine::Stroke(Ref<engine::Object> part, Vector3 startPos, int workerCnt, 
     const float boost = IsBoosted() ? 2.0f : 1.0f;
     part->Translate(-engine::kUp * (speed * static_cast<float>(workerCnt) * boost * A::DT()));
     if (engine::Distance(part->LocalPosition(), startPos) < reach) return false;
+    // The head's strike effect, where it has one, bursts where it hit before the head springs back.
+    if (const auto strike = part->GetInChildren<engine::ParticleSystem>()) strike->Emit(kStrikeParticles);
     part->SetLocalPosition(startPos);
     return true;
 }
