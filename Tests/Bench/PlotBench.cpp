@@ -34,8 +34,8 @@ constexpr int kHeight = 960;
 constexpr int kBusyLevel = 16;
 
 /// The real game on the busy five-house plot, as the player sees it: every machine bought and fully crewed, four
-/// hired carriers at work, and the houses built up to two thirds, with nothing on sale yet. With `plotsBehind`, as
-/// many plots have been played through and left behind before this one.
+/// hired carriers at work, and the houses built up to two thirds, or until the first finished one is on sale. With
+/// `plotsBehind`, as many plots have been played through and left behind before this one.
 class BusyPlot {
 public:
     explicit BusyPlot(int plotsBehind)
@@ -56,6 +56,8 @@ public:
             Set(Data::Level, kBusyLevel);
             Set(Data::DemolishedOldBuilding, true);
             ls->NextLevel();
+            // Each plot begins without carriers; these four are hired again before the next plot opens its shop.
+            Set(Data::CarrierNumber, 4);
             (void)host_.StepUntil([&] { return !ls->isNext; }, 1200);
             host_.Step(3);
         }
@@ -87,15 +89,18 @@ private:
 };
 
 /// One frame of the busy plot without drawing: scripts, routines, physics, navigation, animation and the canvases.
+/// The plot changes as it is built and sold, so both of these step the same frames from the same start.
 void StepPlot(benchmark::State& state, int plotsBehind) {
     BusyPlot plot(plotsBehind);
     for (auto _ : state) plot.Host().Step();
 }
+constexpr int kSteppedFrames = 3000;
+
 void StepFreshPlot(benchmark::State& state) { StepPlot(state, 0); }
-BENCHMARK(StepFreshPlot)->Unit(benchmark::kMillisecond);
+BENCHMARK(StepFreshPlot)->Unit(benchmark::kMillisecond)->Iterations(kSteppedFrames);
 
 void StepAfterTwentyPlots(benchmark::State& state) { StepPlot(state, 20); }
-BENCHMARK(StepAfterTwentyPlots)->Unit(benchmark::kMillisecond);
+BENCHMARK(StepAfterTwentyPlots)->Unit(benchmark::kMillisecond)->Iterations(kSteppedFrames);
 
 /// Whole frames of the busy plot, until the picture is finished, at the game's own picture settings.
 void FrameFullPlot(benchmark::State& state) {
