@@ -22,7 +22,8 @@ namespace host {
 
 namespace {
 
-/// A frame slower than this stalls the game visibly; with `--verbose`, each one is logged.
+/// A frame whose game part alone takes longer than this stalls the game visibly; with `--verbose`, each one is
+/// logged. The drawing is left out, as its cost is much the same in every frame.
 constexpr double kSlowFrameMs = 50;
 
 /// Milliseconds since the kernel started this process, before the libraries were loaded; to within the kernel's clock
@@ -100,7 +101,7 @@ void GameLoop::Report(Clock::time_point start, Clock::time_point drawing) {
         pictureShown_ = true;
         engine::Log::Info("first picture shown ", std::lround(MsSinceLaunch()), " ms after launch, in frame ", frames_);
     }
-    if (ms(end - start) > kSlowFrameMs) {
+    if (ms(drawing - start) > kSlowFrameMs) {
         engine::Log::Info("slow frame ", frames_, ": ", ms(end - start), " ms, ", ms(drawing - start),
                           " ms of it in the game and ", ms(end - drawing), " ms drawing");
     }

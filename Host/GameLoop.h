@@ -35,7 +35,8 @@ private:
     void RunFrame();
     void Draw();
     void Play();
-    /// With `--verbose`: when the first picture that shows anything is on the screen, and each slow frame.
+    /// With `--verbose`: when the first picture that shows anything is on the screen, and each frame in which the game
+    /// stalled.
     void Report(Clock::time_point start, Clock::time_point drawing);
 
     Window& window_;
