@@ -28,6 +28,6 @@ done
 kill -TERM "$game_pid" 2>/dev/null
 wait "$game_pid"
 status=$?
-grep -q "first picture shown" "$stage/log" || fail "the installed game showed no picture"
+grep -Eq "first picture shown [0-9]+ ms after launch" "$stage/log" || fail "the installed game showed no picture"
 [ "$status" -eq 0 ] || fail "the installed game ended with status $status"
 [ -f "$stage/home/.local/share/brickstead/prefs.db" ] || fail "the installed game kept no saved values in the home folder"
