@@ -3,13 +3,51 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <time.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
 #include <thread>
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Runtime.h"
 #include "Host/Window.h"
 
 namespace host {
+
+namespace {
+
+/// A frame whose game part alone takes longer than this stalls the game visibly; with `--verbose`, each one is
+/// logged. The drawing is left out, as its cost is much the same in every frame.
+constexpr double kSlowFrameMs = 50;
+
+/// Milliseconds since the kernel started this process, before the libraries were loaded; to within the kernel's clock
+/// tick (10 ms as a rule). Negative when that cannot be told.
+double MsSinceLaunch() {
+    std::ifstream file("/proc/self/stat");
+    const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // The program's name, in parentheses, may hold spaces; the start time is the 20th field after it.
+    const std::size_t nameEnd = stat.rfind(')');
+    if (nameEnd == std::string::npos) return -1;
+    std::istringstream fields(stat.substr(nameEnd + 1));
+    std::string field;
+    for (int i = 0; i < 19 && fields >> field;) ++i;
+    unsigned long long ticks = 0;
+    timespec now{};
+    if (!(fields >> ticks) || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return -1;
+    return (now.tv_sec + now.tv_nsec * 1e-9 - static_cast<double>(ticks) / sysconf(_SC_CLK_TCK)) * 1000;
+}
+
+bool ShowsAnything(const engine::DrawList& picture) {
+    return !picture.meshes.empty() || !picture.worldSheets.empty() || !picture.screenSheets.empty();
+}
+
+}  // namespace
 
 GameLoop::GameLoop(Window& window, engine::Runtime& runtime) : window_(window), runtime_(runtime) {}
 
@@ -40,9 +78,11 @@ void GameLoop::RunFrame() {
     lastFrame_ = start;
 
     runtime_.Frame(events_.TakeFrame(elapsed), &picture_);
+    const Clock::time_point drawing = Clock::now();
     Draw();
     window_.Present();
     Play();
+    Report(start, drawing);
 
     // The game may change its wishes in any frame.
     const engine::Application& application = engine::Application::Current();
@@ -51,6 +91,20 @@ void GameLoop::RunFrame() {
     const double now = std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
     const double sleep = pacer_.SleepAfterFrame(now, verticalSync ? 0 : application.targetFrameRate);
     if (sleep > 0) std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
+}
+
+void GameLoop::Report(Clock::time_point start, Clock::time_point drawing) {
+    ++frames_;
+    const auto ms = [](Clock::duration span) { return std::chrono::round<std::chrono::milliseconds>(span).count(); };
+    const Clock::time_point end = Clock::now();
+    if (!pictureShown_ && ShowsAnything(picture_)) {
+        pictureShown_ = true;
+        engine::Log::Info("first picture shown ", std::lround(MsSinceLaunch()), " ms after launch, in frame ", frames_);
+    }
+    if (ms(drawing - start) > kSlowFrameMs) {
+        engine::Log::Info("slow frame ", frames_, ": ", ms(end - start), " ms, ", ms(drawing - start),
+                          " ms of it in the game and ", ms(end - drawing), " ms drawing");
+    }
 }
 
 void GameLoop::Draw() {

@@ -35,6 +35,9 @@ private:
     void RunFrame();
     void Draw();
     void Play();
+    /// With `--verbose`: when the first picture that shows anything is on the screen, and each frame in which the game
+    /// stalled.
+    void Report(Clock::time_point start, Clock::time_point drawing);
 
     Window& window_;
     engine::Runtime& runtime_;
@@ -47,6 +50,8 @@ private:
     Clock::time_point lastFrame_;
     bool paused_ = false;
     bool verticalSync_ = false;
+    int frames_ = 0;
+    bool pictureShown_ = false;
 };
 
 }  // namespace host

@@ -78,7 +78,10 @@ const Glyph& Font::Find(char32_t character) {
     if (FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_HINTING) != 0) return glyphs_[character] = glyph;
     glyph.advance = static_cast<float>(face->glyph->advance.x) / 64;
 
-    const bool drawn = face->glyph->outline.n_points > 0 && FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) == 0;
+    // The distances are worked out from the glyph's coverage, at a quarter of the cost of measuring them from its
+    // outline, which stalled the frames that first showed new letters and took half the start-up.
+    const bool drawn = face->glyph->outline.n_points > 0 && FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) == 0 &&
+                       FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) == 0;
     const FT_Bitmap& bitmap = face->glyph->bitmap;
     const int width = static_cast<int>(bitmap.width);
     const int height = static_cast<int>(bitmap.rows);

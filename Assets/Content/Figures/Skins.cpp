@@ -261,9 +261,18 @@ public:
 
     void Fill(const std::vector<Vector2>& polygon, const std::function<Color(Vector2)>& colour) {
         std::vector<Vector2> pixels;
-        for (const Vector2& c : polygon) pixels.push_back((c - origin_) * scale_);
-        for (int y = 0; y < kPicture; ++y) {
-            for (int x = 0; x < kPicture; ++x) {
+        Vector2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+        for (const Vector2& c : polygon) {
+            pixels.push_back((c - origin_) * scale_);
+            low = {std::min(low.x, pixels.back().x), std::min(low.y, pixels.back().y)};
+            high = {std::max(high.x, pixels.back().x), std::max(high.y, pixels.back().y)};
+        }
+        // A pixel whose centre lies half a pixel or more outside the polygon gets none of it; the rest of the picture
+        // is not looked at, as the catalogues' pictures are painted while the game starts.
+        const auto first = [](float edge) { return std::clamp(static_cast<int>(std::floor(edge - 1)), 0, kPicture); };
+        const auto last = [](float edge) { return std::clamp(static_cast<int>(std::ceil(edge + 1)), 0, kPicture); };
+        for (int y = first(low.y); y < last(high.y); ++y) {
+            for (int x = first(low.x); x < last(high.x); ++x) {
                 const Vector2 centre{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
                 const float inside = Inside(pixels, centre);
                 const float cover = std::clamp(inside + 0.5f, 0.0f, 1.0f);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Engine/Physics/Collider.h"
 #include "FlowTest.h"
 #include "Main/game/PlayerWinMovement.h"
 #include "Other/Extentions/ExtensionData.h"
@@ -195,6 +196,22 @@ TEST_F(LevelSpawnerTest, TheNextPlotMovesWithItsSurroundingsAndTheWalkEndsClearO
         const Vector3 p = house->Owner()->Position();
         EXPECT_FALSE(std::abs(at.x - p.x) < 3.5f && std::abs(at.z - p.z) < 3.5f) << "the walk ends inside a house";
     }
+}
+
+TEST_F(LevelSpawnerTest, AnOldPlotLeavesNoColliderBehind) {
+    Init({{HouseType::Wood, HouseType::Wood}, {HouseType::Wood}, {HouseType::Wood}});
+    const std::vector<Ref<House>> old = ls->houses;
+    const auto colliders = [](const Ref<engine::Object>& root) {
+        return root->GetAllInChildren<engine::Collider>(engine::Search::All);
+    };
+    ASSERT_FALSE(colliders(old.front()->Owner()).empty());
+
+    Set(Data::Level, 2);
+    ls->NextLevel();
+    ASSERT_TRUE(host.StepUntil([&] { return !ls->isNext; }, 600));
+    for (const Ref<engine::Object>& root : {old[0]->Owner(), old[1]->Owner(), ls->previousGr})
+        for (const Ref<engine::Collider>& collider : colliders(root))
+            EXPECT_FALSE(collider->IsEnabled()) << collider->Owner()->name << " on the old plot";
 }
 
 TEST_F(LevelSpawnerTest, OnlyAStartUpOnAWidePlotStepsThePlayerBack) {

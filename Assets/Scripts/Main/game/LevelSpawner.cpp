@@ -443,8 +443,14 @@ void LevelSpawner::NextLevel() {
     Gc<::Sell>(Sell)->Init();
 
     isSaleRunning = false;
-    for (const Ref<House>& house : houses)
-        if (house) house->Owner()->SetParent({});
+    for (const Ref<House>& house : houses) {
+        if (!house) continue;
+        house->Owner()->SetParent({});
+        // Nothing meets an old plot's houses again, as nothing meets its ground; left in the simulation, they would
+        // lengthen every cast along the street.
+        for (const auto& collider : house->Owner()->GetAllInChildren<engine::Collider>(engine::Search::All))
+            collider->SetEnabled(false);
+    }
     finishedHouses.insert(finishedHouses.end(), houses.begin(), houses.end());
     for (const Ref<House>& house : finishedHouses) {
         if (!house) continue;
