@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "Engine/Core/Color.h"
+#include "Engine/Graphics/Mesh.h"
+#include "Engine/Scene/Object.h"
+
+namespace content {
+
+/// Shapes gathered into one mesh that carries their colours on its corners, for scenery that never moves: the whole
+/// gathering is drawn as one, however many parts it has.
+///
+/// Sizes, centres and angles mean what they mean for `Shapes::Add`, in the space of the object that will draw it.
+class Scenery {
+public:
+    Scenery();
+
+    void Add(const engine::MeshPtr& shape, engine::Color color, engine::Vector3 centre, engine::Vector3 size,
+             engine::Vector3 eulerAngles = {});
+    /// A block standing on `base`, the middle of its bottom face, turned by `turn` degrees about y.
+    void Stand(engine::Color color, engine::Vector3 base, engine::Vector3 size, float turn = 0);
+    /// Everything another gathering holds, moved by `offset` and turned by `turn` degrees about y.
+    void Add(const Scenery& other, engine::Vector3 offset, float turn = 0);
+
+    bool Empty() const { return mesh_->triangles.empty(); }
+    int Triangles() const { return static_cast<int>(mesh_->triangles.size() / 3); }
+    const engine::MeshPtr& Mesh() const { return mesh_; }
+
+    /// A child of `parent` at `at` drawing what was gathered so far. Far scenery may leave the shadow map out: its
+    /// shadows fall on nothing the player watches.
+    engine::Ref<engine::Object> Place(engine::Ref<engine::Object> parent, std::string name, engine::Vector3 at = {},
+                                      bool castShadows = true) const;
+
+private:
+    engine::MeshPtr mesh_;
+};
+
+}  // namespace content
