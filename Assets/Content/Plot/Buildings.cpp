@@ -32,9 +32,12 @@ void Window(Scenery& scenery, float x, float y, float front, float width, float 
 void Windows(Scenery& scenery, const Buildings::Design& design) {
     const float storey = design.height / static_cast<float>(design.storeys);
     if (design.top == Buildings::Roof::Tower) {
+        // Seen from afar, a plain band reads as glass: frames and streaks would be lost, and each is another layer
+        // of pixels to draw over a wide front.
         for (int level = 0; level < design.storeys; ++level)
-            Window(scenery, 0, storey * (static_cast<float>(level) + 0.5f), -design.depth / 2, design.width - 0.9f,
-                   storey * 0.5f);
+            scenery.Add(Shapes::Tile(), palette::kWindow,
+                        {0, storey * (static_cast<float>(level) + 0.5f), -design.depth / 2 - 0.02f},
+                        {design.width - 0.9f, 1, storey * 0.5f}, kUpright);
         return;
     }
     const int across = std::max(1, static_cast<int>(design.width / 1.8f));

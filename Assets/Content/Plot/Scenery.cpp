@@ -1,6 +1,8 @@
 #include "Content/Plot/Scenery.h"
 
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "Content/Parts/Shapes.h"
 #include "Content/Theme/Materials.h"
@@ -49,6 +51,29 @@ Ref<Object> Scenery::Place(Ref<Object> parent, std::string name, Vector3 at, boo
     const Ref<MeshRenderer> renderer = object->Add<MeshRenderer>(mesh, Materials::Of(Color{1, 1, 1, 1}));
     renderer->castShadows = castShadows;
     return object;
+}
+
+Ref<Object> Scenery::PlaceInCells(Ref<Object> parent, std::string name, float cell, bool castShadows) const {
+    const Ref<Object> holder = parent->AddChild(std::move(name));
+    std::map<std::pair<int, int>, Scenery> cells;
+    const engine::Mesh& from = *mesh_;
+    for (std::size_t t = 0; t + 2 < from.triangles.size(); t += 3) {
+        Vector3 middle;
+        for (std::size_t k = 0; k < 3; ++k)
+            middle += from.positions[static_cast<std::size_t>(from.triangles[t + k])] / 3;
+        engine::Mesh& to =
+            *cells[{static_cast<int>(std::floor(middle.x / cell)), static_cast<int>(std::floor(middle.z / cell))}]
+                 .mesh_;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const auto index = static_cast<std::size_t>(from.triangles[t + k]);
+            to.triangles.push_back(static_cast<int>(to.positions.size()));
+            to.positions.push_back(from.positions[index]);
+            to.normals.push_back(from.normals[index]);
+            to.colors.push_back(from.colors[index]);
+        }
+    }
+    for (const auto& [key, part] : cells) part.Place(holder, "Cell", {}, castShadows);
+    return holder;
 }
 
 }  // namespace content

@@ -31,6 +31,10 @@ public:
     /// shadows fall on nothing the player watches.
     engine::Ref<engine::Object> Place(engine::Ref<engine::Object> parent, std::string name, engine::Vector3 at = {},
                                       bool castShadows = true) const;
+    /// The same cut into squares `cell` wide on the ground, a mesh each under one child of `parent`, so that what
+    /// lies out of view is left out square by square. Each triangle goes to the square its middle lies in.
+    engine::Ref<engine::Object> PlaceInCells(engine::Ref<engine::Object> parent, std::string name, float cell,
+                                             bool castShadows = true) const;
 
 private:
     engine::MeshPtr mesh_;

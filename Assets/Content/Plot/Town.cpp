@@ -27,6 +27,8 @@ constexpr float kAsphaltLift = 0.007f;
 constexpr float kPaintLift = 0.011f;
 /// How far the town reaches sideways from the plot's middle, past what the camera can see from either end of it.
 constexpr float kReach = 110;
+/// The town is cut into squares this wide, so that the camera, which sees a strip of it, draws only those in view.
+constexpr float kCell = 24;
 
 /// The street runs along x when `alongX`, else along z, centred on `middle` and `length` long; kerbs and pavements
 /// on both sides, a dashed line down the middle.
@@ -142,7 +144,7 @@ void Row(Scenery& scenery, Vector3 from, Vector3 to, float step, float turn, int
 void Skyline(Scenery& scenery, float z) {
     constexpr std::array walls{palette::kWallBlue, palette::kWallCream, palette::kBrickLight,
                                palette::kWallMint, palette::kWhiteTrim, palette::kWallPink};
-    constexpr std::array heights{16.0f, 21.0f, 13.5f, 24.0f, 18.0f, 14.5f, 20.0f};
+    constexpr std::array heights{12.0f, 16.5f, 10.5f, 19.0f, 14.0f, 11.5f, 15.5f};
     int i = 0;
     for (float x = -kReach + 4; x < kReach; x += 9, ++i) {
         const float height = heights[static_cast<std::size_t>(i) % heights.size()];
@@ -210,7 +212,7 @@ void Town::Build(Ref<Object> background, Vector3 origin, float rearRoad, float s
         Tree(rear, local(x, rearRoad + kCanal + 5.5f), 1.1f + 0.15f * std::sin(x));
     for (float x = -kReach + 12; x < kReach; x += 13) Bush(rear, local(x, rearRoad + kCanal + 4), 1);
     Skyline(rear, rearRoad + kCanal + 17);
-    rear.Place(background, "Rear", {}, false);
+    rear.PlaceInCells(background, "Rear", kCell, false);
     Water(background, local(0, rearRoad + kCanal), {2 * kReach, 5});
 
     // Beside the plot: a street on each side with houses facing the plot, a pond on one side, a car park on the
@@ -249,7 +251,7 @@ void Town::Build(Ref<Object> background, Vector3 origin, float rearRoad, float s
               palette::kWhiteTrim);
         Truck(lots, local(side * (sideStreet + 1.2f), -70), side < 0 ? 180 : 0, palette::kShirtGreen,
               palette::kWallCream);
-        lots.Place(background, side < 0 ? "Left" : "Right", {}, false);
+        lots.PlaceInCells(background, side < 0 ? "Left" : "Right", kCell, false);
     }
     Water(background, local(-(sideStreet + kStreetWidth / 2 + kPavementWidth + 6.5f), -38), {7, 13});
 }
@@ -272,7 +274,7 @@ void Town::Front(Ref<Object> road, float middle) {
         const auto& design = Buildings::Town()[pick == 0 ? 2 : pick == 1 ? 3 : 5];
         front.Add(Buildings::Model(design), {x, 0, middle - kAvenue - 8.5f}, 180);
     }
-    front.Place(road, "Avenue", {}, false);
+    front.PlaceInCells(road, "Avenue", kCell, false);
 }
 
 }  // namespace content
