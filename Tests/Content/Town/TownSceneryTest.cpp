@@ -1,11 +1,16 @@
 #include <set>
+#include <string>
+
+#include "../PhotoShoot.h"
 
 #include "Content/Parts/Shapes.h"
 #include "Content/Plot/Environment.h"
 #include "Content/Plot/Scenery.h"
 #include "Content/Plot/Variety.h"
+#include "Content/Scenes/MainScene.h"
 #include "Content/Templates.h"
 #include "Content/Theme/Palette.h"
+#include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/MeshRenderer.h"
 #include "Engine/Scene/Scene.h"
 #include "Tests/Support/EngineTest.h"
@@ -97,6 +102,26 @@ TEST_F(TownSceneryTest, TheTownsGroundReachesPastAllTheCameraSees) {
     EXPECT_GT(bounds.max.x, 220);
     EXPECT_LT(bounds.min.z, -150);
     EXPECT_GT(bounds.max.z, 250);
+}
+
+TEST_F(TownSceneryTest, PicturesFromTheFrontOfThePlotInEveryWindowShape) {
+    // The game's camera over a player standing at the front of the plot, where the bottom of the screen looks past
+    // the front road; the upper half of the picture looks over the plot to the town behind it.
+    Copy(Templates::Load("Main/Environment"));
+    host.Step();
+    using content::MainScene;
+    for (const auto& [name, size] : {std::pair{"9x21", Vector2Int{411, 960}}, std::pair{"9x16", Vector2Int{540, 960}},
+                                     std::pair{"3x4", Vector2Int{720, 960}}}) {
+        PhotoShoot photo(host, size);
+        const Vector3 player{0, 0, -22};
+        const Ref<Camera> view = photo.Camera(
+            player + Vector3{MainScene::kCameraOffset[0], MainScene::kCameraOffset[1], MainScene::kCameraOffset[2]},
+            {MainScene::kCameraPitch, 0, 0});
+        view->fieldOfView = MainScene::kCameraFieldOfView;
+        host.Step();
+        photo.Take(std::string("brickstead-town-front-") + name + ".png");
+        Destroy(view->Owner());
+    }
 }
 
 }  // namespace
