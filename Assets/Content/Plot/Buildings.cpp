@@ -19,11 +19,13 @@ constexpr float kWindow = 0.8f;
 /// Turns a ground tile upright, facing −z.
 constexpr Vector3 kUpright{-90, 0, 0};
 
-/// A pane of glass in a white frame on the face at `front`, with a pale streak of sky caught near its edge.
+/// A pane of glass in a white frame on the face at `front`; a wide one, such as a shop window, also catches a pale
+/// streak of sky near its edge.
 void Window(Scenery& scenery, float x, float y, float front, float width, float height) {
     scenery.Add(Shapes::Tile(), palette::kWhiteTrim, {x, y, front - 0.01f}, {width + 0.16f, 1, height + 0.16f},
                 kUpright);
     scenery.Add(Shapes::Tile(), palette::kWindow, {x, y, front - 0.02f}, {width, 1, height}, kUpright);
+    if (width < 1) return;
     scenery.Add(Shapes::Tile(), palette::kWaterLight, {x - width * 0.28f, y + height * 0.12f, front - 0.03f},
                 {width * 0.14f, 1, height * 0.6f}, kUpright);
 }
@@ -99,6 +101,7 @@ Scenery Buildings::Model(const Design& design) {
             break;
         case Roof::Tower:
             scenery.Stand(design.roof, {0, design.height, 0}, {design.width + 0.2f, 0.4f, design.depth + 0.2f});
+            if (design.far) break;
             scenery.Stand(palette::kMetal, {design.width * 0.2f, design.height + 0.4f, design.depth * 0.1f},
                           {1.4f, 1.1f, 1.4f});
             scenery.Add(Shapes::Column(), palette::kMetal, {-design.width * 0.25f, design.height + 1.5f, 0},

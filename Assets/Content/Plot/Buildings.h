@@ -24,6 +24,8 @@ public:
         Roof top;
         /// A shop front with an awning on the ground floor.
         bool awning;
+        /// Seen only from afar: no plant on the roof.
+        bool far = false;
     };
 
     /// The buildings that line the road ahead, under the folder "Shop", each with a box collider round it that

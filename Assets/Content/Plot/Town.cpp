@@ -74,10 +74,10 @@ void FlowerBed(Scenery& scenery, Vector3 at, Vector2 size, Color flower) {
     scenery.Stand(palette::kLeaf, at + Vector3{0, 0.16f, 0}, {size.x, 0.12f, size.y});
     const int count = static_cast<int>(size.x / 0.7f);
     for (int i = 0; i < count; ++i)
-        scenery.Add(Shapes::Ball(), i % 2 ? flower : palette::kWhiteTrim,
+        scenery.Add(Shapes::Tile(), i % 2 ? flower : palette::kWhiteTrim,
                     at + Vector3{(static_cast<float>(i) + 0.5f) * size.x / static_cast<float>(count) - size.x / 2,
-                                 0.34f, (i % 3 - 1) * size.y * 0.25f},
-                    {0.32f, 0.26f, 0.32f});
+                                 0.29f, (i % 3 - 1) * size.y * 0.25f},
+                    {0.34f, 1, 0.34f}, {0, 45, 0});
 }
 
 /// A stretch of low picket fence along x (`alongX`) or z, from its middle.
@@ -156,7 +156,8 @@ void Skyline(Scenery& scenery, float z) {
                                        palette::kRoofGrey,
                                        static_cast<int>(height / 2.8f),
                                        Buildings::Roof::Tower,
-                                       false};
+                                       false,
+                                       true};
         scenery.Add(Buildings::Model(design), {x, 0, z + static_cast<float>(i % 3) * 2.5f}, 0);
     }
 }
@@ -177,7 +178,7 @@ void Town::Truck(Scenery& scenery, Vector3 at, float turn, Color cab, Color carg
     truck.Stand(cargo, {0, 0.65f, 0.75f}, {1.9f, 2.0f, 3.4f});
     truck.Stand(palette::kWhiteTrim, {0, 2.65f, 0.75f}, {1.94f, 0.12f, 3.44f});
     for (const float side : {-1.0f, 1.0f})
-        for (const float z : {-1.8f, 0.6f, 1.7f})
+        for (const float z : {-1.8f, 1.3f})
             truck.Add(Shapes::Column(), palette::kBelt, {side * 0.78f, 0.38f, z}, {0.76f, 0.34f, 0.76f}, {0, 0, 90});
     scenery.Add(truck, at, turn);
 }
@@ -208,9 +209,9 @@ void Town::Build(Ref<Object> background, Vector3 origin, float rearRoad, float s
     rear.Add(Shapes::Tile(), palette::kPavement, local(0, rearRoad + 9.6f) + Vector3{0, kPavementLift, 0},
              {2 * kReach, 1, 2});
     constexpr float kCanal = 15;
-    for (float x = -kReach + 6; x < kReach; x += 13)
+    for (float x = -kReach + 6; x < kReach; x += 18)
         Tree(rear, local(x, rearRoad + kCanal + 5.5f), 1.1f + 0.15f * std::sin(x));
-    for (float x = -kReach + 12; x < kReach; x += 13) Bush(rear, local(x, rearRoad + kCanal + 4), 1);
+    for (float x = -kReach + 15; x < kReach; x += 18) Bush(rear, local(x, rearRoad + kCanal + 4), 1);
     Skyline(rear, rearRoad + kCanal + 17);
     rear.PlaceInCells(background, "Rear", kCell, false);
     Water(background, local(0, rearRoad + kCanal), {2 * kReach, 5});
@@ -224,7 +225,7 @@ void Town::Build(Ref<Object> background, Vector3 origin, float rearRoad, float s
         Crossing(lots, local(side * sideStreet, rearRoad - 7), false);
         Crossing(lots, local(side * sideStreet, -34), false);
         const float verge = (inner + sideStreet - kStreetWidth / 2 - kPavementWidth) / 2;
-        for (float z = rearRoad - 6; z > kFrom; z -= 11) {
+        for (float z = rearRoad - 6; z > kFrom; z -= 16) {
             Patch(lots, local(side * (verge + std::sin(z) * 0.6f), z), 2.6f, palette::kGrassLight);
             Bush(lots, local(side * (verge + 1.3f), z - 4), 0.9f);
         }
@@ -260,16 +261,19 @@ void Town::Front(Ref<Object> road, float middle) {
     // The carrier shop stands across the front road and the boundary closes the plot a little further on: the
     // avenue runs clear of both.
     constexpr float kAvenue = 15;
+    // The camera sees the shops and trees only when the player stands at the front, and then no further aside
+    // than this.
+    constexpr float kShops = 52;
     Scenery front;
     Street(front, {0, 0, middle - kAvenue}, 2 * kReach, true, 6);
     for (const float x : {-32.0f, 0.0f, 32.0f}) Crossing(front, {x, 0, middle - kAvenue}, true, 6);
     front.Add(Shapes::Tile(), palette::kGrassLight, {0, kGrassLift, middle - kAvenue + 6.5f}, {2 * kReach, 1, 3});
-    for (float x = -kReach + 5; x < kReach; x += 12) Tree(front, {x, 0, middle - kAvenue + 6.5f}, 0.9f);
+    for (float x = -kShops + 2; x < kShops; x += 16) Tree(front, {x, 0, middle - kAvenue + 6.5f}, 0.9f);
     Truck(front, {-21, 0, middle - kAvenue + 1.4f}, 90, palette::kTruck, palette::kShirtOrange);
     Truck(front, {13, 0, middle - kAvenue + 1.4f}, 90, palette::kShirtGreen, palette::kWhiteTrim);
     Truck(front, {40, 0, middle - kAvenue - 1.4f}, -90, palette::kWarning, palette::kWallCream);
     // Low shops only, so that nothing in front of the plot stands between the camera and the player.
-    for (float x = -kReach + 4; x < kReach; x += 8) {
+    for (float x = -kShops; x <= kShops; x += 8) {
         const int pick = static_cast<int>(std::abs(x / 8)) % 3;
         const auto& design = Buildings::Town()[pick == 0 ? 2 : pick == 1 ? 3 : 5];
         front.Add(Buildings::Model(design), {x, 0, middle - kAvenue - 8.5f}, 180);
