@@ -95,6 +95,7 @@ void Environment::Build(Ref<Object> root) {
     const Ref<Object> ground = movable->AddChild("Ground", {0, 0, kGroundPivot});
     Shapes::Add(ground, "Grass", Shapes::Tile(), palette::kGrass, {0, kPlotLift, (kGroundRear - kGroundFront) / 2},
                 {2 * kHalfWidth, 1, kGroundFront + kGroundRear});
+    Town::Lawn(ground, (kGroundRear - kGroundFront) / 2, kGroundFront + kGroundRear, kHalfWidth + kWidening);
 
     for (const auto& [name, side] : {std::pair{"LeftRoad", -1.0f}, std::pair{"RightRoad", 1.0f}}) {
         const Ref<Object> road = movable->AddChild(name, {side * kSideRoadX, 0, kRear});

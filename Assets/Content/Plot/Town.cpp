@@ -164,6 +164,17 @@ void Skyline(Scenery& scenery, float z) {
 
 }  // namespace
 
+void Town::Lawn(Ref<Object> ground, float middle, float depth, float halfWidth) {
+    Scenery lawn;
+    int i = 0;
+    for (float z = middle + depth / 2 - 2.5f; z > middle - depth / 2 + 4; z -= 5.5f, ++i)
+        for (const float side : {-1.0f, 1.0f}) {
+            const float x = side * (halfWidth - 1.6f - 0.5f * static_cast<float>((i + (side > 0)) % 3));
+            Patch(lawn, {x, 0.003f, z + side * 1.2f}, 1.6f + 0.4f * static_cast<float>(i % 2), palette::kGrassLight);
+        }
+    lawn.Place(ground, "Lawn", {}, false)->Get<MeshRenderer>()->receiveShadows = true;
+}
+
 void Town::Truck(Scenery& scenery, Vector3 at, float turn, Color cab, Color cargo) {
     Scenery truck;
     truck.Stand(palette::kMachineDark, {0, 0.35f, 0}, {1.7f, 0.3f, 5.2f});

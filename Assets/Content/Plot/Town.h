@@ -22,6 +22,11 @@ public:
     /// shops facing the plot. `road` is the front road's object, its strip at `middle` along its z.
     static void Front(engine::Ref<engine::Object> road, float middle);
 
+    /// Patches of lighter grass on the plot's own ground `ground`, along its sides and rear where nothing stands, so
+    /// that the plot is not one flat colour. `middle` is the ground tile's middle along z, `depth` its length and
+    /// `halfWidth` half its width once the plot is widened.
+    static void Lawn(engine::Ref<engine::Object> ground, float middle, float depth, float halfWidth);
+
     /// A truck with a cab, a cargo box and wheels, facing −z with its middle on `at`.
     static void Truck(Scenery& scenery, engine::Vector3 at, float turn, engine::Color cab, engine::Color cargo);
     /// A tree of trunk and crown, and a bush, standing on `at`.
