@@ -125,7 +125,7 @@ void Buildings::Register() {
         Templates::Register(design.path, [&design](Ref<Object> root) { Build(root, design); });
     // The row behind the plot repeats one template: each copy shows one building of the town.
     Templates::Register(Environment::kBuildingPath, [](Ref<Object> root) {
-        for (const Design& design : Town()) Model(design).Place(root, design.path, {}, false);
+        for (const Design& design : Town()) Model(design).Place(root, design.path, {}, false, false);
         root->Add<Variety>();
     });
 }

@@ -45,15 +45,18 @@ void Scenery::Add(const Scenery& other, Vector3 offset, float turn) {
     for (const int index : from.triangles) mesh_->triangles.push_back(first + index);
 }
 
-Ref<Object> Scenery::Place(Ref<Object> parent, std::string name, Vector3 at, bool castShadows) const {
+Ref<Object> Scenery::Place(Ref<Object> parent, std::string name, Vector3 at, bool castShadows,
+                           bool receiveShadows) const {
     const Ref<Object> object = parent->AddChild(std::move(name), at);
     const auto mesh = std::make_shared<engine::Mesh>(*mesh_);
     const Ref<MeshRenderer> renderer = object->Add<MeshRenderer>(mesh, Materials::Of(Color{1, 1, 1, 1}));
     renderer->castShadows = castShadows;
+    renderer->receiveShadows = receiveShadows;
     return object;
 }
 
-Ref<Object> Scenery::PlaceInCells(Ref<Object> parent, std::string name, float cell, bool castShadows) const {
+Ref<Object> Scenery::PlaceInCells(Ref<Object> parent, std::string name, float cell, bool castShadows,
+                                  bool receiveShadows) const {
     const Ref<Object> holder = parent->AddChild(std::move(name));
     std::map<std::pair<int, int>, Scenery> cells;
     const engine::Mesh& from = *mesh_;
@@ -72,7 +75,7 @@ Ref<Object> Scenery::PlaceInCells(Ref<Object> parent, std::string name, float ce
             to.colors.push_back(from.colors[index]);
         }
     }
-    for (const auto& [key, part] : cells) part.Place(holder, "Cell", {}, castShadows);
+    for (const auto& [key, part] : cells) part.Place(holder, "Cell", {}, castShadows, receiveShadows);
     return holder;
 }
 

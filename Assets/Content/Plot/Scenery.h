@@ -27,14 +27,15 @@ public:
     int Triangles() const { return static_cast<int>(mesh_->triangles.size() / 3); }
     const engine::MeshPtr& Mesh() const { return mesh_; }
 
-    /// A child of `parent` at `at` drawing what was gathered so far. Far scenery may leave the shadow map out: its
-    /// shadows fall on nothing the player watches.
+    /// A child of `parent` at `at` drawing what was gathered so far. Far scenery may leave shadows out: what it would
+    /// cast falls on nothing the player watches, and nothing near casts onto it, while each pixel that takes
+    /// shadows costs the renderer a look into the shadow map.
     engine::Ref<engine::Object> Place(engine::Ref<engine::Object> parent, std::string name, engine::Vector3 at = {},
-                                      bool castShadows = true) const;
+                                      bool castShadows = true, bool receiveShadows = true) const;
     /// The same cut into squares `cell` wide on the ground, a mesh each under one child of `parent`, so that what
     /// lies out of view is left out square by square. Each triangle goes to the square its middle lies in.
     engine::Ref<engine::Object> PlaceInCells(engine::Ref<engine::Object> parent, std::string name, float cell,
-                                             bool castShadows = true) const;
+                                             bool castShadows = true, bool receiveShadows = true) const;
 
 private:
     engine::MeshPtr mesh_;

@@ -116,14 +116,16 @@ void Water(Ref<Object> parent, Vector3 at, Vector2 size) {
     material->SetColor({1, 1, 1, 1});
     material->SetMainTexture(Ripples());
     const Ref<Object> water = parent->AddChild(Town::kWaterName, at + Vector3{0, kAsphaltLift, 0});
-    water->Add<MeshRenderer>(mesh, material)->castShadows = false;
+    const Ref<MeshRenderer> surface = water->Add<MeshRenderer>(mesh, material);
+    surface->castShadows = false;
+    surface->receiveShadows = false;
 
     Scenery bank;
     for (const float side : {-1.0f, 1.0f}) {
         bank.Stand(palette::kKerb, {0, 0, side * (size.y / 2 + 0.2f)}, {size.x + 0.8f, 0.22f, 0.4f});
         bank.Stand(palette::kKerb, {side * (size.x / 2 + 0.2f), 0, 0}, {0.4f, 0.22f, size.y});
     }
-    bank.Place(parent, "Bank", at, false);
+    bank.Place(parent, "Bank", at, false, false);
 }
 
 /// Buildings `Buildings::Town` in a row along x from `from` to `to`, each `step` apart and turned by `turn`,
@@ -172,7 +174,7 @@ void Town::Lawn(Ref<Object> ground, float middle, float depth, float halfWidth) 
             const float x = side * (halfWidth - 1.6f - 0.5f * static_cast<float>((i + (side > 0)) % 3));
             Patch(lawn, {x, 0.003f, z + side * 1.2f}, 1.6f + 0.4f * static_cast<float>(i % 2), palette::kGrassLight);
         }
-    lawn.Place(ground, "Lawn", {}, false)->Get<MeshRenderer>()->receiveShadows = true;
+    lawn.Place(ground, "Lawn", {}, false);
 }
 
 void Town::Truck(Scenery& scenery, Vector3 at, float turn, Color cab, Color cargo) {
@@ -224,7 +226,7 @@ void Town::Build(Ref<Object> background, Vector3 origin, float rearRoad, float s
         Tree(rear, local(x, rearRoad + kCanal + 5.5f), 1.1f + 0.15f * std::sin(x));
     for (float x = -kReach + 15; x < kReach; x += 18) Bush(rear, local(x, rearRoad + kCanal + 4), 1);
     Skyline(rear, rearRoad + kCanal + 17);
-    rear.PlaceInCells(background, "Rear", kCell, false);
+    rear.PlaceInCells(background, "Rear", kCell, false, false);
     Water(background, local(0, rearRoad + kCanal), {2 * kReach, 5});
 
     // Beside the plot: a street on each side with houses facing the plot, a pond on one side, a car park on the
@@ -263,7 +265,7 @@ void Town::Build(Ref<Object> background, Vector3 origin, float rearRoad, float s
               palette::kWhiteTrim);
         Truck(lots, local(side * (sideStreet + 1.2f), -70), side < 0 ? 180 : 0, palette::kShirtGreen,
               palette::kWallCream);
-        lots.PlaceInCells(background, side < 0 ? "Left" : "Right", kCell, false);
+        lots.PlaceInCells(background, side < 0 ? "Left" : "Right", kCell, false, false);
     }
     Water(background, local(-(sideStreet + kStreetWidth / 2 + kPavementWidth + 6.5f), -38), {7, 13});
 }
@@ -289,7 +291,7 @@ void Town::Front(Ref<Object> road, float middle) {
         const auto& design = Buildings::Town()[pick == 0 ? 2 : pick == 1 ? 3 : 5];
         front.Add(Buildings::Model(design), {x, 0, middle - kAvenue - 8.5f}, 180);
     }
-    front.PlaceInCells(road, "Avenue", kCell, false);
+    front.PlaceInCells(road, "Avenue", kCell, false, false);
 }
 
 }  // namespace content
