@@ -30,6 +30,10 @@ void Painting::Register() {
     Templates::Register(std::string(kPainterPath), [](Ref<Object> root) {
         const Ref<BuildingPainter> painter = root->Add<BuildingPainter>();
         painter->decal = root->Add<DecalPainter>();
+        // Big, bold splashes with a ring of drops, so that each ball that lands reads from the camera's height.
+        painter->decal->radius = 0.9f;
+        painter->decal->depth = 0.5f;
+        painter->decal->drops = 9;
         painter->particlePf = Templates::Load(kSplashPath);
     });
 }

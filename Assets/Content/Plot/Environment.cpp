@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Content/Parts/Shapes.h"
+#include "Content/Plot/Town.h"
 #include "Content/Production/Marks.h"
 #include "Content/Theme/Palette.h"
 #include "Engine/Physics/BoxCollider.h"
@@ -42,6 +43,8 @@ constexpr float kWidening = 9;
 /// The plot's grass and the roads lie in thin layers over the town's ground, each clear of the one below.
 constexpr float kPlotLift = 0.004f;
 constexpr float kRoadLift = 0.008f;
+constexpr Vector3 kBackgroundAt{0, 0, 10};
+constexpr float kGroundStretch = 4;
 
 /// A straight stretch of road along x, `length` long, with a dashed middle line and kerbs.
 void Strip(Ref<Object> strip, float length, float width = Environment::kRoadWidth) {
@@ -62,9 +65,12 @@ void Wall(Ref<Object> holder, std::string name, Vector3 at, Vector3 size, Vector
 }  // namespace
 
 void Environment::Build(Ref<Object> root) {
-    // The town's ground reaches under the whole plot and well past it on every side.
-    const Ref<Object> background = root->AddChild("BackgroundGround", {0, 0, 10});
-    Shapes::Add(background, "Grass", Shapes::Tile(), palette::kGrassDark, {}, {140, 1, 140});
+    // The town's ground reaches under the whole plot and far past it on every side: the camera looks out a long way
+    // at the top of the screen. The spawner sets the tile's x scale to 140, so its mesh is kGroundStretch wide.
+    const Ref<Object> background = root->AddChild("BackgroundGround", kBackgroundAt);
+    Shapes::Add(background, "Grass", Shapes::Sized(Shapes::Tile(), {kGroundStretch, 1, 1}, {}), palette::kGrassDark, {},
+                {140, 1, 500});
+    Town::Build(background, kBackgroundAt, kRear + kRoadWidth / 2, kSideRoadX + kWidening);
 
     const Ref<Object> movable = root->AddChild("Movable");
     // Widening the plot for its machine grid, the front and rear roads move kWidening towards -x and show the piece
@@ -77,6 +83,7 @@ void Environment::Build(Ref<Object> root) {
     const float frontMiddle = -kFrontRoadSetBack - kFrontRoadWidth / 2;
     Strip(frontRoad->AddChild("Widening", {kSideRoadX + kWidening, 0, frontMiddle}), 2 * kWidening, kFrontRoadWidth);
     Strip(frontRoad->AddChild("Strip", {0, 0, frontMiddle}), 2 * kSideRoadX, kFrontRoadWidth);
+    Town::Front(frontRoad, frontMiddle);
     // Hedges just outside the side fences of the widened plot, from the front road's kerb back; the road moves the
     // widening's distance towards -x, so they stand off that place.
     for (const float side : {-1.0f, 1.0f})
@@ -88,6 +95,7 @@ void Environment::Build(Ref<Object> root) {
     const Ref<Object> ground = movable->AddChild("Ground", {0, 0, kGroundPivot});
     Shapes::Add(ground, "Grass", Shapes::Tile(), palette::kGrass, {0, kPlotLift, (kGroundRear - kGroundFront) / 2},
                 {2 * kHalfWidth, 1, kGroundFront + kGroundRear});
+    Town::Lawn(ground, (kGroundRear - kGroundFront) / 2, kGroundFront + kGroundRear, kHalfWidth + kWidening);
 
     for (const auto& [name, side] : {std::pair{"LeftRoad", -1.0f}, std::pair{"RightRoad", 1.0f}}) {
         const Ref<Object> road = movable->AddChild(name, {side * kSideRoadX, 0, kRear});

@@ -488,7 +488,7 @@ void Input(Ref<Object> group, bool shown) {
     icons->SetLocalEulerAngles({-90, 0, 0});
     Pieces::Icon(icons, Pieces::Kind::Wood, {}, 0.8f)->SetActive(false);
     Pieces::Icon(icons, Pieces::Kind::Brick, {}, 0.8f)->SetActive(false);
-    Marks::Area(signs, "Mark", {0, kSlab, 0}, {size, size}, palette::kPad, palette::kZoneMark, 0.08f);
+    Marks::Area(signs, "Mark", {0, kSlab, 0}, {size, size}, palette::kPad, palette::kMachineBody, 0.14f);
     if (!shown) {
         container->SetActive(false);
         signs->SetActive(false);
@@ -515,8 +515,11 @@ void Frame(Ref<Object> root, Pieces::Kind piece, const char* label, bool modular
         const Ref<TextMesh> type = Label(sign, "Type", {0, 0.02f, 0}, "", 0.36f, palette::kInk);
         type->Owner()->SetLocalEulerAngles({90, 0, 0});
     }
-    Marks::Area(zone, "Mark", {0.0f, kSlab, 0}, {2.4f, 4.2f}, palette::kPad, palette::kZoneMark);
-    if (!modular) Pieces::Icon(zone, piece, {0.75f, kSlab + Marks::kLift, -1.55f}, 0.8f);
+    // The border is drawn in the colour of what the zone gives, and its badge stands at the end nearest the camera,
+    // where the pieces piling up on the grid do not cover it.
+    Marks::Area(zone, "Mark", {0.0f, kSlab, 0}, {2.4f, 4.2f}, palette::kPad,
+                modular ? palette::kMachineBody : Pieces::ColorOf(piece), 0.16f);
+    if (!modular) Pieces::Icon(zone, piece, {0.62f, kSlab + Marks::kLift, -1.5f}, 1.0f);
     zone->AddChild("Hint", {0, 2.5f, 0})->SetActive(false);
 
     root->AddChild("Workers");

@@ -204,8 +204,8 @@ void SalePoints::CoinBurst(Ref<Object> root) {
 void SalePoints::MaterialZone(Ref<Object> root, Pieces::Kind kind) {
     const Ref<Object> zone = root->AddChild("Zone");
     Marks::Trigger(zone, "MaterialZone", {3.0f, 3.0f});
-    Marks::Area(zone, "Mark", {}, {3.0f, 3.0f}, palette::kPad, palette::kZoneMark, 0.15f);
-    Pieces::Icon(zone, kind, {0.85f, Marks::kLift, -0.85f}, 0.9f);
+    Marks::Area(zone, "Mark", {}, {3.0f, 3.0f}, palette::kPad, Pieces::ColorOf(kind), 0.18f);
+    Pieces::Icon(zone, kind, {0.8f, Marks::kLift, -0.8f}, 1.0f);
     const Ref<Object> pallet = root->AddChild("Pallet", {-0.3f, 0, 0.4f});
     for (const float x : {-0.5f, 0.0f, 0.5f})
         Shapes::Stand(pallet, "Skid", palette::kWoodDark, {x, 0, 0}, {0.16f, 0.14f, 1.5f});

@@ -5,6 +5,7 @@
 
 #include "Content/Effects/Effects.h"
 #include "Content/Plot/Environment.h"
+#include "Content/Plot/Town.h"
 #include "Content/Production/Carriers.h"
 #include "Content/Production/MachineAssembly.h"
 #include "Content/Production/SalePoints.h"
@@ -18,6 +19,7 @@
 #include "Engine/UI/TextMesh.h"
 #include "Main/game/EnvSpawner.h"
 #include "Main/game/LevelSettings.h"
+#include "Main/game/Water.h"
 #include "Main/production/Bot.h"
 #include "Main/production/BotBuy.h"
 #include "Main/production/BotRandomMoveController.h"
@@ -122,6 +124,12 @@ Ref<EnvSpawner> PlotAssembly::Environment(Ref<Object> environment) {
     es->roadTurnPf = Templates::Load(Environment::kRoadTurnPath);
     es->bgBuildingPfs = {Templates::Load(Environment::kBuildingPath)};
     es->GroundCol = {palette::kGrass, palette::kGrassDark, palette::kGrass, palette::kGrassDark};
+    for (const Ref<Object>& part : es->bgGroundTf->Children())
+        if (part->name == content::Town::kWaterName) {
+            const Ref<Water> water = part->Add<Water>();
+            water->SpeedX = 0.05f;
+            water->SpeedY = 0.03f;
+        }
     return es;
 }
 

@@ -10,6 +10,11 @@ using engine::Color;
 
 inline constexpr Color kGrass = Color::FromHex(0x8fd46a);
 inline constexpr Color kGrassDark = Color::FromHex(0x6cbc55);
+inline constexpr Color kGrassLight = Color::FromHex(0xa6df78);
+inline constexpr Color kPavement = Color::FromHex(0xe3ddd0);
+inline constexpr Color kWater = Color::FromHex(0x4fb8e6);
+inline constexpr Color kWaterLight = Color::FromHex(0xa9e4f7);
+inline constexpr Color kFlower = Color::FromHex(0xf4d35e);
 inline constexpr Color kSoil = Color::FromHex(0xd9b382);
 inline constexpr Color kRoad = Color::FromHex(0x8a8f9e);
 inline constexpr Color kRoadLine = Color::FromHex(0xf4f1e6);
@@ -24,6 +29,12 @@ inline constexpr Color kRoofRed = Color::FromHex(0xc9473f);
 inline constexpr Color kRoofBlue = Color::FromHex(0x4f7fc9);
 inline constexpr Color kGlass = Color::FromHex(0x9ad8f2);
 inline constexpr Color kWhiteTrim = Color::FromHex(0xf6f2ea);
+inline constexpr Color kWindow = Color::FromHex(0x5c9fd6);
+inline constexpr Color kWallCream = Color::FromHex(0xf3dfb2);
+inline constexpr Color kWallMint = Color::FromHex(0x9fdcc2);
+inline constexpr Color kWallPink = Color::FromHex(0xf2a9a0);
+inline constexpr Color kWallBlue = Color::FromHex(0xa7c6ea);
+inline constexpr Color kRoofGrey = Color::FromHex(0x6f7486);
 
 inline constexpr Color kLeaf = Color::FromHex(0x5fbf5a);
 inline constexpr Color kLeafLight = Color::FromHex(0x86d86a);
