@@ -949,9 +949,80 @@ struct Renderer::Impl {
         glScissor(area.x + x, area.y + y, std::max(right - x, 0), std::max(top - y, 0));
     }
 
+    /// What a screen sheet covers, in pixels of the picture's screen; empty when it covers nothing.
+    struct Cover {
+        float left = INFINITY, bottom = INFINITY, right = -INFINITY, top = -INFINITY;
+
+        static Cover Of(const Sheet& sheet) {
+            Cover cover;
+            for (const SheetVertex& vertex : sheet.vertices) {
+                cover.left = std::min(cover.left, vertex.position.x);
+                cover.right = std::max(cover.right, vertex.position.x);
+                cover.bottom = std::min(cover.bottom, vertex.position.y);
+                cover.top = std::max(cover.top, vertex.position.y);
+            }
+            if (const std::optional<Rect>& clip = sheet.clip) {
+                cover.left = std::max(cover.left, clip->x);
+                cover.right = std::min(cover.right, clip->x + clip->width);
+                cover.bottom = std::max(cover.bottom, clip->y);
+                cover.top = std::min(cover.top, clip->y + clip->height);
+            }
+            return cover;
+        }
+        void Include(const Cover& other) {
+            left = std::min(left, other.left);
+            right = std::max(right, other.right);
+            bottom = std::min(bottom, other.bottom);
+            top = std::max(top, other.top);
+        }
+        /// Touching counts, so that no pixel on a shared edge can change.
+        bool Meets(const Cover& other) const {
+            return left <= other.right && other.left <= right && bottom <= other.top && other.bottom <= top;
+        }
+    };
+
+    /// Sheets that look alike, one after another, and what they cover together.
+    struct SheetRun {
+        const Sheet* look;
+        Cover cover;
+        int first, last;
+    };
+
+    /// The screen sheets in an order that makes the same picture in fewer draws. Blending keeps the order of the
+    /// sheets that cover a pixel, so a sheet may be drawn early, with the last run before it that looks the same,
+    /// when no sheet between them covers any of its pixels. A panel's icons and labels thus join those of the panels
+    /// beside it.
+    void OrderScreenSheets(const std::vector<Sheet>& sheets) {
+        runs.clear();
+        nextInRun.assign(sheets.size(), -1);
+        for (int index = 0; index < static_cast<int>(sheets.size()); ++index) {
+            const Sheet& sheet = sheets[index];
+            const Cover cover = Cover::Of(sheet);
+            SheetRun* joins = nullptr;
+            for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+                if (Joins(*run->look, sheet)) {
+                    joins = &*run;
+                    break;
+                }
+                if (run->cover.Meets(cover)) break;
+            }
+            if (joins) {
+                nextInRun[joins->last] = index;
+                joins->last = index;
+                joins->cover.Include(cover);
+            } else {
+                runs.push_back({&sheet, cover, index, index});
+            }
+        }
+        ordered.clear();
+        for (const SheetRun& run : runs) {
+            for (int index = run.first; index >= 0; index = nextInRun[index]) ordered.push_back(&sheets[index]);
+        }
+    }
+
     void DrawScreenSheets(const DrawList& picture, const Viewport& area) {
-        std::vector<const Sheet*> sheets;
-        for (const Sheet& sheet : picture.screenSheets) sheets.push_back(&sheet);
+        OrderScreenSheets(picture.screenSheets);
+        const std::vector<const Sheet*>& sheets = ordered;
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
@@ -963,6 +1034,10 @@ struct Renderer::Impl {
 
     /// The vertices of sheets drawn together.
     std::vector<SheetVertex> joined;
+    /// The screen sheets' runs and their order, kept for their memory.
+    std::vector<SheetRun> runs;
+    std::vector<int> nextInRun;
+    std::vector<const Sheet*> ordered;
 
     GLuint instanceBuffer = 0;
     GLuint streamBuffer = 0;
