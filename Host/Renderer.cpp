@@ -340,6 +340,35 @@ void Weld(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& triangles) 
     vertices = std::move(unique);
 }
 
+/// Counts of a texture's texels that let what is behind show through, for telling which sheets hide what they cover.
+struct Opacity {
+    std::uint64_t version = 0;
+    int width = 0;
+    int height = 0;
+    /// For each corner (x, y) of the texel grid, the see-through texels below and left of it.
+    std::vector<int> seeThrough;
+
+    void Count(const Texture& texture) {
+        version = texture.Version();
+        width = texture.Width();
+        height = texture.Height();
+        seeThrough.assign(static_cast<std::size_t>(width + 1) * (height + 1), 0);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const bool clear = texture.pixels[static_cast<std::size_t>(y) * width + x].a != 255;
+                At(x + 1, y + 1) = clear + At(x, y + 1) + At(x + 1, y) - At(x, y);
+            }
+        }
+    }
+    int& At(int x, int y) { return seeThrough[static_cast<std::size_t>(y) * (width + 1) + x]; }
+    int At(int x, int y) const { return seeThrough[static_cast<std::size_t>(y) * (width + 1) + x]; }
+    int Total() const { return At(width, height); }
+    /// In the texels from `left` to before `right` and from `bottom` to before `top`.
+    int SeeThrough(int left, int bottom, int right, int top) const {
+        return At(right, top) - At(left, top) - At(right, bottom) + At(left, bottom);
+    }
+};
+
 struct GpuTexture {
     std::weak_ptr<const Texture> source;
     std::uint64_t version = 0;
@@ -571,6 +600,7 @@ struct Renderer::Impl {
             Release(entry.second);
             return true;
         });
+        std::erase_if(opacities, [](const auto& entry) { return entry.second.first.expired(); });
         std::erase_if(textures, [](const auto& entry) {
             if (!entry.second.source.expired()) return false;
             glDeleteTextures(1, &entry.second.id);
@@ -949,9 +979,183 @@ struct Renderer::Impl {
         glScissor(area.x + x, area.y + y, std::max(right - x, 0), std::max(top - y, 0));
     }
 
+    /// What a screen sheet covers, in pixels of the picture's screen; empty when it covers nothing.
+    struct Cover {
+        float left = INFINITY, bottom = INFINITY, right = -INFINITY, top = -INFINITY;
+
+        static Cover Of(const Sheet& sheet) {
+            Cover cover;
+            for (const SheetVertex& vertex : sheet.vertices) cover.Include(vertex.position);
+            if (sheet.clip) cover.Clip(*sheet.clip);
+            return cover;
+        }
+        void Include(Vector3 point) {
+            left = std::min(left, point.x);
+            right = std::max(right, point.x);
+            bottom = std::min(bottom, point.y);
+            top = std::max(top, point.y);
+        }
+        void Clip(const Rect& clip) {
+            left = std::max(left, clip.x);
+            right = std::min(right, clip.x + clip.width);
+            bottom = std::max(bottom, clip.y);
+            top = std::min(top, clip.y + clip.height);
+        }
+        float Area() const { return right > left && top > bottom ? (right - left) * (top - bottom) : 0; }
+        void Include(const Cover& other) {
+            left = std::min(left, other.left);
+            right = std::max(right, other.right);
+            bottom = std::min(bottom, other.bottom);
+            top = std::max(top, other.top);
+        }
+        /// Touching counts, so that no pixel on a shared edge can change.
+        bool Meets(const Cover& other) const {
+            return left <= other.right && other.left <= right && bottom <= other.top && other.bottom <= top;
+        }
+    };
+
+    /// Sheets that look alike, one after another, and what they cover together.
+    struct SheetRun {
+        const Sheet* look;
+        Cover cover;
+        int first, last;
+    };
+
+    /// The screen sheets in an order that makes the same picture in fewer draws. Blending keeps the order of the
+    /// sheets that cover a pixel, so a sheet may be drawn early, with the last run before it that looks the same,
+    /// when no sheet between them covers any of its pixels. A panel's icons and labels thus join those of the panels
+    /// beside it.
+    void OrderScreenSheets(const std::vector<const Sheet*>& sheets) {
+        runs.clear();
+        nextInRun.assign(sheets.size(), -1);
+        for (int index = 0; index < static_cast<int>(sheets.size()); ++index) {
+            const Sheet& sheet = *sheets[index];
+            const Cover cover = Cover::Of(sheet);
+            SheetRun* joins = nullptr;
+            for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+                if (Joins(*run->look, sheet)) {
+                    joins = &*run;
+                    break;
+                }
+                if (run->cover.Meets(cover)) break;
+            }
+            if (joins) {
+                nextInRun[joins->last] = index;
+                joins->last = index;
+                joins->cover.Include(cover);
+            } else {
+                runs.push_back({&sheet, cover, index, index});
+            }
+        }
+        ordered.clear();
+        for (const SheetRun& run : runs) {
+            for (int index = run.first; index >= 0; index = nextInRun[index]) ordered.push_back(sheets[index]);
+        }
+    }
+
+    /// Whether the texels of `texture` between two corners in texture space, with the neighbours that filtering
+    /// mixes in, are all opaque.
+    bool Opaque(const TexturePtr& texture, Vector2 from, Vector2 to) {
+        if (texture->mipmaps) return false;
+        auto& [source, opacity] = opacities[texture.get()];
+        const bool same = !source.owner_before(texture) && !texture.owner_before(source) && !source.expired();
+        if (!same || opacity.version != texture->Version()) {
+            source = texture;
+            opacity.Count(*texture);
+        }
+        if (opacity.Total() == 0) return true;
+        const float left = std::min(from.x, to.x), right = std::max(from.x, to.x);
+        const float bottom = std::min(from.y, to.y), top = std::max(from.y, to.y);
+        if (left < 0 || bottom < 0 || right > 1 || top > 1) return false;
+        const auto below = [](float at, int size) { return std::max(static_cast<int>(std::floor(at * size)) - 1, 0); };
+        const auto above = [](float at, int size) {
+            return std::min(static_cast<int>(std::ceil(at * size)) + 1, size);
+        };
+        return opacity.SeeThrough(below(left, opacity.width), below(bottom, opacity.height),
+                                  above(right, opacity.width), above(top, opacity.height)) == 0;
+    }
+
+    /// Where the two triangles from `vertices[first]` make an upright rectangle through which nothing behind shows.
+    std::optional<Cover> Hides(const Sheet& sheet, std::size_t first) {
+        if (sheet.distanceField) return std::nullopt;
+        const SheetVertex* corner = &sheet.vertices[first];
+        for (int i = 0; i < 6; ++i) {
+            if (corner[i].color.a != 255) return std::nullopt;
+        }
+        // Laid out as quads are: a, b, c and a, c, d, from the bottom left round by the top.
+        const SheetVertex &a = corner[0], &b = corner[1], &c = corner[2], &d = corner[5];
+        const auto same = [](const SheetVertex& one, const SheetVertex& other) {
+            return one.position == other.position && one.uv == other.uv;
+        };
+        if (!same(corner[3], a) || !same(corner[4], c)) return std::nullopt;
+        if (a.position.x != b.position.x || b.position.y != c.position.y || c.position.x != d.position.x ||
+            d.position.y != a.position.y || a.uv.x != b.uv.x || b.uv.y != c.uv.y || c.uv.x != d.uv.x ||
+            d.uv.y != a.uv.y) {
+            return std::nullopt;
+        }
+        if (sheet.texture && !Opaque(sheet.texture, a.uv, c.uv)) return std::nullopt;
+        Cover cover{std::min(a.position.x, c.position.x), std::min(a.position.y, c.position.y),
+                    std::max(a.position.x, c.position.x), std::max(a.position.y, c.position.y)};
+        if (sheet.clip) cover.Clip(*sheet.clip);
+        return cover;
+    }
+
+    /// Leaves out the triangles of screen sheets that opaque rectangles drawn later hide whole, such as the panels
+    /// that rest behind an open one. Whatever is drawn over an opaque pixel leaves no trace of what was there.
+    void HideCovered(const std::vector<Sheet>& sheets) {
+        // Rectangles smaller than this are seldom over anything whole and are not worth the comparisons.
+        constexpr float kLeastArea = 32 * 32;
+        constexpr std::size_t kMostCovers = 64;
+        visible.assign(sheets.size(), nullptr);
+        trimmed.clear();
+        trimmed.reserve(sheets.size());
+        covers.clear();
+        for (std::size_t index = sheets.size(); index-- > 0;) {
+            const Sheet& sheet = sheets[index];
+            const std::size_t quads = sheet.vertices.size() / 6;
+            visible[index] = &sheet;
+            for (std::size_t quad = 0; quad < quads && !covers.empty(); ++quad) {
+                Cover box;
+                for (std::size_t i = quad * 6; i < quad * 6 + 6; ++i) box.Include(sheet.vertices[i].position);
+                if (sheet.clip) box.Clip(*sheet.clip);
+                // A pixel on the rectangle's very edge may fall to either side, so a margin of one is kept.
+                const bool hidden = std::any_of(covers.begin(), covers.end(), [&](const Cover& cover) {
+                    return cover.left + 1 <= box.left && box.right <= cover.right - 1 &&
+                           cover.bottom + 1 <= box.bottom && box.top <= cover.top - 1;
+                });
+                if (!hidden) continue;
+                if (visible[index] == &sheet) {
+                    trimmed.push_back({sheet.texture, sheet.distanceField, sheet.clip, sheet.depthTest, {}});
+                    visible[index] = &trimmed.back();
+                }
+                hiddenQuads.push_back(quad);
+            }
+            if (visible[index] != &sheet) {
+                // Keep the quads not hidden, in their order, and any last lone triangle.
+                std::vector<SheetVertex>& kept = trimmed.back().vertices;
+                std::size_t next = 0;
+                for (std::size_t quad = 0; quad < quads; ++quad) {
+                    if (next < hiddenQuads.size() && hiddenQuads[next] == quad) {
+                        ++next;
+                        continue;
+                    }
+                    kept.insert(kept.end(), sheet.vertices.begin() + quad * 6, sheet.vertices.begin() + quad * 6 + 6);
+                }
+                kept.insert(kept.end(), sheet.vertices.begin() + quads * 6, sheet.vertices.end());
+                hiddenQuads.clear();
+            }
+            for (std::size_t quad = 0; quad < quads && covers.size() < kMostCovers; ++quad) {
+                if (const std::optional<Cover> cover = Hides(sheet, quad * 6); cover && cover->Area() >= kLeastArea) {
+                    covers.push_back(*cover);
+                }
+            }
+        }
+    }
+
     void DrawScreenSheets(const DrawList& picture, const Viewport& area) {
-        std::vector<const Sheet*> sheets;
-        for (const Sheet& sheet : picture.screenSheets) sheets.push_back(&sheet);
+        HideCovered(picture.screenSheets);
+        OrderScreenSheets(visible);
+        const std::vector<const Sheet*>& sheets = ordered;
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
@@ -963,6 +1167,17 @@ struct Renderer::Impl {
 
     /// The vertices of sheets drawn together.
     std::vector<SheetVertex> joined;
+    /// The screen sheets as drawn, some with hidden triangles left out, and the opaque rectangles over them.
+    std::vector<const Sheet*> visible;
+    std::vector<Sheet> trimmed;
+    std::vector<Cover> covers;
+    std::vector<std::size_t> hiddenQuads;
+    /// By texture, kept while the texture lives.
+    std::map<const Texture*, std::pair<std::weak_ptr<const Texture>, Opacity>> opacities;
+    /// The screen sheets' runs and their order, kept for their memory.
+    std::vector<SheetRun> runs;
+    std::vector<int> nextInRun;
+    std::vector<const Sheet*> ordered;
 
     GLuint instanceBuffer = 0;
     GLuint streamBuffer = 0;

@@ -57,11 +57,28 @@ bool Text::NeedsBuild() {
 }
 
 float Text::FitSize(Vector2 box) const {
-    for (float size = std::floor(maxSize); size > minSize; --size) {
+    const auto fits = [&](float size) {
         const Vector2 measured = FontLayout::Measure(text, Settings(size), wrap ? box.x : INFINITY);
-        if (measured.x <= box.x + 0.01f && measured.y <= box.y + 0.01f) return size;
+        return measured.x <= box.x + 0.01f && measured.y <= box.y + 0.01f;
+    };
+    // The whole sizes above `minSize` are tried, the largest first, as most labels fit at it. A larger size never
+    // takes less room, wrapped or not, so the rest are searched by halves: counters whose text changes every frame
+    // are fitted again every frame.
+    float low = std::floor(minSize) + 1;
+    float high = std::floor(maxSize);
+    if (low > high) return minSize;
+    if (fits(high)) return high;
+    float fitting = minSize;
+    for (--high; low <= high;) {
+        const float middle = std::floor((low + high) / 2);
+        if (fits(middle)) {
+            fitting = middle;
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
     }
-    return minSize;
+    return fitting;
 }
 
 void Text::Build(std::vector<SheetVertex>& vertices) {

@@ -284,5 +284,91 @@ TEST_F(RendererTest, DrawsSheetsInTheWorldAndOnTheScreenWithClipsAndDistanceFiel
     EXPECT_THAT(at({1, 2, 2}), Near(Color{0, 0, 1, 1})) << "drawn over the wall";
 }
 
+TEST_F(RendererTest, ScreenSheetsThatOverlapKeepTheirOrderWhateverTheirLook) {
+    const Ref<Camera> camera = AddCamera({0, 0, -5}, {});
+    camera->backgroundColor = kBlack;
+    const auto square = [](float x, float y, Color32 color) {
+        const auto corner = [&](float u, float v) { return SheetVertex{{x + 40 * u, y + 40 * v, 0}, {u, v}, color}; };
+        return std::vector<SheetVertex>{corner(0, 0), corner(0, 1), corner(1, 1),
+                                        corner(0, 0), corner(1, 1), corner(1, 0)};
+    };
+    auto grey = std::make_shared<Texture>(1, 1);
+    grey->SetPixel(0, 0, {0.5f, 0.5f, 0.5f, 1});
+    const Color32 red{255, 0, 0, 255}, blue{0, 0, 255, 255}, halfGreen{0, 255, 0, 128}, white{255, 255, 255, 255};
+
+    host.Draw(picture);
+    // Plain, textured, plain, textured: the two plain squares look alike, and so do the textured ones.
+    picture.screenSheets.push_back({.vertices = square(100, 100, red)});
+    picture.screenSheets.push_back({.texture = grey, .vertices = square(120, 100, white)});
+    picture.screenSheets.push_back({.vertices = square(140, 100, blue)});
+    // Apart from the others, over a half-transparent plain square: it may join the first textured one, not the
+    // plain ones.
+    picture.screenSheets.push_back({.texture = grey, .vertices = square(300, 300, white)});
+    picture.screenSheets.push_back({.vertices = square(320, 300, halfGreen)});
+    renderer.Draw(picture, {0, 0, kWidth, kHeight});
+    const Capture capture = renderer.Read({0, 0, kWidth, kHeight});
+
+    EXPECT_THAT(PixelAt(capture, 110, 120), Near(Color{1, 0, 0, 1})) << "red alone";
+    EXPECT_THAT(PixelAt(capture, 130, 120), Within(Color{0.5f, 0.5f, 0.5f, 1}, 0.01f)) << "grey over red";
+    EXPECT_THAT(PixelAt(capture, 150, 120), Near(Color{0, 0, 1, 1})) << "blue over grey";
+    EXPECT_THAT(PixelAt(capture, 310, 320), Within(Color{0.5f, 0.5f, 0.5f, 1}, 0.01f)) << "grey alone";
+    EXPECT_THAT(PixelAt(capture, 330, 320), Within(Color{0.25f, 0.75f, 0.25f, 1}, 0.02f)) << "green over grey";
+}
+
+TEST_F(RendererTest, ScreenSheetsShowThroughWhereWhatIsOverThemIsNotOpaque) {
+    const Ref<Camera> camera = AddCamera({0, 0, -5}, {});
+    camera->backgroundColor = kBlack;
+    const auto square = [](float x, float y, float size, Color32 color) {
+        const auto corner = [&](float u, float v) {
+            return SheetVertex{{x + size * u, y + size * v, 0}, {u, v}, color};
+        };
+        return std::vector<SheetVertex>{corner(0, 0), corner(0, 1), corner(1, 1),
+                                        corner(0, 0), corner(1, 1), corner(1, 0)};
+    };
+    // Opaque but for one column, a sixth of the way in from the right.
+    auto window = std::make_shared<Texture>(8, 8);
+    window->smooth = false;
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) window->SetPixel(x, y, {1, 1, 1, x == 5 ? 0.0f : 1.0f});
+    }
+    const Color32 red{255, 0, 0, 255}, white{255, 255, 255, 255}, almostWhite{255, 255, 255, 254};
+    const Color shownRed{1, 0, 0, 1};
+
+    host.Draw(picture);
+    // A small red square under a large one, looked at 5 pixels above its middle.
+    struct Case {
+        const char* what;
+        Vector2 under;
+        Sheet over;
+        Color seen;
+    };
+    const Case cases[] = {
+        {"opaque", {100, 100}, {.vertices = square(80, 80, 100, white)}, kWhite},
+        {"almost opaque",
+         {300, 100},
+         {.vertices = square(280, 80, 100, almostWhite)},
+         Color{1, 254 / 255.0f, 254 / 255.0f, 1}},
+        {"opaque but clipped below the look",
+         {100, 420},
+         {.clip = Rect{0, 0, 540, 420}, .vertices = square(80, 380, 100, white)},
+         shownRed},
+        {"opaque but for the column looked through",
+         {324, 412},
+         {.texture = window, .vertices = square(280, 380, 64, white)},
+         shownRed},
+    };
+    for (const Case& c : cases) {
+        picture.screenSheets.push_back({.vertices = square(c.under.x - 10, c.under.y - 10, 20, red)});
+        picture.screenSheets.push_back(c.over);
+    }
+    renderer.Draw(picture, {0, 0, kWidth, kHeight});
+    const Capture capture = renderer.Read({0, 0, kWidth, kHeight});
+    for (const Case& c : cases) {
+        EXPECT_THAT(PixelAt(capture, static_cast<int>(c.under.x), static_cast<int>(c.under.y) + 5),
+                    Within(c.seen, 0.002f))
+            << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace tests

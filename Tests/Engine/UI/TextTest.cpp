@@ -1,5 +1,7 @@
 #include "Engine/UI/Text.h"
 
+#include <cmath>
+
 #include "Engine/UI/Outline.h"
 #include "UiTest.h"
 
@@ -49,6 +51,46 @@ TEST_F(TextTest, BestFitShrinksToTheRectangleAndPreferredSizeIgnoresIt) {
     text->fontSize = 30;
     EXPECT_GT(text->PreferredSize().x, 200);
     EXPECT_GT(text->PreferredHeight(200), text->PreferredSize().y);
+}
+
+TEST_F(TextTest, BestFitTakesTheLargestWholeSizeThatFits) {
+    struct Case {
+        const char* text;
+        Vector2 box;
+        bool wrap;
+    };
+    const Case cases[] = {
+        {"7", {300, 200}, true},                              // fits at the largest size
+        {"16", {38, 30}, false},                              // a counter in a small badge
+        {"LEVEL COMPLETED", {200, 60}, true},                 // wraps onto lines
+        {"Hire a carrier for the sawmill", {260, 90}, true},  // many words, several breaks
+        {"1234567890", {120, 40}, false},                     // one long word, not wrapped
+        {"W", {4, 4}, true},                                  // fits at no size: the smallest
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Ref<Text> text = AddRect(canvasObject, "Label", {}, c.box)->Owner()->Add<Text>();
+        text->text = c.text;
+        text->wrap = c.wrap;
+        text->bestFit = true;
+        text->minSize = 10;
+        text->maxSize = 80;
+        const float shown = text->ShownSize();
+        const auto fits = [&](float size) {
+            const Vector2 measured =
+                FontLayout::Measure(c.text, {.size = size, .wrap = c.wrap}, c.wrap ? c.box.x : INFINITY);
+            return measured.x <= c.box.x + 0.01f && measured.y <= c.box.y + 0.01f;
+        };
+        EXPECT_EQ(shown, std::floor(shown));
+        if (shown > text->minSize) {
+            EXPECT_TRUE(fits(shown));
+        }
+        if (shown < text->maxSize) {
+            EXPECT_FALSE(fits(shown + 1));
+        }
+        // What fits at the answer fits at every size below it.
+        for (float size = text->minSize + 1; size < shown; ++size) EXPECT_TRUE(fits(size)) << size;
+    }
 }
 
 TEST_F(TextTest, TheLetterQuadsSitInTheRectangleAsAligned) {
