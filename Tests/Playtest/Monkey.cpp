@@ -19,8 +19,9 @@ using engine::Vector2;
 
 namespace {
 
-/// How often each gesture is chosen, in the order of `Gesture`.
-constexpr std::array<double, 11> kWeights{6, 20, 30, 5, 8, 12, 20, 2, 2, 2, 1};
+/// How often each gesture is chosen, in the order of `Gesture`; typing only while a field has the focus.
+constexpr std::array<double, 11> kWeights{6, 20, 30, 5, 8, 12, 20, 2, 2, 2, 0};
+constexpr double kTypingWeight = 60;
 constexpr std::array<const char*, 11> kNames{"rest",  "tap",   "button",     "mash",    "hold",  "drag",
                                              "steer", "pause", "long frame", "adverts", "typing"};
 /// Pixels beyond the screen's edge that a drag may slide to.
@@ -42,6 +43,16 @@ Vector2 Monkey::AnyPoint(bool beyond) {
     const float margin = beyond && OneIn(4) ? kBeyond : 0;
     return {Between(-margin, static_cast<float>(host_.input.screen.x) + margin),
             Between(-margin, static_cast<float>(host_.input.screen.y) + margin)};
+}
+
+std::optional<Vector2> Monkey::ShownButton(const engine::View& view) {
+    std::vector<std::pair<std::string, Vector2>> shown;
+    for (const engine::Ref<engine::Button>& button : engine::FindAll<engine::Button>())
+        if (const auto point = Finger::TapPoint(*button, view)) shown.emplace_back(button->Owner()->name, *point);
+    if (shown.empty()) return std::nullopt;
+    const auto& [name, centre] = shown[std::uniform_int_distribution<std::size_t>(0, shown.size() - 1)(random_)];
+    ++buttons_[name];
+    return centre;
 }
 
 void Monkey::Press(Vector2 point) {
@@ -82,23 +93,11 @@ void Monkey::Begin(Gesture gesture, const engine::View& view) {
             }
             return;
         case Gesture::Button:
-        case Gesture::Mash: {
-            std::vector<std::pair<std::string, Vector2>> shown;
-            for (const engine::Ref<engine::Button>& button : engine::FindAll<engine::Button>())
-                if (const auto point = Finger::TapPoint(*button, view))
-                    shown.emplace_back(button->Owner()->name, *point);
-            Vector2 point = AnyPoint(false);
-            if (!shown.empty()) {
-                const auto& [name, centre] =
-                    shown[std::uniform_int_distribution<std::size_t>(0, shown.size() - 1)(random_)];
-                ++buttons_[name];
-                point = centre;
-            }
-            Press(point);
+        case Gesture::Mash:
+            Press(ShownButton(view).value_or(AnyPoint(false)));
             taps_ = gesture == Gesture::Mash ? std::uniform_int_distribution<int>(2, 8)(random_) : 1;
             wait_ = std::uniform_int_distribution<int>(1, 3)(random_);
             return;
-        }
         case Gesture::Hold:
             Press(AnyPoint(false));
             left_ = Between(1, 5);
@@ -107,7 +106,8 @@ void Monkey::Begin(Gesture gesture, const engine::View& view) {
             path_.clear();
             for (int turn = std::uniform_int_distribution<int>(1, 3)(random_); turn > 0; --turn)
                 path_.push_back(AnyPoint(true));
-            from_ = AnyPoint(false);
+            // A drag that begins on a button and slides off it must not tap it.
+            from_ = OneIn(3) ? ShownButton(view).value_or(AnyPoint(false)) : AnyPoint(false);
             Press(from_);
             duration_ = left_ = OneIn(3) ? Between(0.02f, 0.3f) : Between(0.3f, 4);
             return;
@@ -133,7 +133,6 @@ void Monkey::Begin(Gesture gesture, const engine::View& view) {
             }
             return;
         case Gesture::Typing:
-            if (!engine::EventSystem::Focused()) return;
             for (int piece = std::uniform_int_distribution<int>(1, 4)(random_); piece > 0; --piece) {
                 host_.Type(kTexts[std::uniform_int_distribution<std::size_t>(0, kTexts.size() - 1)(random_)]);
                 if (OneIn(3)) host_.PressKey(engine::Key::Backspace);
@@ -204,7 +203,10 @@ void Monkey::Next(float frameTime, const engine::View& view) {
         case Gesture::Network:
         case Gesture::Typing: break;
     }
-    std::discrete_distribution<std::size_t> pick(kWeights.begin(), kWeights.end());
+    // Typing needs a field with the focus, and a player who has one types more than anything else.
+    std::array<double, kWeights.size()> weights = kWeights;
+    weights[static_cast<std::size_t>(Gesture::Typing)] = engine::EventSystem::Focused() ? kTypingWeight : 0;
+    std::discrete_distribution<std::size_t> pick(weights.begin(), weights.end());
     Begin(static_cast<Gesture>(pick(random_)), view);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -37,7 +38,7 @@ public:
     /// Ends what is under way: the finger is lifted and the adverts load and show again.
     void Stop();
 
-    /// Gestures made so far by kind, and the buttons tapped by their objects' names.
+    /// Gestures made so far by kind, and the buttons pressed by their objects' names.
     const std::map<std::string, int>& Gestures() const { return gestures_; }
     const std::map<std::string, int>& Buttons() const { return buttons_; }
 
@@ -47,6 +48,8 @@ private:
     void Begin(Gesture gesture, const engine::View& view);
     /// A point of the screen, now and then a little beyond its edge, as a finger that slides off it.
     engine::Vector2 AnyPoint(bool beyond);
+    /// Where a tap lands on one of the buttons that the screen shows, counted as pressed; none without any.
+    std::optional<engine::Vector2> ShownButton(const engine::View& view);
     float Between(float least, float most);
     bool OneIn(int count);
     void Press(engine::Vector2 point);

@@ -552,6 +552,7 @@ void Playtest::HandBack() {
     // A new player picks the game up, with no memory of what the last one was about.
     Stop();
     plan_ = Plan(options_.seed + ++plans_, options_.ads);
+    if (renderer_) pendingShot_ = "wild-" + std::to_string(plans_);
 }
 
 std::string Playtest::Screen() {

@@ -36,7 +36,7 @@ void PrintTo(const Case& run, std::ostream* out) {
     for (const auto& [key, value] : run.saved) *out << ", " << key << "=" << value;
 }
 
-class PlaytestRun : public testing::TestWithParam<Case> {
+class PlaytestRun : public testing::Test {
 protected:
     PlaytestRun() {
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
@@ -52,21 +52,20 @@ protected:
         if (!HasFailure()) fs::remove_all(folder);
     }
 
-    /// Plays the case and expects it to end well: no error or warning logged, no stall, and its levels completed
-    /// after the wild input. Returns the report.
-    nlohmann::json Play() {
-        const Case& run = GetParam();
-        playtest::Options options{.dataFolder = (folder / "data").string(),
+    /// Plays the case on a data folder named `name` and expects it to end well: no error or warning logged, no stall,
+    /// and its levels completed after the wild input. Returns the report.
+    nlohmann::json Play(const Case& run, const std::string& name = "data") {
+        playtest::Options options{.dataFolder = (folder / name).string(),
                                   .levels = run.levels,
                                   .seed = run.seed,
                                   .fps = run.fps,
                                   .ads = run.ads,
                                   .remoteValues = run.remoteValues,
                                   .saved = run.saved,
-                                  .report = (folder / "report.json").string(),
+                                  .report = (folder / (name + ".json")).string(),
                                   .wild = run.wild};
         EXPECT_EQ(playtest::Run(options), 0);
-        std::ifstream file(folder / "report.json");
+        std::ifstream file(folder / (name + ".json"));
         const nlohmann::json report = nlohmann::json::parse(file);
         EXPECT_THAT(report["errors"], testing::IsEmpty());
         // Every warning of the game means that something was asked that cannot be done.
@@ -75,21 +74,39 @@ protected:
         return report;
     }
 
-    /// The levels completed one after another from an empty folder.
+    fs::path folder;
+};
+
+class PlaytestCase : public PlaytestRun, public testing::WithParamInterface<Case> {
+protected:
+    nlohmann::json Play() { return PlaytestRun::Play(GetParam()); }
+
+    /// The levels completed one after another from an empty folder; a bonus level bears the number of the one after.
     void CompletesTheLevelsInTurn() {
         const nlohmann::json report = Play();
         const nlohmann::json& levels = report["levels"];
         ASSERT_EQ(levels.size(), std::size_t(GetParam().levels));
-        for (std::size_t level = 0; level < levels.size(); ++level) EXPECT_EQ(levels[level]["level"], level + 1);
+        int next = 1;
+        for (const nlohmann::json& level : levels) {
+            EXPECT_EQ(level["level"], next) << levels;
+            if (!level["bonus"].get<bool>()) ++next;
+        }
     }
-
-    fs::path folder;
 };
 
-using PlaytestWildTest = PlaytestRun;
-using PlaytestWildLong = PlaytestRun;
-using PlaytestFrameRateTest = PlaytestRun;
-using PlaytestFrameRateLong = PlaytestRun;
+using PlaytestWildTest = PlaytestCase;
+using PlaytestWildLong = PlaytestCase;
+using PlaytestFrameRateTest = PlaytestCase;
+using PlaytestFrameRateLong = PlaytestCase;
+using PlaytestWildRunTest = PlaytestRun;
+
+// The same seed, the same wild input and the same game, to the frame: a fault that one run shows, its rerun shows
+// again, and every order of the game stays the same.
+TEST_F(PlaytestWildRunTest, TheSameSeedPlaysTheSameRun) {
+    const Case run{.seed = 4, .fps = 30, .wild = 40, .remoteValues = {{"NewMeta", 2}}};
+    nlohmann::json first = Play(run, "first"), second = Play(run, "second");
+    EXPECT_EQ(first.dump(2), second.dump(2));
+}
 
 // Random taps, drags and holds over every screen, with the pause screen, replays, the host's pauses, long frames and
 // adverts that fail to load or show, then a level played to its end.
