@@ -465,6 +465,12 @@ void Playtest::Track() {
         report_.coins = now.coins;
         WriteReport();
     }
+    // Whatever the input, a purchase never leaves the coins below zero, and a level once reached stays reached.
+    if (now.coins < 0 && progress_.coins >= 0)
+        report_.errors.push_back("the coins fell to " + std::to_string(now.coins));
+    if (now.level < progress_.level)
+        report_.errors.push_back("the saved level fell from " + std::to_string(progress_.level) + " to " +
+                                 std::to_string(now.level));
     report_.coins = now.coins;
     progress_ = now;
 }
@@ -631,6 +637,10 @@ int Playtest::Run() {
         trying = intent.what;
         Act(intent);
         Frame();
+    }
+    if (monkey_) {
+        report_.wild.gestures = monkey_->Gestures();
+        report_.wild.buttons = monkey_->Buttons();
     }
     // The picture of the last moment is taken on the frame after it.
     if (!pendingShot_.empty() && failure_.empty() && !reached_) Frame();
