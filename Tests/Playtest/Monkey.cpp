@@ -20,10 +20,15 @@ using engine::Vector2;
 namespace {
 
 /// How often each gesture is chosen, in the order of `Gesture`; typing only while a field has the focus.
-constexpr std::array<double, 11> kWeights{6, 20, 30, 5, 8, 12, 20, 2, 2, 2, 0};
+constexpr std::array<double, 12> kWeights{6, 20, 30, 5, 8, 12, 20, 2, 2, 2, 3, 0};
 constexpr double kTypingWeight = 60;
-constexpr std::array<const char*, 11> kNames{"rest",  "tap",   "button",     "mash",    "hold",  "drag",
-                                             "steer", "pause", "long frame", "adverts", "typing"};
+constexpr std::array<const char*, 12> kNames{"rest",  "tap",   "button",       "mash",    "hold",   "drag",
+                                             "steer", "pause", "uneven frame", "adverts", "resize", "typing"};
+/// The seconds of the frame that follows the game's return from the background: only the time to read the events.
+constexpr float kReturnFrame = 1e-4f;
+/// Window sizes that a resize picks from, in pixels: a sliver, tall and narrow, square, the widest filled, and large.
+constexpr std::array<engine::Vector2Int, 6> kSizes{
+    {{1, 1}, {37, 900}, {300, 2000}, {700, 700}, {720, 960}, {1440, 2560}}};
 /// Pixels beyond the screen's edge that a drag may slide to.
 constexpr float kBeyond = 40;
 /// What gets typed: letters, digits, spaces, accents, symbols, an emoji and a very long word.
@@ -33,7 +38,12 @@ constexpr std::array<const char*, 8> kTexts{
 }  // namespace
 
 Monkey::Monkey(std::uint64_t seed, tests::TestHost& host, Finger& finger, sdk::OfflineSettings& adverts)
-    : host_(host), finger_(finger), adverts_(adverts), random_(seed) {}
+    : host_(host),
+      finger_(finger),
+      adverts_(adverts),
+      random_(seed),
+      screen_(host.input.screen),
+      frameTime_(host.input.elapsed) {}
 
 float Monkey::Between(float least, float most) { return std::uniform_real_distribution<float>(least, most)(random_); }
 
@@ -71,6 +81,8 @@ void Monkey::Stop() {
     Lift();
     adverts_.failLoads = false;
     adverts_.failShows = false;
+    host_.input.screen = screen_;
+    host_.input.elapsed = frameTime_;
     gesture_ = Gesture::Rest;
     left_ = 0;
     wait_ = 0;
@@ -123,8 +135,14 @@ void Monkey::Begin(Gesture gesture, const engine::View& view) {
             Lift();
             host_.Runtime().SetPaused(true);
             host_.Runtime().SetPaused(false);
+            host_.input.elapsed = kReturnFrame;
             return;
-        case Gesture::Hitch: host_.input.elapsed = Between(0.2f, 2.5f); return;
+        case Gesture::Frame: host_.input.elapsed = OneIn(2) ? Between(0.2f, 2.5f) : kReturnFrame; return;
+        case Gesture::Resize:
+            // A press held while the window changes goes on at the same window point, as the host reports it.
+            host_.input.screen =
+                OneIn(2) ? screen_ : kSizes[std::uniform_int_distribution<std::size_t>(0, kSizes.size() - 1)(random_)];
+            return;
         case Gesture::Network:
             if (OneIn(2)) {
                 adverts_.failLoads = !adverts_.failLoads;
@@ -196,10 +214,13 @@ void Monkey::Next(float frameTime, const engine::View& view) {
             return;
         }
         case Gesture::Rest:
+            // A mouse moves over the window without a press.
+            if (OneIn(20)) finger_.Drag(AnyPoint(true));
             if ((left_ -= frameTime) > 0) return;
             break;
         case Gesture::HostPause:
-        case Gesture::Hitch:
+        case Gesture::Frame:
+        case Gesture::Resize:
         case Gesture::Network:
         case Gesture::Typing: break;
     }
