@@ -26,7 +26,8 @@ constexpr std::array<const char*, 12> kNames{"rest",  "tap",   "button",       "
                                              "steer", "pause", "uneven frame", "adverts", "resize", "typing"};
 /// The seconds of the frame that follows the game's return from the background: only the time to read the events.
 constexpr float kReturnFrame = 1e-4f;
-/// Window sizes that a resize picks from, in pixels: a sliver, tall and narrow, square, the widest filled, and large.
+/// Window sizes that a resize picks from, in pixels: a single one, two narrower than any phone, a square one with side
+/// bars, the widest one filled, and a large one.
 constexpr std::array<engine::Vector2Int, 6> kSizes{
     {{1, 1}, {37, 900}, {300, 2000}, {700, 700}, {720, 960}, {1440, 2560}}};
 /// Pixels beyond the screen's edge that a drag may slide to.
