@@ -17,7 +17,7 @@ std::vector<std::string> RemoteKeys() {
     return keys;
 }
 
-void StartContent(std::string_view ads, const std::map<std::string, int, std::less<>>& remoteValues) {
+sdk::OfflineSettings& StartContent(std::string_view ads, const std::map<std::string, int, std::less<>>& remoteValues) {
     // The SDKs may outlive the runtime, and so serve every component until the last one has closed.
     static std::optional<sdk::OfflineSdk> sdks;
     sdks.reset();
@@ -26,6 +26,7 @@ void StartContent(std::string_view ads, const std::map<std::string, int, std::le
 
     content::RegisterScenes();
     engine::Scenes::Load(0);
+    return sdks->settings;
 }
 
 }  // namespace app

@@ -70,6 +70,8 @@ void Finger::Press(Vector2 point) {
     host_.Press(point);
 }
 
+void Finger::Drag(Vector2 point) { host_.MoveTo(point); }
+
 void Finger::Release() { host_.Release(); }
 
 std::optional<Vector2> Finger::TapPoint(const Button& button, const View& view) {

@@ -39,6 +39,8 @@ public:
 
     /// Presses at `point`; `Release` lifts it on a later frame, which makes a tap.
     void Press(engine::Vector2 point);
+    /// Moves a finger that `Press` holds down to `point`.
+    void Drag(engine::Vector2 point);
     void Release();
 
 private:

@@ -60,6 +60,12 @@ int main(int argc, char** argv) {
         ->needs("--shots");
     command.add_flag("--skin-shop", options.skinShop, "Opens the hat shop drawer once play begins, for its picture");
     command.add_option("--report", options.report, "File for the JSON report")->option_text("FILE");
+    command
+        .add_option("--wild", options.wild,
+                    "Game seconds of random taps, drags, pauses and failing adverts first, in bursts between "
+                    "stretches of play; the levels are played after")
+        ->option_text("SECONDS")
+        ->check(CLI::NonNegativeNumber);
     try {
         command.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -10,6 +10,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <random>
 #include <set>
 
 #include "App/Start/Content.h"
@@ -36,6 +37,7 @@
 #include "Main/production/SerializedDataManager.h"
 #include "Main/screens/BottomUI.h"
 #include "Main/screens/HUDBottomUI.h"
+#include "Monkey.h"
 #include "Other/Extentions/ExtensionData.h"
 #include "Other/Tools/Enums.h"
 #include "Other/Tools/ExtensionTypeCast.h"
@@ -44,6 +46,7 @@
 #include "Rewards.h"
 #include "Route.h"
 #include "Sdk/OfflineAdverts.h"
+#include "Sdk/OfflineSettings.h"
 #include "Sdk/Overlay.h"
 #include "Tests/Support/TestHost.h"
 
@@ -65,6 +68,11 @@ constexpr float kBlocked = 0.3f;
 constexpr float kSideStep = 0.6f;
 /// How far a drawer has risen before its picture is taken: all but the last of its pop.
 constexpr float kDrawerRisen = 0.99f;
+/// Game seconds of a burst of wild input, and of the tester's own play between two bursts.
+constexpr float kLeastBurst = 5;
+constexpr float kMostBurst = 40;
+constexpr float kLeastStretch = 10;
+constexpr float kMostStretch = 90;
 
 /// `capture` smaller by `factor` on each side, each pixel the average of the square of pixels it covers.
 host::Capture Shrunk(const host::Capture& capture, int factor) {
@@ -172,6 +180,12 @@ private:
     /// The hat shop drawer: tapped open once play begins, pictured once it has risen. True while this takes the
     /// frame, so that the plan waits.
     bool LookAtSkins();
+    /// Whether the wild input has this frame, in a burst; it hands the game back to a fresh plan between bursts and
+    /// for good once its seconds are over.
+    bool Wild();
+    void HandBack();
+    /// What covers the play now, such as "pause" or "sale"; empty for the plot alone.
+    static std::string Screen();
     /// Lifts the finger and forgets the walk.
     void Stop();
     Vector3 PlayerPosition() const { return A::Player()->Owner()->Position(); }
@@ -193,8 +207,18 @@ private:
     enum class Skins { Closed, Tapped, Done } skins_ = Skins::Closed;
 
     Report report_;
+    engine::LogListener warnings_;
     /// Made once the SDKs run.
     std::unique_ptr<Rewards> rewards_;
+    /// While there is wild input to come.
+    std::unique_ptr<Monkey> monkey_;
+    std::mt19937_64 bursts_;
+    bool wilding_ = false;
+    /// What `Screen` said at the last frame.
+    std::string screen_;
+    /// Game seconds left of the burst or the stretch of play under way, and how many plans have played so far.
+    float stretch_ = 0;
+    std::uint64_t plans_ = 0;
     /// The kinds of card and the rewards already pictured.
     std::set<std::string> pictured_;
     Progress progress_;
@@ -239,7 +263,11 @@ Playtest::Playtest(const Options& options)
       frameTime_(1.0f / static_cast<float>(options.fps)),
       host_({.dataFolder = options.dataFolder, .screen = {kWidth, kHeight}, .seed = options.seed}),
       finger_(host_),
-      plan_(options.seed, options.ads) {
+      plan_(options.seed, options.ads),
+      warnings_([this](const engine::LogMessage& message) {
+          if (message.type == engine::LogType::Warning) ++report_.warnings[message.text];
+      }),
+      bursts_(options.seed) {
     host_.input.elapsed = frameTime_;
     picture_.view.screen = {kWidth, kHeight};
     if (!options.shots.empty()) {
@@ -269,7 +297,8 @@ void Playtest::WriteReport() const {
 
 void Playtest::Frame() {
     const std::string shot = std::exchange(pendingShot_, {});
-    if (!shot.empty() || plan_.NeedsPicture()) {
+    // Wild taps on world canvases land where the last picture shows their buttons.
+    if (!shot.empty() || plan_.NeedsPicture() || wilding_) {
         host_.Draw(picture_);
     } else {
         host_.Step();
@@ -284,7 +313,8 @@ void Playtest::Frame() {
         if (!options_.until.empty() && shot.starts_with(options_.until)) reached_ = true;
     }
     ++report_.frames;
-    gameSeconds_ += frameTime_;
+    gameSeconds_ += engine::Time::UnscaledDelta();
+    if (wilding_) report_.wild.seconds += engine::Time::UnscaledDelta();
     for (std::string& error : host_.TakeErrors()) report_.errors.push_back(std::move(error));
     TrackVideos();
     Track();
@@ -435,6 +465,12 @@ void Playtest::Track() {
         report_.coins = now.coins;
         WriteReport();
     }
+    // Whatever the input, a purchase never leaves the coins below zero, and a level once reached stays reached.
+    if (now.coins < 0 && progress_.coins >= 0)
+        report_.errors.push_back("the coins fell to " + std::to_string(now.coins));
+    if (now.level < progress_.level)
+        report_.errors.push_back("the saved level fell from " + std::to_string(progress_.level) + " to " +
+                                 std::to_string(now.level));
     report_.coins = now.coins;
     progress_ = now;
 }
@@ -514,19 +550,81 @@ bool Playtest::LookAtSkins() {
     return true;
 }
 
+void Playtest::HandBack() {
+    monkey_->Stop();
+    wilding_ = false;
+    report_.wild.gestures = monkey_->Gestures();
+    report_.wild.buttons = monkey_->Buttons();
+    // A new player picks the game up, with no memory of what the last one was about.
+    Stop();
+    plan_ = Plan(options_.seed + ++plans_, options_.ads);
+    if (renderer_) pendingShot_ = "wild-" + std::to_string(plans_);
+}
+
+std::string Playtest::Screen() {
+    const auto* adverts = dynamic_cast<const sdk::OfflineAdverts*>(&sdk::Adverts::Current());
+    if (adverts && adverts->Card()) return "advert";
+    if (engine::Scenes::IsOpen(NewMeta::kScene)) return "city map";
+    if (!IsReady()) return {};
+    if (A::LS()->isSaleRunning) return "sale";
+    switch (GameController::State) {
+        case GameState::Starting: return "menu";
+        case GameState::Pause: return "pause";
+        case GameState::LevelCompleted: return "level completed";
+        default: return {};
+    }
+}
+
+bool Playtest::Wild() {
+    if (!monkey_) return false;
+    if (report_.wild.seconds >= options_.wild) {
+        HandBack();
+        monkey_.reset();
+        std::cout << "wild input over after " << std::lround(report_.wild.seconds) << " game seconds" << std::endl;
+        // From here the levels count, and stalls, as in any run.
+        completed_ = 0;
+        lastProgress_ = gameSeconds_;
+        return false;
+    }
+    // A new screen during the tester's play brings a burst sooner, half the time, so that the wild input also meets
+    // the screens that the tester leaves at once.
+    const std::string screen = Screen();
+    if (!wilding_ && screen != screen_ && !screen.empty() && std::bernoulli_distribution(0.5)(bursts_)) stretch_ = 0;
+    screen_ = screen;
+    if ((stretch_ -= frameTime_) <= 0) {
+        if (wilding_) {
+            HandBack();
+            stretch_ = std::uniform_real_distribution<float>(kLeastStretch, kMostStretch)(bursts_);
+        } else {
+            Stop();
+            wilding_ = true;
+            stretch_ = std::uniform_real_distribution<float>(kLeastBurst, kMostBurst)(bursts_);
+        }
+    }
+    if (!wilding_) return false;
+    monkey_->Next(frameTime_, picture_.view);
+    return true;
+}
+
 int Playtest::Run() {
     for (const auto& [name, text] : options_.saved) Set(*DataKey(name), *SavedValueOf(*DataKey(name), text));
-    app::StartContent(options_.ads, options_.remoteValues);
+    sdk::OfflineSettings& adverts = app::StartContent(options_.ads, options_.remoteValues);
     rewards_ = std::make_unique<Rewards>();
+    if (options_.wild > 0) monkey_ = std::make_unique<Monkey>(options_.seed, host_, finger_, adverts);
 
     std::string trying = "starting";
-    while (completed_ < options_.levels && !reached_) {
+    while ((monkey_ || completed_ < options_.levels) && !reached_) {
         if (!report_.errors.empty()) {
             failure_ = "an error on level " + std::to_string(GameController::Level) + " while " + trying + ", " +
                        Where() + ": " + report_.errors.front();
             break;
         }
-        if (gameSeconds_ - lastProgress_ > kStall) {
+        if (Wild()) {
+            trying = "giving wild input";
+            Frame();
+            continue;
+        }
+        if (!monkey_ && gameSeconds_ - lastProgress_ > kStall) {
             failure_ = "stuck on level " + std::to_string(GameController::Level) + " " + trying + ", " + Where();
             break;
         }
@@ -539,6 +637,10 @@ int Playtest::Run() {
         trying = intent.what;
         Act(intent);
         Frame();
+    }
+    if (monkey_) {
+        report_.wild.gestures = monkey_->Gestures();
+        report_.wild.buttons = monkey_->Buttons();
     }
     // The picture of the last moment is taken on the frame after it.
     if (!pendingShot_.empty() && failure_.empty() && !reached_) Frame();

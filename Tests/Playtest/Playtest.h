@@ -32,6 +32,9 @@ struct Options {
     bool skinShop = false;
     /// Where the JSON report goes; empty for none.
     std::string report;
+    /// Game seconds of wild input, in bursts between stretches of the tester's own play, before the levels are
+    /// played; 0 for none. Levels completed on the way do not count, and no stall ends the run until it is over.
+    float wild = 0;
 };
 
 /// "KEY=VALUE" for a saved value: the key names a saved value and the text reads as its kind. Empty with `error` set
@@ -41,7 +44,7 @@ bool ParseSavedValue(const std::string& text, std::pair<std::string, std::string
 /// Plays the game from its boot scene on the data folder until `levels` levels are completed, through the pointer
 /// alone, printing a line for each notable moment. Returns 0 when they were completed (or the picture `until` names
 /// was written) without an error logged or a stall of 120 game seconds, 1 otherwise, with a last line that says where
-/// the run stuck.
+/// the run stuck. With `wild`, the levels are played from wherever the wild input left the game.
 int Run(const Options& options);
 
 }  // namespace playtest

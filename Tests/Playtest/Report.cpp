@@ -25,9 +25,14 @@ std::string Report::ToJson() const {
     const nlohmann::ordered_json json{{"levels", levelList},
                                       {"purchases", bought},
                                       {"videos", {{"watched", videos.watched}, {"skipped", videos.skipped}}},
+                                      {"wild",
+                                       {{"seconds", std::round(static_cast<double>(wild.seconds) * 10) / 10},
+                                        {"gestures", wild.gestures},
+                                        {"buttons", wild.buttons}}},
                                       {"coins", coins},
                                       {"frames", frames},
-                                      {"errors", errors}};
+                                      {"errors", errors},
+                                      {"warnings", warnings}};
     return json.dump(2) + "\n";
 }
 

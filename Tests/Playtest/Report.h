@@ -33,15 +33,26 @@ struct Videos {
     std::map<std::string, int> skipped;
 };
 
+/// The wild input of a run: its game seconds, the gestures made by kind and the buttons tapped by name.
+struct Wild {
+    float seconds = 0;
+    std::map<std::string, int> gestures;
+    std::map<std::string, int> buttons;
+};
+
 /// What a run of the play tester did, as the JSON `{"levels": [...], "purchases": {...}, "videos": {"watched": {...},
-/// "skipped": {...}}, "coins", "frames", "errors": [...]}`.
+/// "skipped": {...}}, "wild": {"seconds", "gestures": {...}, "buttons": {...}}, "coins", "frames", "errors": [...],
+/// "warnings": {...}}`.
 struct Report {
     std::vector<LevelRecord> levels;
     Purchases purchases;
     Videos videos;
+    Wild wild;
     int coins = 0;
     long long frames = 0;
     std::vector<std::string> errors;
+    /// Each warning logged, with how often.
+    std::map<std::string, int> warnings;
 
     std::string ToJson() const;
     /// Replaces `path` whole, through a file beside it, so that a run killed at any moment leaves a readable report.

@@ -129,6 +129,18 @@ TEST_F(SkinShopSceneTest, AtFirstStartSkinZeroIsUnlockedAndWornAndEveryOtherTile
     EXPECT_LT(shop->hatUI->Owner()->Get<RectTransform>()->AnchoredPosition().y, 0) << "drawers rest closed";
 }
 
+TEST_F(SkinShopSceneTest, RowsBuiltUnderTheMenuStartAtTheirFirstTileOncePlayShowsThem) {
+    Start();
+    for (const std::string& line : TakeLog()) EXPECT_THAT(line, testing::Not(testing::HasSubstr("routine")));
+    // Left anywhere by the layout while hidden, the rows are brought back to their start when they are shown.
+    for (const Ref<ShopUI>& drawer : {shop->hatUI, shop->costumeUI}) drawer->scrollbar->SetValueWithoutNotify(1);
+    host.Tap({540, 1100});
+    ASSERT_TRUE(host.StepUntil([] { return GameController::State == GameState::Playing; }, 30));
+    host.Step(2);
+    for (const Ref<ShopUI>& drawer : {shop->hatUI, shop->costumeUI})
+        EXPECT_EQ(drawer->scrollbar->Value(), 0) << drawer->Owner()->name;
+}
+
 TEST_F(SkinShopSceneTest, ACoinSkinIsBoughtOnlyWhileTheBalanceCoversItAndThenWorn) {
     Set(Data::Coin, 500);
     Play();

@@ -60,6 +60,25 @@ TEST_F(BotTest, TheQueueClosesUpBehindTheFrontBuyerWhoStopsAtTheMarkerWithItsOff
     EXPECT_LT(buyers[1]->Position().x, buyers[2]->Position().x);
 }
 
+TEST_F(BotTest, FramesTooLongToStopWithinReachStillEndWithTheQueueAtTheMarker) {
+    // Each of these frames takes the buyers 1.67 units on, further than the reach: the front buyer goes from out of
+    // reach to past the marker's face in one frame, where its ray starts inside the marker and sees nothing.
+    host.input.elapsed = Time::kLongestFrame;
+    SavedOffers(3000, 3100, 3200, 3200);
+    const Ref<BotBuy> group = Group({5, 0, 0});
+    const std::vector<Ref<Object>> buyers = group->Owner()->Children();
+    const float spacing = buyers[1]->Position().x - buyers[0]->Position().x;
+    host.StepSeconds(4);
+    EXPECT_NEAR(buyers[0]->Position().x - 0.5f, Bot::kStopDistance, 0.02f) << "stopped where reach begins";
+    EXPECT_TRUE(PanelShown(buyers[0]));
+    for (std::size_t i = 0; i < buyers.size(); ++i) {
+        EXPECT_FALSE(Walker(buyers[i])->moving) << buyers[i]->name;
+        EXPECT_NEAR(buyers[i]->Position().x - buyers[0]->Position().x, spacing * static_cast<float>(i), 0.01f)
+            << "the queue keeps its spacing";
+    }
+    EXPECT_FALSE(PanelShown(buyers[1]));
+}
+
 TEST_F(BotTest, TheRayDecidesWhetherABuyerWalksStopsOrKeepsItsMotion) {
     // Facing -x, the marker's face at x 0.5 ahead.
     const struct {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "Engine/Core/Vector.h"
 #include "Main/production/Character.h"
 
 class BotRandomMoveController;
@@ -22,8 +25,14 @@ public:
 
     void OnStart() override;
     /// The queue rule: walk while the buyer ahead walks, stop behind it, and stop with the offer shown at the marker.
+    /// A frame long enough to carry the front buyer past its reach sets the queue back to where the buyer should
+    /// have stopped.
     void OnFrame() override;
 
     /// Writes "Offer: $" + `Offer`.
     void SetOffer(int Offer);
+
+private:
+    /// Where the ray met the marker at the last frame, while this buyer walked up to it; empty otherwise.
+    std::optional<engine::Vector3> marker_;
 };

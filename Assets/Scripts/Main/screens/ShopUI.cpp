@@ -1,5 +1,7 @@
 #include "Main/screens/ShopUI.h"
 
+#include <utility>
+
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Scrollbar.h"
 #include "Main/screens/ShopItem.h"
@@ -18,7 +20,16 @@ void ShopUI::Init(const std::vector<std::shared_ptr<SkinData>>& skins, SkinType 
         item->Init(skin, type);
         items.push_back(item);
     }
-    StartRoutine(SetScrollbar());
+    // A hidden object runs no routine: the scroll bar is set when the drawer is shown.
+    if (Owner()->IsActive()) {
+        StartRoutine(SetScrollbar());
+    } else {
+        scrollPending_ = true;
+    }
+}
+
+void ShopUI::OnEnable() {
+    if (std::exchange(scrollPending_, false)) StartRoutine(SetScrollbar());
 }
 
 void ShopUI::Refresh() {

@@ -28,10 +28,17 @@ public:
     SkinType type = SkinType::Hat;
     /// The row's horizontal scroll bar; may be empty.
     Ref<engine::Scrollbar> scrollbar;
-    /// Builds one tile per skin, in list order.
+    /// Builds one tile per skin, in list order. A drawer built while hidden, as under the menu, shows the start of
+    /// its row once it is shown.
     void Init(const std::vector<std::shared_ptr<SkinData>>& skins, SkinType type);
     /// Every tile, in order.
     void Refresh();
     /// Waits a frame, for the row's new width, then shows the start of the row.
     engine::Routine SetScrollbar();
+
+    void OnEnable() override;
+
+private:
+    /// The row was built while hidden, so that its scroll bar waits to be set.
+    bool scrollPending_ = false;
 };
