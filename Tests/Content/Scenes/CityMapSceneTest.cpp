@@ -12,6 +12,7 @@
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/DrawList.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
@@ -235,6 +236,20 @@ TEST_F(CityMapSceneTest, ContinueAfterABuiltShopLeadsToAFreshPlot) {
     host.Step(3);
     EXPECT_EQ(I(Data::MetaHouseLevel), 0);
     EXPECT_FALSE(Scenes::IsOpen(NewMeta::kScene));
+}
+
+TEST_F(CityMapSceneTest, TheMapOpenedBeforeAPauseShowsStillLoadsAndLeadsBack) {
+    Play();
+    // The pause screen comes a frame after its button; the map button sends its click in between.
+    A::CC()->Pause(0);
+    Control(NewMeta::kOpenControl)->GetInChildren<Button>()->onClick.Send();
+    ASSERT_TRUE(host.StepUntil([] { return Scenes::IsOpen(NewMeta::kScene) && FindFirst<MetaMapBotManager>(); }));
+    host.StepSeconds(3);
+    EXPECT_FALSE(A::CC()->loadingScreen->IsActive());
+    host.Tap(Center(Control(NewMeta::kBackControl)));
+    host.Step(2);
+    EXPECT_FALSE(Scenes::IsOpen(NewMeta::kScene));
+    EXPECT_EQ(GameController::State, GameState::Playing);
 }
 
 TEST_F(CityMapSceneTest, AStartSettlesAShopLevelThatIsOverOrNamesNoShop) {

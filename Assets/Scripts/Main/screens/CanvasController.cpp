@@ -4,12 +4,14 @@
 #include <string>
 
 #include "Engine/Core/Time.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/Text.h"
 #include "Main/game/GameController.h"
 #include "Main/game/LevelSpawner.h"
 #include "Main/game/Player.h"
 #include "Main/production/Inventory.h"
+#include "Main/production/NewMeta.h"
 #include "Main/screens/FormatTxt.h"
 #include "Main/screens/GameOver.h"
 #include "Main/screens/HudTime.h"
@@ -269,7 +271,9 @@ engine::Routine CanvasController::LevelCompletedCor(float time, int level,
 
 engine::Routine CanvasController::PauseCor(float time) {
     co_await engine::Seconds{time};
-    if (!pause) co_return;
+    // The city map, opened while the pause waited, has no pause of its own: a pause screen over it would stop the
+    // map at time scale 0 with its controls under the pause screen.
+    if (!pause || isMetaLoading || engine::Scenes::IsOpen(NewMeta::kScene)) co_return;
     Show(pause);
     engine::Time::SetScale(0);
     // A second pause must not make `Pause` the state that resume goes back to.
