@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Content/Scenes/Scenes.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/DrawList.h"
 #include "Engine/Scene/Scene.h"
@@ -243,11 +244,13 @@ TEST_F(CityMapSceneTest, AStartSettlesAShopLevelThatIsOverOrNamesNoShop) {
         bool bought;
         std::string kept;
         int machines;
+        /// The kept plot cannot be read, and the plot starts afresh with a warning.
+        bool warned;
     };
     const Case cases[] = {
-        {7, false, "3,1,0,0,50,1,0\n", 3},
-        {1, true, "1,0,0,0,50,1,0\n", 1},
-        {-2, false, "not a kept plot", 0},
+        {7, false, "3,1,0,0,50,1,0\n", 3, false},
+        {1, true, "1,0,0,0,50,1,0\n", 1, false},
+        {-2, false, "not a kept plot", 0, true},
     };
     Boot();
     for (const Case& c : cases) {
@@ -255,8 +258,14 @@ TEST_F(CityMapSceneTest, AStartSettlesAShopLevelThatIsOverOrNamesNoShop) {
         Set(Data::MetaHouseLevel, c.saved);
         A::GC()->SaveMetaData(0, c.bought ? 1 : 0);
         Set(Data::MetaPlotKept, c.kept);
+        int warnings = 0;
+        const LogListener listener([&](const LogMessage& message) {
+            if (message.type == LogType::Warning && message.text.find("(MetaPlotKept)") != std::string::npos)
+                ++warnings;
+        });
         Restart();
         Play();
+        EXPECT_EQ(warnings, c.warned ? 1 : 0);
         EXPECT_EQ(I(Data::MetaHouseLevel), 0);
         EXPECT_EQ(I(Data::NumberOfMachines), c.machines);
         EXPECT_EQ(Str(Data::MetaPlotKept), "");
