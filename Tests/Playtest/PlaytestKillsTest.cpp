@@ -85,7 +85,8 @@ struct Holdings {
 
     static Holdings Of(const engine::PreferenceMap& values) {
         Holdings held;
-        for (const char* key : {"PlayerSpeedLvl", "PlayerCap", "Level", "BonusLevel", "HouseValue", "AllIncome"})
+        for (const char* key :
+             {"PlayerSpeedLvl", "PlayerCap", "Level", "BonusLevel", "HouseValue", "AllIncome", "HammerPoint"})
             held.lasting[key] = Int(values, key);
         for (const char* key : {"UnlockedHatSkins", "UnlockedCostumeSkins"})
             for (const int id : Numbers(Text(values, key)))
@@ -150,17 +151,19 @@ void PrintTo(const KillCampaign& campaign, std::ostream* out) { *out << campaign
 
 class PlaytestKillsTest : public PlaytestFolderTest, public testing::WithParamInterface<KillCampaign> {
 protected:
+    /// The city map is on, and every completed level earns a hammer point.
+    static bool MetaOn() { return std::ranges::find(GetParam().arguments, "NewMeta=2") != GetParam().arguments.end(); }
+
     /// Chooses the target of an aimed kill: of those that the save can reach next, one not hit yet, else the next in
     /// turn. On the campaign's last level, the end of the level would end the campaign too.
     const Target& Aim(const engine::PreferenceMap& saved, int left) {
         std::vector<const Target*> reachable;
-        const bool metaOn = std::ranges::find(GetParam().arguments, "NewMeta=2") != GetParam().arguments.end();
         for (const Target& target : kTargets) {
             const std::string name = target.name;
             if (name == "demolition" &&
                 (Int(saved, "Level", 1) != 7 || Int(saved, "IsBonusLevel") || Int(saved, "DemolishedOldBuilding")))
                 continue;
-            if (name == "city map" && !metaOn) continue;
+            if (name == "city map" && !MetaOn()) continue;
             if ((name == "level completed" || name == "walk") && left == 1) continue;
             reachable.push_back(&target);
         }
@@ -295,6 +298,9 @@ TEST_P(PlaytestKillsTest, EveryRestartKeepsWhatWasBuiltAndBoughtAndPaysEachHouse
 
         const engine::PreferenceMap now = SavedValues();
         ASSERT_NO_FATAL_FAILURE(CountSales(run, record, saved, now)) << said;
+        if (MetaOn()) {
+            EXPECT_EQ(Int(now, "HammerPoint"), Completed(now)) << "a level's hammer point was lost over " << said;
+        }
         const Holdings held = Holdings::Of(now);
         EXPECT_THAT(Losses(lasting, held.lasting), testing::IsEmpty()) << "lost over " << said;
         if (const auto was = plots.find(held.plot); was != plots.end()) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Content/Scenes/Scenes.h"
@@ -36,6 +37,15 @@ namespace tests {
 namespace {
 
 using namespace engine;
+
+/// Completes the level in its first frame step, as the last sale does in play.
+class CompletesTheLevel : public Component {
+public:
+    void OnFrame() override {
+        if (std::exchange(due, false)) A::LevelCompleted();
+    }
+    bool due = true;
+};
 
 /// The game on a data folder of its own under a city-map variant, which can be killed and started again. Any logged
 /// error fails the test.
@@ -90,6 +100,18 @@ protected:
             TapInWorld(Path(Shop(k)->Owner(), MetaHouseManager::kHammerPanel)->ChildAt(0));
     }
     static void Buy(int k) { A::GC()->SaveMetaData(2 * k - 2, 1); }
+
+    /// Completes the level being played and ends the game as a kill would, at the end of the frame that saved the
+    /// new level: the hammer point that the level earns, and in the second variant its hammer, are saved with it.
+    void KilledAsTheLevelIsSaved(int hammersEarned) {
+        const int level = I(Data::Level), hammers = I(Data::Hammer), points = I(Data::HammerPoint);
+        NewObject("Last sale")->Add<CompletesTheLevel>();
+        host.Step();
+        RestartableGameTest::Restart();
+        EXPECT_EQ(I(Data::Level), level + 1);
+        EXPECT_EQ(I(Data::HammerPoint), points + 1);
+        EXPECT_EQ(I(Data::Hammer), hammers + hammersEarned);
+    }
 };
 
 TEST_F(CityMapSceneTest, HammersFillAShopAndItsBuildButtonShowsOnceTheBarIsFull) {
@@ -321,6 +343,16 @@ TEST_F(CityMapLevelsTest, ShopKShowsFromThreeKCompletedLevelsReadyToBuild) {
             EXPECT_TRUE(Shown(Shop(k), MetaHouseManager::kBuildButton)) << k;
         }
     }
+}
+
+TEST_F(CityMapSceneTest, AKillAsALevelIsSavedKeepsItsHammer) {
+    Play();
+    KilledAsTheLevelIsSaved(1);
+}
+
+TEST_F(CityMapLevelsTest, AKillAsALevelIsSavedKeepsItsPoint) {
+    Play();
+    KilledAsTheLevelIsSaved(0);
 }
 
 /// The map's hammer offer, under adverts that play out or are skipped.
