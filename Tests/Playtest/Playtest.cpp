@@ -400,6 +400,8 @@ void Playtest::Track() {
         Moment("old building falling", "demolition-" + std::to_string(GameController::Level));
     }
 
+    if (now.walking && !progress_.walking) Moment("walking to the next plot");
+
     const bool onMap = engine::Scenes::IsOpen(NewMeta::kScene);
     if (onMap && !mapSeen_) Moment("city map opened", "city-map-" + std::to_string(++mapVisits_));
     mapSeen_ = onMap;
@@ -456,14 +458,15 @@ void Playtest::Track() {
                                   .sales = std::exchange(sales_, {}),
                                   .gameSeconds = levelSeconds_});
         ++completed_;
+        report_.coins = now.coins;
+        // Written before the line, so that whoever reads the line finds the level in the report.
+        WriteReport();
         std::cout << "level " << playedLevel_ << ": completed in " << std::lround(levelSeconds_ * 10) / 10.0
                   << " game seconds" << std::endl;
         if (renderer_) pendingShot_ = "level-" + std::to_string(playedLevel_) + "-completed";
         levelSeconds_ = 0;
         startedHouses_.clear();
         halfHouses_.clear();
-        report_.coins = now.coins;
-        WriteReport();
     }
     // Whatever the input, a purchase never leaves the coins below zero, and a level once reached stays reached.
     if (now.coins < 0 && progress_.coins >= 0)

@@ -1,22 +1,14 @@
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "Engine/Storage/PreferenceDatabase.h"
+#include "PlaytestProcess.h"
 
 namespace tests {
 namespace {
@@ -26,111 +18,13 @@ namespace fs = std::filesystem;
 /// The levels that every run plays from an empty data folder.
 constexpr int kLevels = 3;
 
-/// What a run of the play tester printed, and how it ended.
-struct Outcome {
-    std::vector<std::string> lines;
-    /// The exit status; -1 when the run was killed.
-    int status = -1;
-
-    int Count(const std::string& text) const {
-        int count = 0;
-        for (const std::string& line : lines) count += line.find(text) != std::string::npos ? 1 : 0;
-        return count;
-    }
-    std::string Output() const {
-        std::string output;
-        for (const std::string& line : lines) output += line + "\n";
-        return output;
-    }
-};
-
-/// Runs the play tester with `arguments`. When `killAt` is given, the first line that contains it ends the run with
-/// SIGKILL, as a player who swipes the game away would.
-Outcome Play(const std::vector<std::string>& arguments, const std::string& killAt = {}) {
-    int pipe[2];
-    if (::pipe(pipe) != 0) throw std::runtime_error("no pipe");
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(pipe[1], STDOUT_FILENO);
-        dup2(pipe[1], STDERR_FILENO);
-        close(pipe[0]);
-        close(pipe[1]);
-        std::vector<char*> argv{const_cast<char*>(PLAYTEST_PROGRAM)};
-        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        execv(PLAYTEST_PROGRAM, argv.data());
-        _exit(127);
-    }
-    close(pipe[1]);
-    Outcome run;
-    FILE* output = fdopen(pipe[0], "r");
-    char* line = nullptr;
-    std::size_t size = 0;
-    bool killed = false;
-    while (getline(&line, &size, output) > 0) {
-        std::string text(line);
-        if (!text.empty() && text.back() == '\n') text.pop_back();
-        run.lines.push_back(text);
-        if (!killed && !killAt.empty() && text.find(killAt) != std::string::npos) {
-            kill(child, SIGKILL);
-            killed = true;
-        }
-    }
-    free(line);
-    fclose(output);
-    int status = 0;
-    waitpid(child, &status, 0);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-nlohmann::json ReadReport(const fs::path& path) {
-    std::ifstream file(path);
-    return file ? nlohmann::json::parse(file) : nlohmann::json{{"levels", nlohmann::json::array()}};
-}
-
-class PlaytestRunsTest : public testing::Test {
+class PlaytestRunsTest : public PlaytestFolderTest {
 protected:
-    PlaytestRunsTest() {
-        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        // The process id keeps apart runs of the same test from other builds on the machine, which share the folder.
-        folder = fs::path(testing::TempDir()) /
-                 ("brickstead-playtest-" + std::string(test->name()) + "-" + std::to_string(getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    /// A failed run's folder stays for a look.
-    ~PlaytestRunsTest() override {
-        if (!HasFailure()) fs::remove_all(folder);
-    }
-
-    /// The run's arguments: `more` follow those of the folder, the levels, the seed and the report.
-    std::vector<std::string> Arguments(int levels, const std::string& report,
-                                       const std::vector<std::string>& more = {}) const {
-        std::vector<std::string> arguments{
-            "--data-dir", (folder / "data").string(), "--levels", std::to_string(levels), "--seed", "7",
-            "--report",   (folder / report).string()};
-        arguments.insert(arguments.end(), more.begin(), more.end());
-        return arguments;
-    }
-
-    /// A saved value of the data folder, read as the game reads it after a restart; empty when it was never saved.
-    std::optional<engine::PreferenceValue> SavedValue(const std::string& key) const {
-        engine::PreferenceDatabase database((folder / "data" / "prefs.db").string());
-        const engine::PreferenceMap values = database.Open();
-        const auto found = values.find(key);
-        return found == values.end() ? std::nullopt : std::optional(found->second);
-    }
-    int Saved(const std::string& key) const {
-        const auto value = SavedValue(key);
-        return value ? std::get<int>(*value) : 0;
-    }
-
     /// Plays the first levels, killing the first run at the first line that holds `killAt`, then going on on the
     /// same folder until they are done. Every house is paid for exactly once: each level sold as many houses as it
     /// has, and the sum of all sales is what the save says the houses earned.
     void PlayThreeLevelsWithARestart(const std::string& killAt) {
-        const Outcome first = Play(Arguments(kLevels, "first.json"), killAt);
+        const Outcome first = Play(Arguments(kLevels, "first.json"), Kill{killAt});
         ASSERT_EQ(first.status, -1) << "the first run was not killed\n" << first.Output();
         const nlohmann::json before = ReadReport(folder / "first.json");
         const int done = static_cast<int>(before["levels"].size());
@@ -158,8 +52,6 @@ protected:
         EXPECT_EQ(Saved("HouseValue"), sum);
         EXPECT_EQ(Saved("Level"), kLevels + 1);
     }
-
-    fs::path folder;
 };
 
 TEST_F(PlaytestRunsTest, CompletesTheFirstLevelsFromAnEmptyFolder) {

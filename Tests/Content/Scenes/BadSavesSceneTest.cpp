@@ -81,9 +81,13 @@ protected:
     }
 };
 
+/// Every key but the witnesses and the kept plot: a kept plot that cannot be read gives the plot's own values their
+/// defaults under a warning of its own, so it is spoilt alone, in the long table.
 std::vector<Data> AllButWitnesses() {
     std::vector<Data> keys = AllKeys();
-    std::erase_if(keys, [](Data key) { return std::ranges::find(kWitnesses, key) != std::end(kWitnesses); });
+    std::erase_if(keys, [](Data key) {
+        return key == Data::MetaPlotKept || std::ranges::find(kWitnesses, key) != std::end(kWitnesses);
+    });
     return keys;
 }
 

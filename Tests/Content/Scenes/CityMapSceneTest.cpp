@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Content/Scenes/Scenes.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/DrawList.h"
 #include "Engine/Scene/Scene.h"
@@ -36,6 +38,15 @@ namespace tests {
 namespace {
 
 using namespace engine;
+
+/// Completes the level in its first frame step, as the last sale does in play.
+class CompletesTheLevel : public Component {
+public:
+    void OnFrame() override {
+        if (std::exchange(due, false)) A::LevelCompleted();
+    }
+    bool due = true;
+};
 
 /// The game on a data folder of its own under a city-map variant, which can be killed and started again. Any logged
 /// error fails the test.
@@ -90,6 +101,18 @@ protected:
             TapInWorld(Path(Shop(k)->Owner(), MetaHouseManager::kHammerPanel)->ChildAt(0));
     }
     static void Buy(int k) { A::GC()->SaveMetaData(2 * k - 2, 1); }
+
+    /// Completes the level being played and ends the game as a kill would, at the end of the frame that saved the
+    /// new level: the hammer point that the level earns, and in the second variant its hammer, are saved with it.
+    void KilledAsTheLevelIsSaved(int hammersEarned) {
+        const int level = I(Data::Level), hammers = I(Data::Hammer), points = I(Data::HammerPoint);
+        NewObject("Last sale")->Add<CompletesTheLevel>();
+        host.Step();
+        RestartableGameTest::Restart();
+        EXPECT_EQ(I(Data::Level), level + 1);
+        EXPECT_EQ(I(Data::HammerPoint), points + 1);
+        EXPECT_EQ(I(Data::Hammer), hammers + hammersEarned);
+    }
 };
 
 TEST_F(CityMapSceneTest, HammersFillAShopAndItsBuildButtonShowsOnceTheBarIsFull) {
@@ -258,11 +281,13 @@ TEST_F(CityMapSceneTest, AStartSettlesAShopLevelThatIsOverOrNamesNoShop) {
         bool bought;
         std::string kept;
         int machines;
+        /// The kept plot cannot be read, and the plot starts afresh with a warning.
+        bool warned;
     };
     const Case cases[] = {
-        {7, false, "3,1,0,0,50,1,0\n", 3},
-        {1, true, "1,0,0,0,50,1,0\n", 1},
-        {-2, false, "not a kept plot", 0},
+        {7, false, "3,1,0,0,50,1,0\n", 3, false},
+        {1, true, "1,0,0,0,50,1,0\n", 1, false},
+        {-2, false, "not a kept plot", 0, true},
     };
     Boot();
     for (const Case& c : cases) {
@@ -270,8 +295,14 @@ TEST_F(CityMapSceneTest, AStartSettlesAShopLevelThatIsOverOrNamesNoShop) {
         Set(Data::MetaHouseLevel, c.saved);
         A::GC()->SaveMetaData(0, c.bought ? 1 : 0);
         Set(Data::MetaPlotKept, c.kept);
+        int warnings = 0;
+        const LogListener listener([&](const LogMessage& message) {
+            if (message.type == LogType::Warning && message.text.find("(MetaPlotKept)") != std::string::npos)
+                ++warnings;
+        });
         Restart();
         Play();
+        EXPECT_EQ(warnings, c.warned ? 1 : 0);
         EXPECT_EQ(I(Data::MetaHouseLevel), 0);
         EXPECT_EQ(I(Data::NumberOfMachines), c.machines);
         EXPECT_EQ(Str(Data::MetaPlotKept), "");
@@ -327,6 +358,16 @@ TEST_F(CityMapLevelsTest, ShopKShowsFromThreeKCompletedLevelsReadyToBuild) {
             EXPECT_TRUE(Shown(Shop(k), MetaHouseManager::kBuildButton)) << k;
         }
     }
+}
+
+TEST_F(CityMapSceneTest, AKillAsALevelIsSavedKeepsItsHammer) {
+    Play();
+    KilledAsTheLevelIsSaved(1);
+}
+
+TEST_F(CityMapLevelsTest, AKillAsALevelIsSavedKeepsItsPoint) {
+    Play();
+    KilledAsTheLevelIsSaved(0);
 }
 
 /// The map's hammer offer, under adverts that play out or are skipped.

@@ -143,16 +143,18 @@ TEST_F(GameControllerFlowTest, ACompletionWhilePausedWaitsForPlayAndASecondOneIs
     EXPECT_EQ(I(Data::Level), 2) << "completed once";
 }
 
-TEST_F(GameControllerFlowTest, HammersFollowTheSdkNoticeByTheCityMapVariant) {
+TEST_F(GameControllerFlowTest, HammersComeWithTheLevelByTheCityMapVariant) {
     const Ref<GameController> gc = Start();
     publisher.framesToTake = 3;
     ab->NewMeta = 2;
     GameController::State = GameState::Playing;
     gc->LevelCompleted();
-    host.Step();
-    EXPECT_EQ(I(Data::Hammer), 0) << "nothing is awarded before the notice was taken";
-    host.Step(4);
+    // Saved with the new level, while the notice is still being taken, so that a game ended meanwhile keeps them.
+    EXPECT_EQ(I(Data::Level), 2);
     EXPECT_EQ(I(Data::Hammer), 1);
+    EXPECT_EQ(I(Data::HammerPoint), 1);
+    host.Step(5);
+    EXPECT_EQ(I(Data::Hammer), 1) << "once";
     EXPECT_EQ(I(Data::HammerPoint), 1);
 
     publisher.framesToTake = 0;

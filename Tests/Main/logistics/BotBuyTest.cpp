@@ -1,5 +1,6 @@
 #include "Main/production/BotBuy.h"
 
+#include <algorithm>
 #include <climits>
 #include <set>
 
@@ -121,12 +122,18 @@ TEST_F(BotBuyTest, ARestoredSaleSkipsTheDeclinedBuyersAndOffersTheBestPriceForAV
 }
 
 TEST_F(BotBuyTest, AGapOfLessThanFourHundredOffersNoVideo) {
-    SavedOffers(3000, 3299, 2900, 3299);
-    const Ref<BotBuy> buy = Group();
-    host.Step();
-    EXPECT_FALSE(Child(buy->Owner()->ChildAt(2), 1, 1, 3)->IsActiveSelf());
-    EXPECT_TRUE(Child(buy->Owner()->ChildAt(2), 1, 1, 2)->IsActiveSelf());
-    EXPECT_EQ(buy->currentBotIndex, 0);
+    // The second: a last offer at the int's limit, as a mangled save may hold, leaves no room for a gap.
+    for (const int last : {2900, INT_MAX}) {
+        SCOPED_TRACE(last);
+        SavedOffers(3000, 3299, last, std::max(3299, last));
+        const Ref<BotBuy> buy = Group();
+        host.Step();
+        EXPECT_FALSE(Child(buy->Owner()->ChildAt(2), 1, 1, 3)->IsActiveSelf());
+        EXPECT_TRUE(Child(buy->Owner()->ChildAt(2), 1, 1, 2)->IsActiveSelf());
+        EXPECT_EQ(buy->currentBotIndex, 0);
+        Destroy(buy->Owner());
+        host.Step();
+    }
 }
 
 TEST_F(BotBuyTest, DeclinesMoveTheQueueOnWhilePlayingButTheLastOfferCanOnlyBeTaken) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -29,11 +30,7 @@ inline const char* BadFormName(BadForm form) {
 }
 
 /// Every member of `Data`, in order.
-inline std::vector<Data> AllKeys() {
-    std::vector<Data> keys;
-    for (int k = 0; k <= static_cast<int>(Data::PaidHouses); ++k) keys.push_back(static_cast<Data>(k));
-    return keys;
-}
+inline std::vector<Data> AllKeys() { return {kMembers<Data>.begin(), kMembers<Data>.end()}; }
 
 /// Stores a value of `form` under `key` as it is, past the checks of the saved-value calls.
 inline void StoreBad(Data key, BadForm form) {

@@ -434,12 +434,8 @@ engine::Routine GameController::LevelCompletedCor() {
     Set(Data::CarrierNumber, 0);
     Set(Data::Sell, 50);
 
-    A::CC()->LevelCompleted(levelCompletedWaitTime, Level - 1);
-
-    // The bonus counter has already moved on, so the finished bonus level is the counter's previous value + 1000.
-    const std::int64_t finished = finishedBonus ? std::int64_t{BonusLevel} + 999 : Level - 1;
-    if (sdk::Publisher::Exists()) co_await sdk::Publisher::Current().LevelCompleted(finished);
-
+    // What the level earns on the city map is saved in the frame that saves the level, so that no kill between the
+    // two frames can lose it.
     if (AB(&ABTestManager::NewMeta) == 2) {
         Set(Data::Hammer, Saturated(std::int64_t{I(Data::Hammer)} + 1));
         Set(Data::HammerPoint, Saturated(std::int64_t{I(Data::HammerPoint)} + 1));
@@ -454,6 +450,13 @@ engine::Routine GameController::LevelCompletedCor() {
         if (points == 6) NewMeta::ChooseShopLevel(2);
         if (points == 9) NewMeta::ChooseShopLevel(3);
     }
+
+    A::CC()->LevelCompleted(levelCompletedWaitTime, Level - 1);
+
+    // The bonus counter has already moved on, so the finished bonus level is the counter's previous value + 1000.
+    const std::int64_t finished = finishedBonus ? std::int64_t{BonusLevel} + 999 : Level - 1;
+    if (sdk::Publisher::Exists()) co_await sdk::Publisher::Current().LevelCompleted(finished);
+
     isCompleting_ = false;
 }
 

@@ -131,7 +131,8 @@ void BotBuy::OnStart() {
 
     maxOffer = I(Data::BotMaxValue);
     const Ref<Object> last = bots.at(kBuyers - 1)->Owner();
-    if (maxOffer >= Offers[kBuyers - 1] + kBestOfferGap) {
+    // Summed beyond the int, for offers near its limit that a mangled save may hold.
+    if (std::int64_t{maxOffer} >= std::int64_t{Offers[kBuyers - 1]} + kBestOfferGap) {
         ChildHide(last, kHiddenByBestOffer[0], kHiddenByBestOffer[1], kHiddenByBestOffer[2]);
         const Ref<Object> button = Child(last, kBestOfferButton[0], kBestOfferButton[1], kBestOfferButton[2]);
         Show(button);

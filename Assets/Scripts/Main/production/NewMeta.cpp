@@ -52,6 +52,7 @@ void RestorePlot(const std::string& kept) {
     }
     constexpr std::size_t kCount = std::size(kPlotNumbers) + 1;
     const bool whole = numbers.size() == kCount;
+    if (!whole) engine::Log::Warning("The kept plot (MetaPlotKept) cannot be read, so the plot starts afresh");
     for (std::size_t i = 0; i < std::size(kPlotNumbers); ++i)
         Set(kPlotNumbers[i], whole ? SavedValue(numbers[i]) : *DefaultOf(kPlotNumbers[i]));
     Set(Data::DemolishedOldBuilding, whole && numbers.back() == 1);
