@@ -33,7 +33,8 @@ std::string Report::ToJson() const {
                                       {"frames", frames},
                                       {"errors", errors},
                                       {"warnings", warnings}};
-    return json.dump(2) + "\n";
+    // A warning may quote a spoilt saved value, bytes that are no UTF-8: they are written as replacement characters.
+    return json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
 void Report::Write(const std::string& path) const {
