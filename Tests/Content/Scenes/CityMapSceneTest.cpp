@@ -261,7 +261,7 @@ TEST_F(CityMapSceneTest, ContinueAfterABuiltShopLeadsToAFreshPlot) {
     EXPECT_FALSE(Scenes::IsOpen(NewMeta::kScene));
 }
 
-TEST_F(CityMapSceneTest, TheMapOpenedBeforeAPauseShowsStillLoadsAndLeadsBack) {
+TEST_F(CityMapSceneTest, TheMapOpenedBeforeAPauseShowsStillLoadsLeadsBackAndPausesAfter) {
     Play();
     // The pause screen comes a frame after its button; the map button sends its click in between.
     A::CC()->Pause(0);
@@ -273,6 +273,10 @@ TEST_F(CityMapSceneTest, TheMapOpenedBeforeAPauseShowsStillLoadsAndLeadsBack) {
     host.Step(2);
     EXPECT_FALSE(Scenes::IsOpen(NewMeta::kScene));
     EXPECT_EQ(GameController::State, GameState::Playing);
+    // Back on the plot, the pause works again.
+    A::CC()->Pause(0);
+    host.Step(2);
+    EXPECT_EQ(GameController::State, GameState::Pause);
 }
 
 TEST_F(CityMapSceneTest, AStartSettlesAShopLevelThatIsOverOrNamesNoShop) {

@@ -198,7 +198,8 @@ void CanvasController::ShowLoadingScreen(bool waitUntilSceneLoaded) {
     if (!loadingScreen) return;
     Show(loadingScreen);
     if (const Ref<LoadingScreen> overlay = loadingScreen->Get<LoadingScreen>()) overlay->speed = 2;
-    isMetaLoading = true;
+    // Only the map's loading is waited for; a timed loading screen leaves nothing loading behind it.
+    isMetaLoading = waitUntilSceneLoaded;
     StartRoutine(LoadingScreenCor(waitUntilSceneLoaded));
 }
 
