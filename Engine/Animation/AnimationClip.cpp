@@ -13,8 +13,8 @@ float AnimationClip::Length() const {
     return length;
 }
 
-AnimationClip& AnimationClip::Axes(ChildPath target, AnimatedProperty first, const std::vector<ClipKey<Vector3>>& keys,
-                                   Interpolation how) {
+AnimationClip& AnimationClip::Axes(const ChildPath& target, AnimatedProperty first,
+                                   const std::vector<ClipKey<Vector3>>& keys, Interpolation how) {
     for (int axis = 0; axis < 3; ++axis) {
         std::vector<std::pair<float, float>> points;
         points.reserve(keys.size());

@@ -73,7 +73,7 @@ public:
     const std::vector<Track>& Tracks() const { return tracks_; }
 
 private:
-    AnimationClip& Axes(ChildPath target, AnimatedProperty first, const std::vector<ClipKey<Vector3>>& keys,
+    AnimationClip& Axes(const ChildPath& target, AnimatedProperty first, const std::vector<ClipKey<Vector3>>& keys,
                         Interpolation how);
 
     std::vector<Track> tracks_;
