@@ -261,6 +261,7 @@ public:
 
     void Fill(const std::vector<Vector2>& polygon, const std::function<Color(Vector2)>& colour) {
         std::vector<Vector2> pixels;
+        pixels.reserve(polygon.size());
         for (const Vector2& c : polygon) pixels.push_back((c - origin_) * scale_);
         for (int y = 0; y < kPicture; ++y) {
             for (int x = 0; x < kPicture; ++x) {
