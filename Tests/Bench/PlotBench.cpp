@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <optional>
 
-#include "../Engine/Storage/TemporaryFolder.h"
 #include "../Main/GameState.h"
 #include "Content/Scenes/Scenes.h"
 #include "Engine/Graphics/DrawList.h"
@@ -22,6 +21,7 @@
 #include "Main/production/BotBuy.h"
 #include "Other/Extentions/ExtensionData.h"
 #include "Sdk/OfflineSdk.h"
+#include "Tests/Support/TemporaryFolder.h"
 #include "Tests/Support/TestHost.h"
 
 namespace {

@@ -16,7 +16,7 @@ protected:
         host.Step();
     }
 
-    Ref<Object> Piece(std::string tag, Vector3 position = {}) {
+    Ref<Object> Piece(const std::string& tag, Vector3 position = {}) {
         const Ref<Object> piece = Box(tag, position, tag);
         piece->SetEulerAngles({0, 45, 0});
         return piece;
