@@ -25,16 +25,19 @@ AnimationClip& AnimationClip::Axes(const ChildPath& target, AnimatedProperty fir
     return *this;
 }
 
-AnimationClip& AnimationClip::Move(ChildPath target, const std::vector<ClipKey<Vector3>>& keys, Interpolation how) {
-    return Axes(std::move(target), AnimatedProperty::PositionX, keys, how);
+AnimationClip& AnimationClip::Move(const ChildPath& target, const std::vector<ClipKey<Vector3>>& keys,
+                                   Interpolation how) {
+    return Axes(target, AnimatedProperty::PositionX, keys, how);
 }
 
-AnimationClip& AnimationClip::Rotate(ChildPath target, const std::vector<ClipKey<Vector3>>& keys, Interpolation how) {
-    return Axes(std::move(target), AnimatedProperty::RotationX, keys, how);
+AnimationClip& AnimationClip::Rotate(const ChildPath& target, const std::vector<ClipKey<Vector3>>& keys,
+                                     Interpolation how) {
+    return Axes(target, AnimatedProperty::RotationX, keys, how);
 }
 
-AnimationClip& AnimationClip::Scale(ChildPath target, const std::vector<ClipKey<Vector3>>& keys, Interpolation how) {
-    return Axes(std::move(target), AnimatedProperty::ScaleX, keys, how);
+AnimationClip& AnimationClip::Scale(const ChildPath& target, const std::vector<ClipKey<Vector3>>& keys,
+                                    Interpolation how) {
+    return Axes(target, AnimatedProperty::ScaleX, keys, how);
 }
 
 AnimationClip& AnimationClip::Show(ChildPath target, const std::vector<ClipKey<bool>>& keys) {

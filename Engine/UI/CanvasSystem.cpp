@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 #include <tuple>
 
 #include "Engine/Scene/Object.h"
@@ -245,11 +244,11 @@ std::pair<Vector3, Vector3> CanvasSystem::WorldRay(Vector2 screenPoint) const {
 
 Ref<Graphic> CanvasSystem::Raycast(Vector2 screenPoint, const Object* within) {
     const std::vector<Ref<Canvas>> canvases = Sorted();
-    for (const Ref<Canvas>& canvas : std::views::reverse(canvases)) {
-        if (canvas->mode != Canvas::Mode::Screen) continue;
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        if ((*it)->mode != Canvas::Mode::Screen) continue;
         Ref<Graphic> hit;
         float distance = 0;
-        HitTree(*canvas->Owner(), CanvasToScreen(*canvas), {screenPoint.x, screenPoint.y, -1}, {0, 0, 1}, within,
+        HitTree(*(*it)->Owner(), CanvasToScreen(**it), {screenPoint.x, screenPoint.y, -1}, {0, 0, 1}, within,
                 within == nullptr, hit, distance);
         if (hit) return hit;
     }
