@@ -21,8 +21,8 @@ protected:
         piece->SetEulerAngles({0, 45, 0});
         return piece;
     }
-    Ref<Object> Carry(std::string tag) {
-        const Ref<Object> piece = Piece(std::move(tag), {3, 1, 2});
+    Ref<Object> Carry(const std::string& tag) {
+        const Ref<Object> piece = Piece(tag, {3, 1, 2});
         stack->addInventory(piece);
         return piece;
     }
