@@ -13,17 +13,17 @@
 // Rewrites the project's generated sources. With --check it only lists the files that are out of date, and fails
 // when there are any.
 int main(int argc, char** argv) {
-    CLI::App app("Regenerates the generated sources of the project.");
-    std::filesystem::path project = std::filesystem::current_path();
-    std::vector<std::string> names;
-    bool check = false;
-    app.add_option("--project", project, "The project folder (default: the current folder)")
-        ->check(CLI::ExistingDirectory);
-    app.add_flag("--check", check, "Change nothing; fail when a generated file is out of date");
-    app.add_option("generators", names, "Generators to run (default: all)");
-    CLI11_PARSE(app, argc, argv);
-
     try {
+        CLI::App app("Regenerates the generated sources of the project.");
+        std::filesystem::path project = std::filesystem::current_path();
+        std::vector<std::string> names;
+        bool check = false;
+        app.add_option("--project", project, "The project folder (default: the current folder)")
+            ->check(CLI::ExistingDirectory);
+        app.add_flag("--check", check, "Change nothing; fail when a generated file is out of date");
+        app.add_option("generators", names, "Generators to run (default: all)");
+        CLI11_PARSE(app, argc, argv);
+
         Generation generation(project);
         for (const Generator& generator : Generators()) {
             if (names.empty() || std::ranges::find(names, generator.name) != names.end()) generator.run(generation);

@@ -311,6 +311,12 @@ struct GpuMesh {
     std::vector<std::uint32_t> outline;
 };
 
+/// Fills the buffer bound to `target` with `data`.
+template <typename T>
+void BufferData(GLenum target, const std::vector<T>& data, GLenum usage) {
+    glBufferData(target, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), usage);
+}
+
 /// Keeps one of each set of equal vertices and points the triangles at it. The software renderer shades every vertex
 /// that the triangles name, so two copies of one corner cost twice.
 template <typename Vertex>
@@ -324,7 +330,10 @@ void Weld(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& triangles) 
         }
     };
     struct Equal {
-        bool operator()(const Vertex& a, const Vertex& b) const { return std::memcmp(&a, &b, sizeof(Vertex)) == 0; }
+        // Bytes, not values: only true copies weld, and 0 and -0 stay apart, which costs nothing.
+        bool operator()(const Vertex& a, const Vertex& b) const {
+            return std::memcmp(&a, &b, sizeof(Vertex)) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
+        }
     };
     std::unordered_map<Vertex, std::uint32_t, Hash, Equal> kept;
     kept.reserve(vertices.size());
@@ -510,8 +519,8 @@ struct Renderer::Impl {
                 throw std::runtime_error("a mesh has a triangle corner that is not one of its vertices");
             }
         }
-        std::vector<std::uint32_t> triangles(mesh->triangles.begin(),
-                                             mesh->triangles.end() - mesh->triangles.size() % 3);
+        std::vector<std::uint32_t> triangles(
+            mesh->triangles.begin(), mesh->triangles.end() - static_cast<std::ptrdiff_t>(mesh->triangles.size() % 3));
         gpu.corners.assign(mesh->positions.begin(), mesh->positions.end());
         gpu.outline = triangles;
         Weld(vertices, triangles);
@@ -547,14 +556,13 @@ struct Renderer::Impl {
         shape.indexType = vertices.size() <= 0xFFFF ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
         glBindVertexArray(shape.vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, shape.vertices);
-        glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STATIC_DRAW);
+        BufferData(GL_ARRAY_BUFFER, vertices, GL_STATIC_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, shape.indices);
         if (shape.indexType == GL_UNSIGNED_SHORT) {
             const std::vector<GLushort> shortIndices(triangles.begin(), triangles.end());
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER, shortIndices.size() * sizeof(GLushort), shortIndices.data(),
-                         GL_STATIC_DRAW);
+            BufferData(GL_ELEMENT_ARRAY_BUFFER, shortIndices, GL_STATIC_DRAW);
         } else {
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER, triangles.size() * sizeof(GLuint), triangles.data(), GL_STATIC_DRAW);
+            BufferData(GL_ELEMENT_ARRAY_BUFFER, triangles, GL_STATIC_DRAW);
         }
     }
 
@@ -781,9 +789,8 @@ struct Renderer::Impl {
             }
             glBindVertexArray(casterArray);
             glBindBuffer(GL_ARRAY_BUFFER, casterVertexBuffer);
-            glBufferData(GL_ARRAY_BUFFER, casterCorners.size() * sizeof(Vector3), casterCorners.data(), GL_STREAM_DRAW);
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER, casterTriangles.size() * sizeof(std::uint32_t),
-                         casterTriangles.data(), GL_STREAM_DRAW);
+            BufferData(GL_ARRAY_BUFFER, casterCorners, GL_STREAM_DRAW);
+            BufferData(GL_ELEMENT_ARRAY_BUFFER, casterTriangles, GL_STREAM_DRAW);
             // Placed already: the instance matrix is the identity, as the constant value of its attributes.
             for (GLuint column = 0; column < 4; ++column) {
                 glVertexAttrib4f(4 + column, column == 0, column == 1, column == 2, column == 3);
@@ -867,7 +874,7 @@ struct Renderer::Impl {
         SetMatrix(lineProgram.Uniform("uViewProjection"), viewProjection);
         glBindVertexArray(streamArray);
         glBindBuffer(GL_ARRAY_BUFFER, streamBuffer);
-        glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(LineVertex), vertices.data(), GL_STREAM_DRAW);
+        BufferData(GL_ARRAY_BUFFER, vertices, GL_STREAM_DRAW);
         for (GLuint location = 0; location < 5; ++location) glDisableVertexAttribArray(location);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(LineVertex), nullptr);
@@ -907,7 +914,8 @@ struct Renderer::Impl {
                 joined.clear();
                 for (std::size_t i = first; i < end; ++i) {
                     const std::vector<SheetVertex>& vertices = sheets[i]->vertices;
-                    joined.insert(joined.end(), vertices.begin(), vertices.begin() + vertices.size() / 3 * 3);
+                    joined.insert(joined.end(), vertices.begin(),
+                                  vertices.begin() + static_cast<std::ptrdiff_t>(vertices.size() / 3 * 3));
                 }
                 DrawSheet(look, joined, viewProjection);
             }
@@ -924,7 +932,7 @@ struct Renderer::Impl {
         glBindTexture(GL_TEXTURE_2D, TextureId(look.texture));
         glBindVertexArray(streamArray);
         glBindBuffer(GL_ARRAY_BUFFER, streamBuffer);
-        glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(SheetVertex), vertices.data(), GL_STREAM_DRAW);
+        BufferData(GL_ARRAY_BUFFER, vertices, GL_STREAM_DRAW);
         const auto attribute = [](GLuint location, GLint size, GLenum type, GLboolean normalise, std::size_t offset) {
             glEnableVertexAttribArray(location);
             glVertexAttribPointer(location, size, type, normalise, sizeof(SheetVertex),
@@ -1234,7 +1242,7 @@ void Renderer::Draw(const DrawList& picture, const Viewport& viewport) {
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &source);
 
     glBindBuffer(GL_ARRAY_BUFFER, gl.instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, picture.instances.size() * sizeof(Matrix), picture.instances.data(), GL_STREAM_DRAW);
+    BufferData(GL_ARRAY_BUFFER, picture.instances, GL_STREAM_DRAW);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     // A triangle's front is the side from which its corners run clockwise.

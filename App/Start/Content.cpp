@@ -13,6 +13,7 @@ std::vector<std::string> AdsModes() { return {sdk::kAdsModeNames.begin(), sdk::k
 
 std::vector<std::string> RemoteKeys() {
     std::vector<std::string> keys;
+    keys.reserve(ABTestManager::Keys.size());
     for (const ABTestManager::Key& key : ABTestManager::Keys) keys.emplace_back(key.name);
     return keys;
 }

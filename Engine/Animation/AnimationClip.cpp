@@ -13,8 +13,8 @@ float AnimationClip::Length() const {
     return length;
 }
 
-AnimationClip& AnimationClip::Axes(ChildPath target, AnimatedProperty first, const std::vector<ClipKey<Vector3>>& keys,
-                                   Interpolation how) {
+AnimationClip& AnimationClip::Axes(const ChildPath& target, AnimatedProperty first,
+                                   const std::vector<ClipKey<Vector3>>& keys, Interpolation how) {
     for (int axis = 0; axis < 3; ++axis) {
         std::vector<std::pair<float, float>> points;
         points.reserve(keys.size());
@@ -25,16 +25,19 @@ AnimationClip& AnimationClip::Axes(ChildPath target, AnimatedProperty first, con
     return *this;
 }
 
-AnimationClip& AnimationClip::Move(ChildPath target, const std::vector<ClipKey<Vector3>>& keys, Interpolation how) {
-    return Axes(std::move(target), AnimatedProperty::PositionX, keys, how);
+AnimationClip& AnimationClip::Move(const ChildPath& target, const std::vector<ClipKey<Vector3>>& keys,
+                                   Interpolation how) {
+    return Axes(target, AnimatedProperty::PositionX, keys, how);
 }
 
-AnimationClip& AnimationClip::Rotate(ChildPath target, const std::vector<ClipKey<Vector3>>& keys, Interpolation how) {
-    return Axes(std::move(target), AnimatedProperty::RotationX, keys, how);
+AnimationClip& AnimationClip::Rotate(const ChildPath& target, const std::vector<ClipKey<Vector3>>& keys,
+                                     Interpolation how) {
+    return Axes(target, AnimatedProperty::RotationX, keys, how);
 }
 
-AnimationClip& AnimationClip::Scale(ChildPath target, const std::vector<ClipKey<Vector3>>& keys, Interpolation how) {
-    return Axes(std::move(target), AnimatedProperty::ScaleX, keys, how);
+AnimationClip& AnimationClip::Scale(const ChildPath& target, const std::vector<ClipKey<Vector3>>& keys,
+                                    Interpolation how) {
+    return Axes(target, AnimatedProperty::ScaleX, keys, how);
 }
 
 AnimationClip& AnimationClip::Show(ChildPath target, const std::vector<ClipKey<bool>>& keys) {

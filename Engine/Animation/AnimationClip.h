@@ -59,12 +59,12 @@ public:
     float Length() const;
     void SetLength(float seconds) { length_ = seconds; }
 
-    AnimationClip& Move(ChildPath target, const std::vector<ClipKey<Vector3>>& keys,
+    AnimationClip& Move(const ChildPath& target, const std::vector<ClipKey<Vector3>>& keys,
                         Interpolation how = Interpolation::Smooth);
     /// Local Euler angles in degrees, which may run past 360 to turn on.
-    AnimationClip& Rotate(ChildPath target, const std::vector<ClipKey<Vector3>>& keys,
+    AnimationClip& Rotate(const ChildPath& target, const std::vector<ClipKey<Vector3>>& keys,
                           Interpolation how = Interpolation::Smooth);
-    AnimationClip& Scale(ChildPath target, const std::vector<ClipKey<Vector3>>& keys,
+    AnimationClip& Scale(const ChildPath& target, const std::vector<ClipKey<Vector3>>& keys,
                          Interpolation how = Interpolation::Smooth);
     AnimationClip& Show(ChildPath target, const std::vector<ClipKey<bool>>& keys);
     /// One axis alone, with a curve of any shape. Replaces an earlier track of the same target and property.
@@ -73,7 +73,7 @@ public:
     const std::vector<Track>& Tracks() const { return tracks_; }
 
 private:
-    AnimationClip& Axes(ChildPath target, AnimatedProperty first, const std::vector<ClipKey<Vector3>>& keys,
+    AnimationClip& Axes(const ChildPath& target, AnimatedProperty first, const std::vector<ClipKey<Vector3>>& keys,
                         Interpolation how);
 
     std::vector<Track> tracks_;

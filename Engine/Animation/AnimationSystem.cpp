@@ -37,6 +37,7 @@ void AnimationSystem::Remove(ParticleSystem& particles) { particleSystems_.Remov
 void AnimationSystem::Update(float delta) {
     // An animator may switch objects on and off, and so make others join or leave.
     animators_.Compact();
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, as the list grows meanwhile.
     for (std::size_t i = 0, count = animators_.members.size(); i < count; ++i) {
         Animator* animator = animators_.members[i];
         if (!animator) continue;
@@ -48,6 +49,7 @@ void AnimationSystem::Update(float delta) {
     }
 
     particleSystems_.Compact();
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, as the list grows meanwhile.
     for (std::size_t i = 0, count = particleSystems_.members.size(); i < count; ++i) {
         ParticleSystem* particles = particleSystems_.members[i];
         if (!particles) continue;

@@ -43,14 +43,14 @@ void AudioSource::Play() {
     s.main = Start(clip, loop, 1);
 }
 
-void AudioSource::PlayOneShot(AudioClipPtr played, float volumeScale) {
-    if (!played) return;
+void AudioSource::PlayOneShot(AudioClipPtr shot, float volumeScale) {
+    if (!shot) return;
     if (!IsRunning()) {
         Log::Warning("An audio source on ", ToText(Owner()), " cannot play while it is disabled or inactive");
         return;
     }
     Forget();
-    state_.value.shots.push_back(Start(std::move(played), false, std::max(volumeScale, 0.0f)));
+    state_.value.shots.push_back(Start(std::move(shot), false, std::max(volumeScale, 0.0f)));
 }
 
 void AudioSource::Stop() {

@@ -31,8 +31,8 @@ public:
 
     /// Starts `clip` from the beginning, ending the one that `Play` started before. Without a clip it does nothing.
     void Play();
-    /// Plays `clip` once, beside whatever plays already, at `volumeScale` times the volume.
-    void PlayOneShot(AudioClipPtr clip, float volumeScale = 1);
+    /// Plays `shot` once, beside whatever plays already, at `volumeScale` times the volume.
+    void PlayOneShot(AudioClipPtr shot, float volumeScale = 1);
     /// Ends every sound of this source.
     void Stop();
     /// Whether the clip that `Play` started still sounds; one-shots do not count. A muted clip still plays.

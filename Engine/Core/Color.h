@@ -38,7 +38,10 @@ struct Color32 {
 
     /// Clamps each channel.
     static constexpr Color32 From(Color color) {
-        const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
+        // Adding a half rounds, as the value is never negative; std::lround is not constexpr.
+        const auto byte = [](float channel) {
+            return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+        };
         return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
     }
     constexpr Color ToColor() const { return Color::FromBytes(r, g, b, a); }

@@ -2,11 +2,9 @@
 
 #include "Engine/Core/Color.h"
 
-namespace engine {
-
 /// Lines for finding one's way around a scene, drawn only in the editor and in development builds. A duration of 0
 /// draws the line in the next drawn frame only; otherwise it lasts that many scaled seconds.
-namespace Debug {
+namespace engine::Debug {
 
 void DrawLine(Vector3 from, Vector3 to, Color color = kWhite, float duration = 0);
 /// From `from` to `from + direction`.
@@ -14,5 +12,4 @@ void DrawRay(Vector3 from, Vector3 direction, Color color = kWhite, float durati
 /// A wire sphere: three circles about the axes through `centre`.
 void DrawWireSphere(Vector3 centre, float radius, Color color = kWhite, float duration = 0);
 
-}  // namespace Debug
-}  // namespace engine
+}  // namespace engine::Debug

@@ -103,8 +103,8 @@ const Glyph& Font::Find(char32_t character) {
     }
     atlas_->MarkChanged();
 
-    const float left = static_cast<float>(face->glyph->bitmap_left);
-    const float top = static_cast<float>(face->glyph->bitmap_top);
+    const auto left = static_cast<float>(face->glyph->bitmap_left);
+    const auto top = static_cast<float>(face->glyph->bitmap_top);
     glyph.box = {left, top - static_cast<float>(height), static_cast<float>(width), static_cast<float>(height)};
     glyph.uv = {static_cast<float>(shelfX_), static_cast<float>(shelfY_), glyph.box.width, glyph.box.height};
     shelfX_ += width + kPadding;

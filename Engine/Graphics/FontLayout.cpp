@@ -68,7 +68,8 @@ std::optional<Color> NamedColor(std::string_view name) {
         value = value << 4 | static_cast<std::uint32_t>(nibble);
     }
     if (name.size() == 7) return Color::FromHex(static_cast<int>(value));
-    return Color::FromBytes(value >> 24 & 255, value >> 16 & 255, value >> 8 & 255, value & 255);
+    const auto byte = [&](int shift) { return static_cast<int>(value >> shift & 255); };
+    return Color::FromBytes(byte(24), byte(16), byte(8), byte(0));
 }
 
 /// The visible characters with their colours.

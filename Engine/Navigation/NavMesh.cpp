@@ -407,7 +407,7 @@ void NavMesh::Unregister(NavMeshAgent& agent) {
     if (link.listIndex < 0) return;
     if (link.crowdIndex >= 0) s.crowd->removeAgent(link.crowdIndex);
     s.agents.erase(s.agents.begin() + link.listIndex);
-    for (std::size_t i = static_cast<std::size_t>(link.listIndex); i < s.agents.size(); ++i) {
+    for (auto i = static_cast<std::size_t>(link.listIndex); i < s.agents.size(); ++i) {
         s.agents[i]->link_.value.listIndex = static_cast<int>(i);
     }
     link.listIndex = -1;

@@ -260,12 +260,12 @@ void Simulation::Refresh(Rigidbody& body) {
 
 void Simulation::Sync() {
     // Bodies first: their colliders are placed relative to them.
-    for (std::size_t i = 0; i < queuedBodies_.size(); ++i) {
-        if (const Ref<Rigidbody> body = queuedBodies_[i]; body && body->state_.value) SyncBody(*body);
+    for (const Ref<Rigidbody>& body : queuedBodies_) {
+        if (body && body->state_.value) SyncBody(*body);
     }
     queuedBodies_.clear();
-    for (std::size_t i = 0; i < queuedColliders_.size(); ++i) {
-        if (const Ref<Collider> collider = queuedColliders_[i]; collider && collider->state_.value) {
+    for (const Ref<Collider>& collider : queuedColliders_) {
+        if (collider && collider->state_.value) {
             SyncCollider(*collider);
         }
     }

@@ -257,6 +257,8 @@ void Object::Collect(TypeFilter& filter, Reach reach, Search search, std::vector
 
 void Object::SendTrigger(void (Component::*step)(Ref<Collider>), Ref<Collider> other) {
     if (!(steps_ & Bit(Step::Trigger))) return;
+    // By index up to the count at the start: a handler may add components, which this event leaves out.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = components_.size(); i < count; ++i) {
         Component& component = *components_[i];
         if (!component.IsRunning() || !(component.type_->steps & Bit(Step::Trigger))) continue;
@@ -271,6 +273,8 @@ void Object::SendTrigger(void (Component::*step)(Ref<Collider>), Ref<Collider> o
 
 void Object::SendCollision(void (Component::*step)(const Collision&), const Collision& collision) {
     if (!(steps_ & Bit(Step::Collision))) return;
+    // By index up to the count at the start: a handler may add components, which this event leaves out.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = components_.size(); i < count; ++i) {
         Component& component = *components_[i];
         if (!component.IsRunning() || !(component.type_->steps & Bit(Step::Collision))) continue;

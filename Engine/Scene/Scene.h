@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "Engine/Scene/Object.h"
 
@@ -70,7 +71,7 @@ public:
 private:
     friend class World;
 
-    explicit SceneBuilder(Ref<Object> root) : root_(root) {}
+    explicit SceneBuilder(Ref<Object> root) : root_(std::move(root)) {}
 
     Ref<Object> root_;
     std::vector<std::pair<Ref<Component>, int>> ranks_;

@@ -45,6 +45,7 @@ std::string World::Describe(const Component* source) {
 
 void World::RunPendingStarts() {
     // A start step may add components; they join the end of the queue.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
         const Ref<Component> component = pendingStarts_[i];
         if (!component || !component->IsRunning() || component->state_.value.started) continue;
@@ -64,6 +65,7 @@ void World::ForEach(Step step, F call) {
         return true;
     });
     // By index, for a step may enable further components. Nothing is deleted before the end of the frame.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = list.size(); i < count; ++i) {
         Component& component = *list[i];
         if (component.IsRunning()) call(component);
@@ -194,6 +196,7 @@ void World::DestroyChildren(Object& root) {
 void World::DestroyDue() {
     // A closing step may doom further objects; those go in the same pass.
     const double now = Time::Now() + 1e-6;
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < doomed_.size(); ++i) {
         if (doomed_[i].time > now) continue;
         const Ref<Entity> target = doomed_[i].target;

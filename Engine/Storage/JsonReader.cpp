@@ -8,7 +8,8 @@
 
 namespace engine {
 
-struct JsonReader::Tree {
+// The JSON library frees a value with a work list, so its destructor could only throw when memory runs out.
+struct JsonReader::Tree {  // NOLINT(bugprone-exception-escape)
     nlohmann::ordered_json root;
     /// The current value is the last; null stands for a missing one.
     std::vector<const nlohmann::ordered_json*> path;

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-struct JsonWriter::Tree {
+// The JSON library frees a value with a work list, so its destructor could only throw when memory runs out.
+struct JsonWriter::Tree {  // NOLINT(bugprone-exception-escape)
     nlohmann::ordered_json root;
     /// The objects and arrays that are open, innermost last; empty before the first value.
     std::vector<nlohmann::ordered_json*> open;
@@ -50,7 +51,7 @@ void JsonWriter::Int(std::int64_t value) { tree_->Place(value); }
 void JsonWriter::Float(float value) {
     // Through its shortest text, so that 0.1f is written as 0.1 rather than as the double nearest to it.
     char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    auto* const end = std::to_chars(text, text + sizeof text, value).ptr;
     double widened = value;
     std::from_chars(text, end, widened);
     tree_->Place(widened);

@@ -63,7 +63,7 @@ void Gui::Label(Rect rect, std::string_view text, const GuiStyle& style) {
 
 void Gui::LayoutLabel(std::string_view text, const GuiStyle& style) {
     Gui& gui = Current();
-    const float width = static_cast<float>(gui.screen_.x);
+    const auto width = static_cast<float>(gui.screen_.x);
     Vector2 size = style.CalcSize(text);
     if (style.wordWrap && size.x > width) size = {width, style.CalcHeight(text, width)};
     Label({0, gui.layoutY_, size.x, size.y}, text, style);

@@ -41,8 +41,8 @@ void Image::Build(std::vector<SheetVertex>& vertices) {
     const Color32 shade = Color32::From(color);
     Rect uv{0, 0, 1, 1};
     if (sprite) {
-        const float width = static_cast<float>(sprite.texture->Width());
-        const float height = static_cast<float>(sprite.texture->Height());
+        const auto width = static_cast<float>(sprite.texture->Width());
+        const auto height = static_cast<float>(sprite.texture->Height());
         uv = {sprite.rect.x / width, sprite.rect.y / height, sprite.rect.width / width, sprite.rect.height / height};
     }
     if (type == Type::Sliced && sprite) return BuildSliced(vertices, rect, uv, shade);
@@ -92,8 +92,8 @@ void Image::BuildSliced(std::vector<SheetVertex>& vertices, Rect rect, Rect uv, 
     }
     const float xs[4] = {rect.x, rect.x + left, rect.x + rect.width - right, rect.x + rect.width};
     const float ys[4] = {rect.y, rect.y + bottom, rect.y + rect.height - top, rect.y + rect.height};
-    const float width = static_cast<float>(sprite.texture->Width());
-    const float height = static_cast<float>(sprite.texture->Height());
+    const auto width = static_cast<float>(sprite.texture->Width());
+    const auto height = static_cast<float>(sprite.texture->Height());
     const float us[4] = {uv.x, uv.x + sprite.border.x / width, uv.x + uv.width - sprite.border.z / width,
                          uv.x + uv.width};
     const float vs[4] = {uv.y, uv.y + sprite.border.y / height, uv.y + uv.height - sprite.border.w / height,

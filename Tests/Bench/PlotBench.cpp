@@ -9,7 +9,6 @@
 #include <functional>
 #include <optional>
 
-#include "../Engine/Storage/TemporaryFolder.h"
 #include "../Main/GameState.h"
 #include "Content/Scenes/Scenes.h"
 #include "Engine/Graphics/DrawList.h"
@@ -25,6 +24,7 @@
 #include "Main/production/BotBuy.h"
 #include "Other/Extentions/ExtensionData.h"
 #include "Sdk/OfflineSdk.h"
+#include "Tests/Support/TemporaryFolder.h"
 #include "Tests/Support/TestHost.h"
 
 namespace {

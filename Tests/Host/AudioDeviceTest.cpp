@@ -59,6 +59,7 @@ protected:
 TEST_F(AudioDeviceTest, ManyLoudSoundsAtOnceAreLimitedRatherThanClipped) {
     const AudioClipPtr clip = Square(0.2f);
     std::vector<SoundRequest> burst;
+    burst.reserve(40);
     for (int i = 0; i < 40; ++i) burst.push_back(Start(clip));
     device->Play(burst);
     const std::vector<float> mix = device->Render(kRate / 10);

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <utility>
 #include <vector>
 
 #include "Tests/Support/EngineTest.h"
@@ -15,7 +16,8 @@ using testing::IsEmpty;
 
 CommandLine Parse(std::vector<const char*> arguments, std::string defaultFolder = "/home/ann/.local/share/brickstead") {
     arguments.insert(arguments.begin(), "brickstead");
-    return ParseCommandLine(static_cast<int>(arguments.size()), arguments.data(), "brickstead", defaultFolder);
+    return ParseCommandLine(static_cast<int>(arguments.size()), arguments.data(), "brickstead",
+                            std::move(defaultFolder));
 }
 
 TEST(CommandLineTest, OptionsTakeTheirDefaultsAndCanBeGiven) {

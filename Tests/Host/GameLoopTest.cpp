@@ -16,12 +16,12 @@ using engine::Vector2;
 using engine::Vector2Int;
 
 struct Probe : engine::Component {
-    void OnFrame() {
+    void OnFrame() override {
         ++frames;
         screen = engine::Input::ScreenSize();
         if (engine::Input::WentDown()) pressedAt = engine::Input::Position();
     }
-    void OnPause(bool isPaused) { paused = isPaused; }
+    void OnPause(bool isPaused) override { paused = isPaused; }
 
     int frames = 0;
     Vector2Int screen;

@@ -64,7 +64,7 @@ void RegisterHouse(const std::string& name) {
 }
 
 void RegisterHouseModel(const std::string& folder, std::function<void(Ref<Object>)> ground,
-                        std::function<void(Ref<Object>)> storey, Roof roof) {
+                        std::function<void(Ref<Object>)> storey, const Roof& roof) {
     engine::Templates::Register(folder + "/1", std::move(ground));
     engine::Templates::Register(folder + "/2", std::move(storey));
     engine::Templates::Register(folder + "/3", [roof](Ref<Object> root) {

@@ -45,7 +45,7 @@ struct Roof {
 /// The four templates of the house model folder `folder`: `ground` and `storey` fill the ground and storey sets, the
 /// roof set holds `roof`, and the foundation is a floor with a collider.
 void RegisterHouseModel(const std::string& folder, std::function<void(engine::Ref<engine::Object>)> ground,
-                        std::function<void(engine::Ref<engine::Object>)> storey, Roof roof);
+                        std::function<void(engine::Ref<engine::Object>)> storey, const Roof& roof);
 
 /// The surroundings that lay themselves out around the plot: the ground with its model and a material of its own,
 /// the backdrop, four boundary sides, the four roads and three fences, one segment for every piece they copy and a

@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -7,8 +8,9 @@
 #include "Host/CommandLine.h"
 #include "Playtest.h"
 
-// Plays the real game through the pointer, as a person would, and reports how it went.
-int main(int argc, char** argv) {
+namespace {
+
+int Play(int argc, char** argv) {
     playtest::Options options;
     const std::vector<std::string> adsModes = app::AdsModes();
     const std::vector<std::string> remoteKeys = app::RemoteKeys();
@@ -79,4 +81,16 @@ int main(int argc, char** argv) {
         options.saved.push_back(std::move(parsed));
     }
     return playtest::Run(options);
+}
+
+}  // namespace
+
+// Plays the real game through the pointer, as a person would, and reports how it went.
+int main(int argc, char** argv) {
+    try {
+        return Play(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "playtest: " << error.what() << '\n';
+        return 1;
+    }
 }

@@ -213,7 +213,7 @@ TEST_P(PlaytestShopCampaignTest, BuildsEveryShopSeesACitizensCoinAndGoesOnWithNo
     // Entries of two digits and a comma: shop k is bought when entry 2k - 2 reads 01.
     const auto saved = SavedValue("NewMetaData");
     ASSERT_TRUE(saved && std::holds_alternative<std::string>(*saved));
-    const std::string& entries = std::get<std::string>(*saved);
+    const auto& entries = std::get<std::string>(*saved);
     for (const int shop : {1, 2, 3})
         EXPECT_EQ(entries.substr(static_cast<std::size_t>(3 * (2 * shop - 2)), 2), "01")
             << "shop " << shop << " in " << entries;

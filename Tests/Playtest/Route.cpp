@@ -99,7 +99,7 @@ std::vector<Vector3> Route::Plan(Vector3 from, Vector3 goal, Ref<Object> destina
     grid.z0 = std::min(from.z, goal.z) - kMargin;
     grid.columns = static_cast<int>((std::max(from.x, goal.x) + kMargin - grid.x0) / kCell) + 1;
     grid.rows = static_cast<int>((std::max(from.z, goal.z) + kMargin - grid.z0) / kCell) + 1;
-    grid.blocked.assign(static_cast<std::size_t>(grid.columns * grid.rows), false);
+    grid.blocked.assign(static_cast<std::size_t>(grid.columns) * static_cast<std::size_t>(grid.rows), false);
 
     const float grow = kRadius + kRoom;
     for (const Ref<Collider>& collider : FindAll<Collider>()) {
@@ -115,7 +115,8 @@ std::vector<Vector3> Route::Plan(Vector3 from, Vector3 goal, Ref<Object> destina
         if (covers(from) || covers(goal)) continue;
         for (int row = grid.Row(bounds.min.z - grow); row <= grid.Row(bounds.max.z + grow); ++row)
             for (int column = grid.Column(bounds.min.x - grow); column <= grid.Column(bounds.max.x + grow); ++column)
-                grid.blocked[static_cast<std::size_t>(row * grid.columns + column)] = true;
+                grid.blocked[static_cast<std::size_t>(row) * static_cast<std::size_t>(grid.columns) +
+                             static_cast<std::size_t>(column)] = true;
     }
     if (grid.Clear(from, goal)) return {};
 

@@ -21,25 +21,25 @@ class OfflineAdvertsTest : public SdkTest {
 protected:
     explicit OfflineAdvertsTest(sdk::OfflineSettings settings = {}) : SdkTest(std::move(settings)) {
         sdk::Adverts::RewardedVideoEvents& video = adverts.rewardedVideo;
-        video.opened.Add([this] { journal.push_back("video opened"); });
-        video.closed.Add([this] { journal.push_back("video closed"); });
+        video.opened.Add([this] { journal.emplace_back("video opened"); });
+        video.closed.Add([this] { journal.emplace_back("video closed"); });
         video.availabilityChanged.Add([this](bool on) { journal.push_back(Concat("available ", on)); });
-        video.started.Add([this] { journal.push_back("video started"); });
-        video.ended.Add([this] { journal.push_back("video ended"); });
+        video.started.Add([this] { journal.emplace_back("video started"); });
+        video.ended.Add([this] { journal.emplace_back("video ended"); });
         video.rewarded.Add([this](const sdk::Placement& p) { journal.push_back("rewarded " + p.name); });
         video.showFailed.Add([this](const sdk::Error& e) { journal.push_back(Concat("video failed ", e.code)); });
         sdk::Adverts::InterstitialEvents& card = adverts.interstitial;
-        card.ready.Add([this] { journal.push_back("interstitial ready"); });
+        card.ready.Add([this] { journal.emplace_back("interstitial ready"); });
         card.loadFailed.Add([this](const sdk::Error& e) { journal.push_back(Concat("load failed ", e.code)); });
-        card.showSucceeded.Add([this] { journal.push_back("interstitial shown"); });
+        card.showSucceeded.Add([this] { journal.emplace_back("interstitial shown"); });
         card.showFailed.Add([this](const sdk::Error& e) { journal.push_back(Concat("show failed ", e.code)); });
-        card.clicked.Add([this] { journal.push_back("interstitial clicked"); });
-        card.opened.Add([this] { journal.push_back("interstitial opened"); });
-        card.closed.Add([this] { journal.push_back("interstitial closed"); });
-        adverts.banner.loaded.Add([this] { journal.push_back("banner loaded"); });
+        card.clicked.Add([this] { journal.emplace_back("interstitial clicked"); });
+        card.opened.Add([this] { journal.emplace_back("interstitial opened"); });
+        card.closed.Add([this] { journal.emplace_back("interstitial closed"); });
+        adverts.banner.loaded.Add([this] { journal.emplace_back("banner loaded"); });
         adverts.banner.loadFailed.Add(
             [this](const sdk::Error& e) { journal.push_back(Concat("banner failed ", e.code)); });
-        adverts.banner.clicked.Add([this] { journal.push_back("banner clicked"); });
+        adverts.banner.clicked.Add([this] { journal.emplace_back("banner clicked"); });
     }
 
     std::vector<std::string> Take() { return std::exchange(journal, {}); }

@@ -24,7 +24,7 @@ using OfflinePublisherTest = SdkTest;
 TEST_F(OfflinePublisherTest, InitialisingLoadsThenReadiesOnceOnALaterFrame) {
     std::vector<std::string> events;
     sdk.publisher.loaded.Add([&](bool success, const sdk::Error&) { events.push_back(Concat("loaded ", success)); });
-    sdk.publisher.ready.Add([&] { events.push_back("ready"); });
+    sdk.publisher.ready.Add([&] { events.emplace_back("ready"); });
     sdk.publisher.Initialise();
     sdk.publisher.Initialise();
     EXPECT_THAT(events, IsEmpty());

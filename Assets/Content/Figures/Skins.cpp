@@ -261,6 +261,7 @@ public:
 
     void Fill(const std::vector<Vector2>& polygon, const std::function<Color(Vector2)>& colour) {
         std::vector<Vector2> pixels;
+        pixels.reserve(polygon.size());
         Vector2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
         for (const Vector2& c : polygon) {
             pixels.push_back((c - origin_) * scale_);

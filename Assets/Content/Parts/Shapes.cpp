@@ -109,6 +109,7 @@ const MeshPtr& Shapes::Cone() {
     static const MeshPtr mesh = [] {
         const std::vector<Vector3> low = Ring(-0.5f);
         std::vector<Face> faces;
+        faces.reserve(8);
         for (int i = 0; i < 8; ++i) faces.push_back({low[i], low[(i + 1) % 8], {0, 0.5f, 0}});
         return Build(faces, {0, -0.2f, 0});
     }();

@@ -153,7 +153,7 @@ void Carriers::SupplyTruck(Ref<Object> root) {
     const Ref<Object> packs = root->AddChild("Packs");
     packs->SetActive(false);
     for (int type = 0; type < kTypeCount; ++type) {
-        const MachineType material = static_cast<MachineType>(type);
+        const auto material = static_cast<MachineType>(type);
         Pack(packs->AddChild(std::string(NameOf(material))), Pieces::PathOf(Pieces::Of(material)));
     }
 }

@@ -256,6 +256,7 @@ void MachineAssembly::AssembleTemplates() {
 
 std::vector<Ref<Object>> MachineAssembly::Templates() {
     std::vector<Ref<Object>> machines;
+    machines.reserve(kMembers<MachineType>.size());
     for (const MachineType type : kMembers<MachineType>)
         machines.push_back(engine::Templates::Load(Machines::PathOf(type)));
     return machines;

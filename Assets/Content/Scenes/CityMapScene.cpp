@@ -98,6 +98,8 @@ const NavMeshDataPtr& StreetWalk() {
     static const NavMeshDataPtr walk = [] {
         std::vector<MeshPtr> meshes;
         std::vector<NavMeshSource> sources;
+        meshes.reserve(std::size(kStreets));
+        sources.reserve(std::size(kStreets));
         for (const Street& street : kStreets)
             meshes.push_back(Shapes::Sized(Shapes::Tile(), {street.width, 1, street.depth}, {street.x, 0, street.z}));
         for (const MeshPtr& mesh : meshes) sources.push_back({.mesh = mesh.get()});

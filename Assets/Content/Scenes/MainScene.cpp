@@ -171,7 +171,7 @@ void MainScene::Build(SceneBuilder& scene) {
     PlotAssembly::Environment(scene.Add(Templates::Load("Main/Environment")));
 
     const Ref<BotSpawner> bots = scene.Add("Characters")->Add<BotSpawner>();
-    bots->characters.push_back(player.character->Get<Player>());
+    bots->characters.emplace_back(player.character->Get<Player>());
 
     const ScreenSet screens = AddScreens(scene);
     AddAdverts(scene, screens);

@@ -30,7 +30,7 @@ struct Flag {
     std::vector<Color> colors;
 };
 
-Color Hex(std::uint32_t rgb) { return Color::FromHex(rgb); }
+Color Hex(std::uint32_t rgb) { return Color::FromHex(static_cast<int>(rgb)); }
 
 const Flag kFlags[] = {
     {Pattern::Columns, {Hex(0x009246), Hex(0xffffff), Hex(0xce2b37)}},

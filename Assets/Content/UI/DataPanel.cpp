@@ -1,5 +1,6 @@
 #include "Content/UI/DataPanel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Content/UI/Glyphs.h"
@@ -73,6 +74,7 @@ void Choice(Ref<Object> well, int choices) {
     const Ref<Dropdown> dropdown = well->Add<Dropdown>();
     dropdown->captionText = Plain(caption->Owner(), "", 48, TextAnchor::MiddleLeft);
     std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(std::max(choices, 0)));
     for (int i = 0; i < choices; ++i) names.push_back("Skin " + std::to_string(i));
     dropdown->AddOptions(names);
 }

@@ -56,8 +56,8 @@ Theme::ButtonParts Tab(Ref<Object> panel, std::string name, float across, Vector
     return parts;
 }
 
-Drawers::Drawer BuildDrawer(Ref<Object> parent, std::string name, std::string title, Theme::Tone tone, char32_t glyph,
-                            float across) {
+Drawers::Drawer BuildDrawer(Ref<Object> parent, std::string name, const std::string& title, Theme::Tone tone,
+                            char32_t glyph, float across) {
     Drawers::Drawer drawer;
     drawer.root = Theme::Pin(parent, std::move(name), {0.5f, 0}, {Drawers::kPanelShift, Drawers::kClosedHeight},
                              Drawers::kPanelSize)

@@ -40,7 +40,7 @@ const std::shared_ptr<FlexibleUIData>& Skin::Data() {
 }
 
 int Skin::IndexOf(Color colour) {
-    const auto found = std::ranges::find(kPaletteColours, colour);
+    const auto* const found = std::ranges::find(kPaletteColours, colour);
     return found == kPaletteColours.end() ? -1 : static_cast<int>(found - kPaletteColours.begin());
 }
 

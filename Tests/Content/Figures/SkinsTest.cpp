@@ -93,7 +93,8 @@ protected:
         GameController::State = GameState::Starting;
         content::RegisterScenes();
     }
-    ~SkinsPictureTest() override {
+    // The runtime outlives this body, so the calls into it find it and cannot throw.
+    ~SkinsPictureTest() override {  // NOLINT(bugprone-exception-escape)
         GameController::State = GameState::Starting;
         Time::SetScale(1);
         ABTestManager::Instance = nullptr;

@@ -66,7 +66,7 @@ protected:
             case HouseType::Block:
             case HouseType::Block2x: tags.insert({"Brick", "Block"}); break;
             case HouseType::BrickGlass: tags.insert({"Brick", "Glass"}); break;
-            case HouseType::EuropeanHouse: tags.insert("Stone"); break;
+            case HouseType::EuropeanHouse:
             case HouseType::BigBen:
             case HouseType::Pisa: tags.insert("Stone"); break;
             case HouseType::Eiffel: tags.insert({"Brick", "Metal"}); break;

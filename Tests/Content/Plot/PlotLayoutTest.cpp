@@ -91,13 +91,13 @@ Footprint Plan(std::string name, int owner, bool flat, Ref<Object> frame, const 
             {local.Size().x / 2 * scale, local.Size().z / 2 * scale}};
 }
 
-/// What `root` draws, hidden parts too, in the space of `frame`; subtrees for which `skip` holds are left out.
-Bounds Drawn(Ref<Object> root, Ref<Object> frame, const std::function<bool(Ref<Object>)>& skip = {}) {
+/// What `subtree` draws, hidden parts too, in the space of `frame`; subtrees for which `skip` holds are left out.
+Bounds Drawn(Ref<Object> subtree, Ref<Object> frame, const std::function<bool(Ref<Object>)>& skip = {}) {
     Bounds bounds;
     const Matrix toFrame = frame->WorldMatrix().Inverse();
-    for (const Ref<MeshRenderer>& renderer : root->GetAllInChildren<MeshRenderer>(Search::All)) {
+    for (const Ref<MeshRenderer>& renderer : subtree->GetAllInChildren<MeshRenderer>(Search::All)) {
         bool skipped = false;
-        for (Ref<Object> o = renderer->Owner(); skip && o && !skipped; o = o == root ? Ref<Object>() : o->Parent())
+        for (Ref<Object> o = renderer->Owner(); skip && o && !skipped; o = o == subtree ? Ref<Object>() : o->Parent())
             skipped = skip(o);
         if (!skipped)
             bounds.Include(renderer->mesh->LocalBounds().Transformed(toFrame * renderer->Owner()->WorldMatrix()));
@@ -332,7 +332,10 @@ private:
                  ++c)
                 visit(c, r);
     }
-    std::size_t Index(int c, int r) const { return static_cast<std::size_t>(r * columns_ + c); }
+    std::size_t Index(int c, int r) const {
+        const int index = r * columns_ + c;
+        return static_cast<std::size_t>(index);
+    }
     Vector2 Centre(int c, int r) const {
         return {inside_.minX + (static_cast<float>(c) + 0.5f) * kCell,
                 inside_.minZ + (static_cast<float>(r) + 0.5f) * kCell};
@@ -344,7 +347,7 @@ private:
 };
 
 /// Along z, the stretch of [from, to] that no footprint of `parts` covers, where each is taken at its full extent.
-float LongestGap(std::vector<Footprint> parts, float from, float to) {
+float LongestGap(const std::vector<Footprint>& parts, float from, float to) {
     std::vector<std::pair<float, float>> spans;
     for (const Footprint& f : parts) {
         float lo = 1e9f, hi = -1e9f;

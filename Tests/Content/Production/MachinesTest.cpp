@@ -85,11 +85,12 @@ TEST_F(MachinesTest, EveryMachineFillsItsCellsWithItsOwnPiecesUpToItsCapacityAnd
         placed.push_back(machine);
     }
     std::vector<std::vector<Quaternion>> before;
+    before.reserve(placed.size());
     for (const Ref<Object>& machine : placed)
         before.push_back(Turns(machine->ChildAt(Machines::kGroup)->ChildAt(Machines::kBody)));
     host.StepSeconds(0.1f);
     for (const MachineType type : kMembers<MachineType>) {
-        const std::size_t i = static_cast<std::size_t>(type);
+        const auto i = static_cast<std::size_t>(type);
         EXPECT_NE(Turns(placed[i]->ChildAt(Machines::kGroup)->ChildAt(Machines::kBody)), before[i])
             << NameOf(type) << "'s body turns something as it works";
     }

@@ -66,11 +66,11 @@ protected:
             const std::vector<std::string> more = TakeLog();
             const auto warnings = std::ranges::count_if(log,
                                                         [&](const std::string& line) {
-                                                            return line.find(" " + name + " ") != line.npos ||
-                                                                   line.find("(" + name + ")") != line.npos;
+                                                            return line.find(" " + name + " ") != std::string::npos ||
+                                                                   line.find("(" + name + ")") != std::string::npos;
                                                         }) +
                                   std::ranges::count_if(more, [&](const std::string& line) {
-                                      return line.find(" " + name + " ") != line.npos;
+                                      return line.find(" " + name + " ") != std::string::npos;
                                   });
             EXPECT_LE(warnings, 1) << "once, not in every frame";
             if (std::ranges::find(unusable, key) != unusable.end()) {

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "../../Engine/Storage/TemporaryFolder.h"
 #include "Sdk/OfflineSdk.h"
+#include "Tests/Support/TemporaryFolder.h"
 #include "Tests/Support/TestHost.h"
 
 namespace tests {

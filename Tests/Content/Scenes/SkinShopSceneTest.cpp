@@ -36,7 +36,8 @@ using namespace engine;
 class SkinShopSceneTest : public SdkTest {
 protected:
     SkinShopSceneTest() : SdkTest({.ads = sdk::AdsMode::Watch}) { GameController::State = GameState::Starting; }
-    ~SkinShopSceneTest() override {
+    // The runtime outlives this body, so the calls into it find it and cannot throw.
+    ~SkinShopSceneTest() override {  // NOLINT(bugprone-exception-escape)
         GameController::State = GameState::Starting;
         Time::SetScale(1);
         ABTestManager::Instance = nullptr;
@@ -123,7 +124,7 @@ TEST_F(SkinShopSceneTest, AtFirstStartSkinZeroIsUnlockedAndWornAndEveryOtherTile
     EXPECT_EQ(Costume(), content::Skins::CostumeMaterials()[0]);
     EXPECT_EQ(States(shop->hatUI), "SCCVCVCV");
     EXPECT_EQ(States(shop->costumeUI), "SCCVCVCV");
-    const float n = static_cast<float>(content::Skins::kHats);
+    const auto n = static_cast<float>(content::Skins::kHats);
     EXPECT_FLOAT_EQ(shop->hatUI->itemsTf->Size().x, 35 * n - 1 + 190 * n);
     EXPECT_EQ(Child<Text>(shop->hatUI->items[1]->btn->Owner(), ShopItem::kPriceText)->text, "150");
     EXPECT_LT(shop->hatUI->Owner()->Get<RectTransform>()->AnchoredPosition().y, 0) << "drawers rest closed";

@@ -56,7 +56,7 @@ protected:
         player->SetEnabled(false);
         player->data.isPlayer = true;
         content::NameTags::Tag(player->Owner());
-        spawner->characters.push_back(player);
+        spawner->characters.emplace_back(player);
         // Three in view, one behind the camera and two far out to the sides.
         for (const Vector3 at : {Vector3{-4, 0, 3}, Vector3{3.5f, 0, -2}, Vector3{1, 0, 8}, Vector3{2, 0, -30},
                                  Vector3{-40, 0, 10}, Vector3{35, 0, 25}}) {
@@ -64,7 +64,7 @@ protected:
             const Ref<Bot> bot = buyer->Add<Bot>();
             bot->SetEnabled(false);
             content::NameTags::Tag(buyer);
-            spawner->characters.push_back(bot);
+            spawner->characters.emplace_back(bot);
         }
         content::NameTags::Manager(NewObject("Name tags"), view->Owner());
 

@@ -70,6 +70,7 @@ TEST_F(ThemeTest, ACounterRowCentresItsShownCountersOverABackingOfTheirSpan) {
     layout->padding = {20, 20, 0, 0};
     const Ref<RectTransform> backing = Theme::Pin(row, "Backing", {0.5f, 0.5f}, {0, 0}, {50, 50});
     std::vector<Ref<RectTransform>> counters;
+    counters.reserve(3);
     for (int i = 0; i < 3; ++i) counters.push_back(Theme::Pin(row, "Counter", {0.5f, 0.5f}, {0, 0}, {100, 150}));
     counters[1]->Owner()->SetActive(false);
     host.Step();

@@ -13,9 +13,9 @@ using tests::Near;
 using Test = AnimatorCondition::Test;
 
 /// A clip that holds one pose, reached through the builders.
-std::shared_ptr<AnimationClip> Pose(ChildPath target, Vector3 position) {
+std::shared_ptr<AnimationClip> Pose(const ChildPath& target, Vector3 position) {
     auto clip = std::make_shared<AnimationClip>("Pose", 1.0f, true);
-    clip->Move(std::move(target), {{0, position}, {1, position}});
+    clip->Move(target, {{0, position}, {1, position}});
     return clip;
 }
 

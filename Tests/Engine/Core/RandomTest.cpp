@@ -12,6 +12,7 @@ namespace Random = engine::Random;
 std::vector<float> Draw(std::uint64_t seed) {
     Random::Seed(seed);
     std::vector<float> values;
+    values.reserve(6);
     for (int i = 0; i < 5; ++i) values.push_back(Random::Value());
     values.push_back(static_cast<float>(Random::Range(0, 1000)));
     values.push_back(Random::InsideUnitSphere().x);

@@ -71,6 +71,7 @@ TEST_F(GraphicsTest, ASubtreeOutOfViewIsSkippedWholeAndDrawnOnceItComesIntoView)
 
 TEST_F(GraphicsTest, OnlyWhatMovedIsPlacedAgain) {
     std::vector<Ref<Object>> boxes;
+    boxes.reserve(50);
     for (int i = 0; i < 50; ++i) boxes.push_back(AddBox({(i % 10 - 4.5f) * 0.5f, 0, 20.0f + i / 10}));
     EXPECT_EQ(Draw().placed, 50);
 
@@ -187,6 +188,7 @@ TEST_F(GraphicsTest, TheSunCastsShadowsFromOutOfViewAndAnObjectMayBeDrawnElsewhe
     };
     Draw();
     std::vector<Vector3> origins;
+    origins.reserve(static_cast<std::size_t>(picture.meshes[0].count));
     for (int i = 0; i < picture.meshes[0].count; ++i) {
         origins.push_back(picture.instances[picture.meshes[0].first + i].Origin());
     }

@@ -64,6 +64,7 @@ TEST_F(NavMeshTest, NoDataPlacesNothingAndTooManyPiecesAreRefused) {
     NavMesh::Remove({});
 
     std::vector<NavMeshInstance> plots;
+    plots.reserve(NavMesh::kMaxPieces);
     for (int i = 0; i < NavMesh::kMaxPieces; ++i) plots.push_back(NavMesh::Add(strip, {i * 49.0f, 0, 0}));
     EXPECT_FALSE(NavMesh::Add(strip, {-49, 0, 0}));
     EXPECT_THAT(host.TakeErrors(), testing::ElementsAre(testing::HasSubstr("pieces are placed already")));

@@ -12,6 +12,7 @@ using CastTest = PhysicsTest;
 
 std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
     std::vector<std::string> names;
+    names.reserve(hits.size());
     for (const RaycastHit& hit : hits) names.push_back(hit.collider->Owner()->name);
     return names;
 }

@@ -45,7 +45,7 @@ protected:
 };
 
 TEST_F(FrameTest, StepsComeInTheirOrder) {
-    Application::Current().frameBegan.Add([] { Recorder::journal.push_back("frame began"); });
+    Application::Current().frameBegan.Add([] { Recorder::journal.emplace_back("frame began"); });
     const Ref<Recorder> doomed = NewObject("Doomed")->Add<Recorder>("doomed");
     host.input.elapsed = Time::kPhysicsStep;
     host.Step();

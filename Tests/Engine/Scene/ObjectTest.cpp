@@ -27,6 +27,7 @@ protected:
 
 std::vector<std::string> Names(const std::vector<Ref<Object>>& objects) {
     std::vector<std::string> names;
+    names.reserve(objects.size());
     for (const Ref<Object>& object : objects) names.push_back(object->name);
     return names;
 }

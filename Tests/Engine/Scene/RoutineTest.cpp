@@ -12,7 +12,7 @@ using testing::HasSubstr;
 
 struct Worker : Component {
     Routine Waits() {
-        log.push_back("begin");
+        log.emplace_back("begin");
         co_await kNextFrame;
         log.push_back(Concat("frame ", Time::Frame()));
         co_await Seconds{0.5f};
@@ -28,34 +28,34 @@ struct Worker : Component {
     }
 
     Routine Outer(RunningRoutine other) {
-        log.push_back("outer");
+        log.emplace_back("outer");
         co_await Inner();
-        log.push_back("inner done");
+        log.emplace_back("inner done");
         co_await other;
-        log.push_back("other done");
+        log.emplace_back("other done");
     }
 
     Routine Inner() {
-        log.push_back("inner");
+        log.emplace_back("inner");
         co_await Seconds{0.1f};
     }
 
     Routine Throws() {
-        log.push_back("throws");
+        log.emplace_back("throws");
         co_await kNextFrame;
         throw std::runtime_error("routine failed");
     }
 
     Routine AwaitsThrower() {
         co_await Throws();
-        log.push_back("went on");
+        log.emplace_back("went on");
     }
 
     Routine HidesItself() {
         Owner()->SetActive(false);
-        log.push_back("after hiding");
+        log.emplace_back("after hiding");
         co_await kNextFrame;
-        log.push_back("never");
+        log.emplace_back("never");
     }
 
     /// Each link awaits the next; the last one waits for `wait` frames first.

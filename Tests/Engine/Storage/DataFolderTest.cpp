@@ -1,7 +1,7 @@
 #include "Engine/Storage/DataFolder.h"
 
-#include "TemporaryFolder.h"
 #include "Tests/Support/EngineTest.h"
+#include "Tests/Support/TemporaryFolder.h"
 
 namespace tests {
 namespace {

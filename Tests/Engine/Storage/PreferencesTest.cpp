@@ -7,8 +7,8 @@
 #include <locale>
 #include <optional>
 
-#include "TemporaryFolder.h"
 #include "Tests/Support/EngineTest.h"
+#include "Tests/Support/TemporaryFolder.h"
 
 namespace tests {
 namespace {

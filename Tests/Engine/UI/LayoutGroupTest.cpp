@@ -77,6 +77,7 @@ TEST_F(LayoutGroupTest, GridsFillRowsAndAFitterSizesTheContentToThem) {
     grid->spacing = {10, 10};
     content->Owner()->Add<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
     std::vector<Ref<RectTransform>> cells;
+    cells.reserve(6);
     for (int i = 0; i < 6; ++i) cells.push_back(AddRect(content->Owner(), "Cell", {}, {1, 1}));
     host.Step();
     // Three cells of 100 and two gaps fit in 425, a fourth would not.

@@ -117,7 +117,7 @@ TEST(LevelListTest, AMalformedListIsRefusedWithTheLevelAndTheReason) {
 /// House models of a few part groups, each tagged with its material.
 class LevelCheckTest : public EngineTest {
 protected:
-    static void Model(std::string folder, std::vector<std::string> tags) {
+    static void Model(const std::string& folder, const std::vector<std::string>& tags) {
         engine::Templates::Register(folder + "/1", [tags](engine::Ref<engine::Object> root) {
             for (const std::string& tag : tags) root->AddChild(tag)->tag = tag;
         });

@@ -16,8 +16,8 @@ using engine::Vector3;
 class LevelSpawnerTest : public FlowTest {
 protected:
     /// Lays out the plot as the game does: the game controller's start step initialises it.
-    void Init(std::vector<std::vector<HouseType>> levels) {
-        BuildPlot(Levels(std::move(levels)));
+    void Init(const std::vector<std::vector<HouseType>>& levels) {
+        BuildPlot(Levels(levels));
         A::GC();
         host.Step();
     }
@@ -36,7 +36,8 @@ protected:
 
 TEST_F(LevelSpawnerTest, LevelsPastTheEndOfTheListDrawOnceAndKeepTheirDraw) {
     std::vector<std::vector<HouseType>> levels;
-    for (int i = 0; i < 20; ++i) levels.push_back(std::vector<HouseType>(i % 3 + 1, HouseType::Wood));
+    levels.reserve(20);
+    for (int i = 0; i < 20; ++i) levels.emplace_back(i % 3 + 1, HouseType::Wood);
     BuildPlot(Levels(levels));
     ls->SelectLevelData();
     for (int level = 1; level <= 20; ++level) {

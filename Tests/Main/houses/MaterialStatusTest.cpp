@@ -71,6 +71,7 @@ TEST_F(MaterialStatusTest, OneCarriedPieceBuildsAsManySlotsAsTheLevelAndMaterial
         SetProgress(MachineType::Glass, {0, 0});
         SetProgress(MachineType::Wood, {0, 0});
         std::vector<float> heights;
+        heights.reserve(static_cast<std::size_t>(c.freeSlots));
         for (int i = 0; i < c.freeSlots; ++i) heights.push_back(static_cast<float>(i));
         const Ref<MaterialStatus> group = Gc<MaterialStatus>(AddGroup(house->housemodel, c.tag, heights));
         Restore();

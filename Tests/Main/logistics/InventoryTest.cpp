@@ -16,13 +16,13 @@ protected:
         host.Step();
     }
 
-    Ref<Object> Piece(std::string tag, Vector3 position = {}) {
+    Ref<Object> Piece(const std::string& tag, Vector3 position = {}) {
         const Ref<Object> piece = Box(tag, position, tag);
         piece->SetEulerAngles({0, 45, 0});
         return piece;
     }
-    Ref<Object> Carry(std::string tag) {
-        const Ref<Object> piece = Piece(std::move(tag), {3, 1, 2});
+    Ref<Object> Carry(const std::string& tag) {
+        const Ref<Object> piece = Piece(tag, {3, 1, 2});
         stack->addInventory(piece);
         return piece;
     }

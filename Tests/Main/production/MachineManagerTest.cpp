@@ -62,7 +62,7 @@ protected:
     std::vector<Ref<Object>> templates;
 };
 
-Level LevelOf(std::initializer_list<HouseData> houses) { return Level(false, std::vector<HouseData>(houses)); }
+Level LevelOf(std::initializer_list<HouseData> houses) { return {false, std::vector<HouseData>(houses)}; }
 
 TEST_F(MachineManagerTest, EachPadIsPaidWithWhatTheMachineBeforeItMakes) {
     struct Case {

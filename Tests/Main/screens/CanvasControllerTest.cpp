@@ -30,6 +30,7 @@ protected:
     std::vector<Ref<Text>> NewBoostButtons() {
         cc->RVButtons = NewObject("RVButtons");
         std::vector<Ref<Text>> timers;
+        timers.reserve(5);
         for (int i = 0; i < 5; ++i) timers.push_back(NewText("Timer", cc->RVButtons->AddChild("Button")));
         return timers;
     }

@@ -63,7 +63,7 @@ protected:
         const Ref<Bot> bot = body->Add<Bot>();
         bot->SetEnabled(false);
         bot->data = {"Ada", 0, 0, false, true, kWhite};
-        spawner->characters.push_back(bot);
+        spawner->characters.emplace_back(bot);
         const Ref<HWP> tag = bot->Owner()->Add<HWP>();
         tag->info.character = bot;
         tag->info.text = "Ada";
@@ -146,6 +146,7 @@ TEST_F(HWPManagerTest, ARecordWhoseTargetIsGoneIsDroppedWithoutSkippingTheNextOn
     const TexturePtr icons[] = {std::make_shared<Texture>(64, 64, kWhite), std::make_shared<Texture>(64, 64, kWhite),
                                 std::make_shared<Texture>(64, 64, kWhite)};
     std::vector<Ref<HWP>> tags;
+    tags.reserve(3);
     for (int i = 0; i < 3; ++i) tags.push_back(Character({static_cast<float>(i) - 1, 0, 10}, icons[i]));
     host.Step();
     ASSERT_EQ(manager->Huds.size(), 3u);

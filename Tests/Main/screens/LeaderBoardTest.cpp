@@ -154,11 +154,11 @@ protected:
         player = NewObject("Player")->Add<Player>();
         player->SetEnabled(false);
         player->data.isPlayer = true;
-        spawner->characters.push_back(player);
+        spawner->characters.emplace_back(player);
         for (int i = 0; i < 3; ++i) {
             const Ref<Bot> bot = NewObject("Bot")->Add<Bot>();
             bot->SetEnabled(false);
-            spawner->characters.push_back(bot);
+            spawner->characters.emplace_back(bot);
         }
     }
 

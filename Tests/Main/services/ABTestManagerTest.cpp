@@ -29,7 +29,7 @@ TEST_F(ABTestManagerTest, KeysWithoutARemoteValueTakeTheirDefaults) {
         EXPECT_EQ(record.operator->()->*key.value, value) << key.name;
         expected.push_back(Concat("ABTest=> ", key.name, ": ", value));
     }
-    expected.push_back("Analytics: custom dimension 1 is LevelDesign1");
+    expected.emplace_back("Analytics: custom dimension 1 is LevelDesign1");
     EXPECT_THAT(TakeLog(), ElementsAreArray(expected));
     EXPECT_EQ(ABTestManager::Keys[14].name, "NewMeta");
 }

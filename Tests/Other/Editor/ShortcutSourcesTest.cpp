@@ -134,7 +134,7 @@ TEST_F(ShortcutSourcesTest, TransformAccessorsCountNinetyAndReadAndWriteTheirPro
     EXPECT_THAT(generation.LogLines(), ElementsAre("ExtensionGameObjectTf"));
     const std::string header = generation.Read(kExt + "ExtensionGameObjectTf.h");
     int declarations = 0;
-    for (std::size_t at = header.find("\n", 0); at != std::string::npos; at = header.find('\n', at + 1)) {
+    for (std::size_t at = header.find('\n', 0); at != std::string::npos; at = header.find('\n', at + 1)) {
         if (header.compare(at + 1, 4, "void") == 0 || header.compare(at + 1, 7, "engine:") == 0) ++declarations;
     }
     EXPECT_EQ(declarations, 90);

@@ -36,7 +36,7 @@ inline std::vector<Data> AllKeys() { return {kMembers<Data>.begin(), kMembers<Da
 inline void StoreBad(Data key, BadForm form) {
     using engine::Preferences;
     const std::string name(NameOf(key));
-    const std::string garbage("\xff\xfe\x01{]\x00,x,\x9f", 11);
+    const std::string garbage("\xff\xfe\x01{]\x00,x,\x9f", 10);
     switch (DefaultOf(key)->GetKind()) {
         case SavedValue::Kind::Bool:
         case SavedValue::Kind::Int:

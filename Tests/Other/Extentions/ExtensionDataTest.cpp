@@ -18,8 +18,9 @@ class ExtensionDataTest : public EngineTest {
 protected:
     /// The warnings logged since the last call that name `key`.
     int WarningsOf(std::string_view key) {
-        const int count = static_cast<int>(std::ranges::count_if(
-            warnings_, [&](const std::string& text) { return text.find(" " + std::string(key) + " ") != text.npos; }));
+        const int count = static_cast<int>(std::ranges::count_if(warnings_, [&](const std::string& text) {
+            return text.find(" " + std::string(key) + " ") != std::string::npos;
+        }));
         warnings_.clear();
         return count;
     }
@@ -59,7 +60,7 @@ TEST_F(ExtensionDataTest, ABoolIsAStoredOneOrZeroAndAnyOtherNumberReadsAsItsDefa
 }
 
 TEST_F(ExtensionDataTest, AValueTheGameCannotUseReadsAsTheNearestGoodOneOrTheDefault) {
-    const std::string meta = Get<std::string>(Data::NewMetaData);
+    const auto meta = Get<std::string>(Data::NewMetaData);
     struct Case {
         Data key;
         std::function<void(const std::string& name)> store;

@@ -91,7 +91,7 @@ TEST_F(MshPictureTest, EveryBuilderIsSeenWithBackFacesCulled) {
     std::vector<Ref<Object>> placed;
     for (std::size_t i = 0; i < Shapes().size(); ++i) {
         const Shape& shape = Shapes()[i];
-        const float column = static_cast<float>(i % 4), row = static_cast<float>(i / 4);
+        const auto column = static_cast<float>(i % 4), row = static_cast<float>(i / 4);
         const Ref<Object> object = NewObject(shape.name);
         object->SetPosition({(column - 1.5f) * 2.6f, 0, (1 - row) * 2.6f});
         object->SetEulerAngles({-15, 35, 0});

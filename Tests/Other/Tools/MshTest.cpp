@@ -28,7 +28,7 @@ Core Centre(Vector3 centre = {}) {
 }
 
 /// The nearest point of a polyline, for strips and rings.
-Core Line(std::vector<Vector3> points) {
+Core Line(const std::vector<Vector3>& points) {
     return [points](Vector3 p) {
         Vector3 best = points.front();
         for (std::size_t i = 1; i < points.size(); ++i) {

@@ -13,6 +13,7 @@ using enum RoadDir;
 
 std::vector<Vector3Int> Positions(const std::vector<RoadData>& road) {
     std::vector<Vector3Int> positions;
+    positions.reserve(road.size());
     for (const RoadData& cell : road) positions.push_back(cell.pos);
     return positions;
 }

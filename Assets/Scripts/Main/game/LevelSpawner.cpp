@@ -111,13 +111,13 @@ Level LevelSpawner::GetLevelData() {
     const int metaHouse = I(Data::MetaHouseLevel);
     if (metaHouse >= 1 && metaHouse <= 3) {
         const HouseData house(static_cast<HouseType>(static_cast<int>(HouseType::Meta1) + metaHouse - 1), 1, false);
-        return Level(false, std::span(&house, 1));
+        return {false, std::span(&house, 1)};
     }
     if (!GameController::IsBonusLevel) return selecetedLevelData.at(GetLevelIdx());
     if (bonusLevelTypes.empty()) throw std::out_of_range("there is no bonus house type");
     const int last = static_cast<int>(bonusLevelTypes.size()) - 1;
     const HouseData house(bonusLevelTypes[std::clamp(I(Data::BonusLevelIdx), 0, last)], 1, false);
-    return Level(false, std::span(&house, 1));
+    return {false, std::span(&house, 1)};
 }
 
 int LevelSpawner::GetLevelIdx() {

@@ -123,7 +123,7 @@ std::vector<MachineType> MachineManager::NeededTypes(const Level& level, int var
     return types;
 }
 
-void MachineManager::Init(Level currentLevel) {
+void MachineManager::Init(const Level& currentLevel) {
     const int variant = ABTestManager::Instance->NewContent2;
     const int pads = std::min(kPads, Owner()->ChildCount());
     const auto pad = [&](int i) { return Owner()->ChildAt(i)->Get<MachineSlot>(); };

@@ -28,7 +28,7 @@ public:
     /// `variant`; the cement pad of its own layout is not among them.
     static std::vector<MachineType> NeededTypes(const Level& level, int variant, bool paintLevel);
     /// Lays out the pads and machines of the plot; once per plot, after the houses.
-    void Init(Level currentLevel);
+    void Init(const Level& currentLevel);
     /// A boost of `time` seconds.
     void BoostProduction(float time);
     /// The booster's stop callback.

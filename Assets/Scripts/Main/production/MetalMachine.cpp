@@ -33,7 +33,7 @@ void MetalMachine::OnFrame() {
 void MetalMachine::MovePart(Ref<engine::Object> rodTf, engine::Vector3 rodStartPos, Ref<engine::Object> cutterTf,
                             engine::Vector3 cutterStartPos, engine::Vector3 spawnPos, int workerCnt) {
     if (workerCnt < 1) return;
-    const float workers = static_cast<float>(workerCnt);
+    const auto workers = static_cast<float>(workerCnt);
     const float boost = IsBoosted() ? 2.0f : 1.0f;
     rodTf->Translate(engine::kRight * (workers * A::DT()));
     cutterTf->Translate(-engine::kUp * (kCutterSpeed * workers * boost * A::DT()));

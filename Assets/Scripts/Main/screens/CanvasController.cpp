@@ -258,7 +258,7 @@ engine::Routine CanvasController::NewBestCor(float time, float score, int level,
     if (!newBest) co_return;
     Hide(hud);
     Show(newBest);
-    newBest->Data(score, level, std::move(datas));
+    newBest->Data(score, level, datas);
 }
 
 engine::Routine CanvasController::LevelCompletedCor(float time, int level,

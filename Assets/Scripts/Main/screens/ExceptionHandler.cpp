@@ -28,7 +28,7 @@ void ExceptionHandler::OnEnable() {
 
 void ExceptionHandler::OnDisable() { engine::Log::Messages().Remove(Ref<engine::Entity>(this)); }
 
-void ExceptionHandler::HandleLog(std::string logStr, std::string stackTrace, engine::LogType type) {
+void ExceptionHandler::HandleLog(const std::string& logStr, const std::string& stackTrace, engine::LogType type) {
     if (type != engine::LogType::Error && type != engine::LogType::Exception) return;
     if (InDevelopmentBuild()) return;
     error = engine::Concat(engine::ToText(type), ": ", logStr, "\n", stackTrace);

@@ -36,7 +36,7 @@ public:
     void OnGui() override;
 
     /// Takes errors and exceptions only; a newer one replaces the text and starts the fade again.
-    void HandleLog(std::string logStr, std::string stackTrace, engine::LogType type);
+    void HandleLog(const std::string& logStr, const std::string& stackTrace, engine::LogType type);
 
 private:
     void RefillBackground();

@@ -24,11 +24,9 @@ void LeaderBoard::Data(std::vector<LeaderBoardData> datas) {
     if (isHud) {
         const int player = LeaderBoardData::PlayerIdx(datas);
         for (int r = 0; r < rows; ++r) {
-            if (r >= count) {
-                LeaderBoardUIDataActive(r, false, 0, {});
-            } else if (r < rows - 1) {
+            if (r < count && r < rows - 1) {
                 LeaderBoardUIDataActive(r, at(r).isLive, r + 1, at(r));
-            } else if (player >= r) {
+            } else if (r < count && player >= r) {
                 LeaderBoardUIDataActive(r, at(r).isLive, player + 1, at(player));
             } else {
                 LeaderBoardUIDataActive(r, false, 0, {});

@@ -9,7 +9,7 @@ void LoadingScreen::OnCreate() { loadingText = Owner()->GetInChildren<engine::Te
 
 void LoadingScreen::OnFrame() {
     if (!loadingText) return;
-    const float phase = static_cast<float>(std::fmod(engine::Time::Now() * speed, 2.0));
+    const auto phase = static_cast<float>(std::fmod(engine::Time::Now() * speed, 2.0));
     const float alpha = phase <= 1 ? phase : 2 - phase;
     loadingText->color.a = std::fabs(alpha);
 }

@@ -11,7 +11,7 @@ void ShopUI::Init(const std::vector<std::shared_ptr<SkinData>>& skins, SkinType 
     this->type = type;
     const Ref<engine::Object> tile = itemsTf->Owner()->ChildAt(0);
     Active(tile, false);
-    const float n = static_cast<float>(skins.size());
+    const auto n = static_cast<float>(skins.size());
     itemsTf->SetSize(engine::RectTransform::Axis::Horizontal, kTileGap * n - 1 + kTileWidth * n);
     for (const std::shared_ptr<SkinData>& skin : skins) {
         const Ref<engine::Object> copy = engine::Copy(tile, itemsTf->Owner());

@@ -18,8 +18,8 @@ engine::Vector3 TutorialHand::GetPoint(float dis) const {
     // Without a spacing the step count below would be no number at all.
     if (!(spacing > 0) || !std::isfinite(dis)) return lis.front();
     const auto n = static_cast<long long>(lis.size());
-    const long long step = static_cast<long long>(std::floor(dis / spacing));
-    const std::size_t i = static_cast<std::size_t>(((step % n) + n) % n);
+    const auto step = static_cast<long long>(std::floor(dis / spacing));
+    const auto i = static_cast<std::size_t>(((step % n) + n) % n);
     const std::size_t j = (i + 1) % lis.size();
     const float u = std::clamp(std::fmod(dis, spacing) / spacing, 0.0f, 1.0f);
     return lis[i] + (lis[j] - lis[i]) * u;

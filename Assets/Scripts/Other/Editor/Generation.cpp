@@ -1,8 +1,9 @@
 #include "Other/Editor/Generation.h"
 
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
+
+#include "Other/Tools/IO.h"
 
 Generation::Generation(std::filesystem::path project) : project_(std::move(project)) {}
 
@@ -48,13 +49,7 @@ std::vector<std::string> Generation::Commit() {
     return written;
 }
 
-std::string Generation::ReadDisk(std::string_view path) const {
-    const std::filesystem::path file = project_ / path;
-    if (!std::filesystem::exists(file)) return {};
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw std::runtime_error("cannot read " + file.string());
-    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-}
+std::string Generation::ReadDisk(std::string_view path) const { return IO::ReadFile((project_ / path).string()); }
 
 const Generation::Output* Generation::Find(std::string_view path) const {
     for (const Output& output : outputs_) {

@@ -155,9 +155,9 @@ bool TestsExistence(std::string_view name) { return name == "Enabled"; }
 std::string Join(const std::vector<std::string>& items) { return fmt::format("{}", fmt::join(items, ", ")); }
 
 // The forwarder's declaration line and body, with a blank line after it.
-std::string Forwarder(std::vector<std::string> templateParameters, std::string_view result, std::string_view name,
-                      std::string_view receiver, const std::vector<std::string>& parameters, std::string_view call,
-                      std::string_view first, const std::vector<std::string>& arguments) {
+std::string Forwarder(const std::vector<std::string>& templateParameters, std::string_view result,
+                      std::string_view name, std::string_view receiver, const std::vector<std::string>& parameters,
+                      std::string_view call, std::string_view first, const std::vector<std::string>& arguments) {
     std::string text;
     if (!templateParameters.empty()) text += fmt::format("template <{}> ", Join(templateParameters));
     std::vector<std::string> declared{std::string(receiver)};
@@ -178,7 +178,7 @@ std::vector<std::string> Arguments(const Shortcut& shortcut) {
 void RequireTarget(const Shortcut& shortcut, std::string_view target) {
     if (shortcut.target != target) {
         throw std::runtime_error(
-            fmt::format("{} takes \"{}\" first, not \"{}\"", shortcut.name, shortcut.target, target));
+            fmt::format(R"({} takes "{}" first, not "{}")", shortcut.name, shortcut.target, target));
     }
 }
 

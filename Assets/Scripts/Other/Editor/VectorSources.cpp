@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
@@ -54,6 +55,7 @@ std::string Constant(const Kind& kind, std::string_view summary, std::string_vie
 // One value per axis: `axisValue` on `axis`, `other` elsewhere.
 std::vector<std::string> Unit(int n, int axis, std::string_view axisValue, std::string_view other = "0") {
     std::vector<std::string> values;
+    values.reserve(static_cast<std::size_t>(std::max(n, 0)));
     for (int i = 0; i < n; ++i) values.emplace_back(i == axis ? axisValue : other);
     return values;
 }

@@ -32,7 +32,7 @@ std::string Shown(const SavedValue& value) {
         case Kind::Int: return std::to_string(value.As<int>());
         case Kind::Float: return engine::ToText(value.As<float>());
         case Kind::Text: {
-            const std::string& text = value.As<std::string>();
+            const auto& text = value.As<std::string>();
             return '"' + (text.size() > 40 ? text.substr(0, 40) + "..." : text) + '"';
         }
         case Kind::Vector2: return Str(value.As<engine::Vector2>());
@@ -90,7 +90,7 @@ std::optional<Refusal> Check(std::string_view name, const SavedValue& fallback, 
         }
         default: break;
     }
-    const std::string& text = std::get<std::string>(*stored);
+    const auto& text = std::get<std::string>(*stored);
     switch (kind) {
         case Kind::Text: {
             if (!limits || !limits->mend) return std::nullopt;

@@ -1,5 +1,6 @@
 #include "Other/Tools/Crt.h"
 
+#include <algorithm>
 #include <cctype>
 #include <stdexcept>
 
@@ -79,6 +80,7 @@ Ref<Object> Crt::RndGo(Vector3 a, Vector3 b, const std::vector<Ref<Object>>& goP
 std::vector<Ref<Object>> Crt::RndGos(Vector3 a, Vector3 b, const std::vector<Ref<Object>>& goPfs, int n, RotType rt,
                                      Quaternion rot, Ref<Object> parTf) {
     std::vector<Ref<Object>> copies;
+    copies.reserve(static_cast<std::size_t>(std::max(n, 0)));
     for (int i = 0; i < n; ++i) copies.push_back(RndGo(a, b, goPfs, rt, rot, parTf));
     return copies;
 }
@@ -93,6 +95,7 @@ std::vector<Ref<Object>> Crt::RndGos(Vector3 a, Vector3 b, const std::vector<Ref
                                      Quaternion rot, Ref<Object> parTf) {
     constexpr int kAttempts = 100000;
     std::vector<Vector3> taken;
+    taken.reserve(gos.size());
     for (const Ref<Object>& go : gos) taken.push_back(go->Position());
     std::vector<Ref<Object>> copies;
     for (int attempt = 0; attempt < kAttempts && static_cast<int>(taken.size()) < n; ++attempt) {

@@ -70,7 +70,10 @@ Points CatmullRomSpline(const Points& pnts, int smt, float spc, bool isLoop) {
         }
     } else {
         for (int i = 0; i + 3 < count; ++i) {
-            const auto at = [&](int k) { return pnts[static_cast<std::size_t>(i + k)]; };
+            const auto at = [&](int k) {
+                const int index = i + k;
+                return pnts[static_cast<std::size_t>(index)];
+            };
             Add(result, CatmullRomSpline(at(0), at(1), at(2), at(3), smt, i == 0, true));
         }
     }

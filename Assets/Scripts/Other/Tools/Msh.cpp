@@ -312,7 +312,7 @@ void Msh::RotModel(const MeshPtr& mesh, bool isFill, bool isDisUv, int n, const 
     const int rows = static_cast<int>(profile.size());
 
     std::vector<Vector3> grid;
-    grid.reserve(static_cast<std::size_t>(rows * n));
+    grid.reserve(profile.size() * static_cast<std::size_t>(n));
     for (const Vector2& p : profile) {
         for (int a = 0; a < n; ++a) {
             const float angle = 360.0f / static_cast<float>(n) * static_cast<float>(a);

@@ -25,7 +25,7 @@ std::string Replace(std::string_view input, const std::string& pattern, std::str
 
 std::vector<std::string> Split(std::string_view input, const std::string& pattern) {
     std::vector<std::string> pieces;
-    auto start = input.begin();
+    std::string_view::const_iterator start = input.begin();
     using Matches = std::regex_iterator<std::string_view::const_iterator>;
     for (Matches match(input.begin(), input.end(), Compiled(pattern)), end; match != end; ++match) {
         // A pattern that can match nothing would otherwise cut between every two characters.

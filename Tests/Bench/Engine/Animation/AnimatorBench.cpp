@@ -57,7 +57,8 @@ void Figures(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) {
         if (++frame % 60 == 0) {
-            for (std::size_t i = 0; i < animators.size(); ++i) animators[i]->SetInteger("State", (frame / 60 + i) % 2);
+            for (std::size_t i = 0; i < animators.size(); ++i)
+                animators[i]->SetInteger("State", static_cast<int>((frame / 60 + i) % 2));
         }
         host.Step();
     }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 
 namespace tests {
@@ -12,8 +13,10 @@ namespace tests {
 class TemporaryFolder {
 public:
     TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "storage-test-XXXXXX").string();
-        path = mkdtemp(pattern.data());
+        std::string pattern = (std::filesystem::temp_directory_path() / "test-XXXXXX").string();
+        const char* made = mkdtemp(pattern.data());
+        if (!made) throw std::runtime_error("cannot make a folder like " + pattern);
+        path = made;
     }
     ~TemporaryFolder() { std::filesystem::remove_all(path); }
 
