@@ -1,5 +1,6 @@
 #include "Content/Houses/HouseSite.h"
 
+#include "Content/Houses/ZoneEdge.h"
 #include "Content/Parts/Shapes.h"
 #include "Content/Theme/Palette.h"
 #include "Content/UI/MaterialCounterRow.h"
@@ -24,15 +25,22 @@ void HouseSite::Zone(Ref<Object> zone) {
     trigger->SetSize({9, 2, kZoneDepth});
     trigger->SetCenter({0, 1, 0});
 
-    // The marking lies on the ground: a pale frame that the house sizes to the plot, a hammer-and-brick icon in its
-    // middle, and a bright strip along the edge nearest the house.
+    // The marking lies on the ground: a pale frame that the house sizes to the plot, edged in the colour of what the
+    // house takes next, a hammer-and-brick icon in its middle, and a bright strip along the edge nearest the house.
     const Ref<Object> marking = zone->AddChild("Marking", {0, 0.02f, 0});
     marking->SetLocalEulerAngles({90, 0, 0});
     marking->Add<RectTransform>()->SetSizeDelta({10, kZoneDepth});
     marking->Add<Canvas>()->mode = Canvas::Mode::World;
     const Ref<Object> frame = marking->AddChild("Frame");
     frame->Add<RectTransform>()->SetSizeDelta({10, kZoneDepth});
-    frame->Add<Image>()->color = palette::kZoneMark.WithAlpha(0.35f);
+    frame->Add<Image>()->color = palette::kZoneMark.WithAlpha(0.3f);
+    // The edge's four sides, which the zone's edge keeps along the frame's sides whatever size the house gives it.
+    for (const char* side : {"Left", "Right", "Near", "Far"}) {
+        const Ref<Object> bar = frame->AddChild(side);
+        bar->Add<RectTransform>()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        bar->Add<Image>()->color = palette::kZoneMark;
+    }
+    zone->Add<ZoneEdge>();
 
     const Ref<Object> icon = marking->AddChild("Icon");
     icon->SetLocalEulerAngles({-90, 0, 0});

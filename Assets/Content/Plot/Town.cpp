@@ -62,10 +62,16 @@ void Crossing(Scenery& scenery, Vector3 middle, bool alongX, float width = kStre
     }
 }
 
-/// A patch of grass of another shade: two squares, one turned, that together make an eight-sided lawn.
-void Patch(Scenery& scenery, Vector3 at, float size, Color color) {
-    scenery.Add(Shapes::Tile(), color, at + Vector3{0, kGrassLift, 0}, {size, 1, size});
-    scenery.Add(Shapes::Tile(), color, at + Vector3{0, kGrassLift, 0}, {size, 1, size}, {0, 45, 0});
+/// A patch of grass a shade lighter than the lawn: three flat octagons of different sizes, run together into one
+/// rounded, uneven shape, so that it reads as a sunnier spot rather than as something laid on the grass.
+void Patch(Scenery& scenery, Vector3 at, float size) {
+    // Halfway from the lawn to the light grass: enough to see, too little to stand out.
+    constexpr Color kShade = Color::FromHex(0x9ad971);
+    const Vector3 ground = at + Vector3{0, kGrassLift, 0};
+    const Vector3 flat{size, 0.001f, size * 0.8f};
+    scenery.Add(Shapes::Column(), kShade, ground, flat, {0, 10, 0});
+    scenery.Add(Shapes::Column(), kShade, ground + Vector3{size * 0.35f, 0, size * 0.12f}, flat * 0.7f, {0, 30, 0});
+    scenery.Add(Shapes::Column(), kShade, ground + Vector3{-size * 0.3f, 0, -size * 0.1f}, flat * 0.6f, {0, 5, 0});
 }
 
 /// A bed of flowers in a low border.
@@ -172,7 +178,7 @@ void Town::Lawn(Ref<Object> ground, float middle, float depth, float halfWidth) 
     for (float z = middle + depth / 2 - 2.5f; z > middle - depth / 2 + 4; z -= 5.5f, ++i)
         for (const float side : {-1.0f, 1.0f}) {
             const float x = side * (halfWidth - 1.6f - 0.5f * static_cast<float>((i + (side > 0)) % 3));
-            Patch(lawn, {x, 0.003f, z + side * 1.2f}, 1.6f + 0.4f * static_cast<float>(i % 2), palette::kGrassLight);
+            Patch(lawn, {x, 0.003f, z + side * 1.2f}, 1.6f + 0.4f * static_cast<float>(i % 2));
         }
     lawn.Place(ground, "Lawn", {}, false);
 }
@@ -239,7 +245,7 @@ void Town::Build(Ref<Object> background, Vector3 origin, float rearRoad, float s
         Crossing(lots, local(side * sideStreet, -34), false);
         const float verge = (inner + sideStreet - kStreetWidth / 2 - kPavementWidth) / 2;
         for (float z = rearRoad - 6; z > kFrom; z -= 16) {
-            Patch(lots, local(side * (verge + std::sin(z) * 0.6f), z), 2.6f, palette::kGrassLight);
+            Patch(lots, local(side * (verge + std::sin(z) * 0.6f), z), 2.6f);
             Bush(lots, local(side * (verge + 1.3f), z - 4), 0.9f);
         }
         FlowerBed(lots, local(side * verge, rearRoad - 12), {3.2f, 1.2f}, palette::kFlower);

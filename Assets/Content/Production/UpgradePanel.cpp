@@ -16,7 +16,7 @@ using namespace engine;
 namespace {
 
 constexpr Vector2 kSize{340, 310};
-constexpr Vector2 kButton{210, 120};
+constexpr Vector2 kButton{210, 128};
 /// Leaned back towards the camera, which looks down on the plot.
 constexpr float kLean = 30;
 

@@ -25,7 +25,8 @@ public:
     /// From a placed machine's object: the machine group, and the `Machine` on it.
     static constexpr int kGroup[] = {0};
     static constexpr int kMachine[] = {0, 1};
-    /// From a placed machine's object: its upgrade panel.
+    /// From a placed machine's object: its output zone and its upgrade panel.
+    static constexpr int kOutputZone[] = {1};
     static constexpr int kUpgradePanel[] = {5};
     /// From a worker layout: the holder of its spawn points, one per lane.
     static constexpr int kLayoutSpawnPoints[] = {0};

@@ -37,6 +37,18 @@ constexpr float kIconBrightness = 1.4f;
 /// A level material that is not picked yet shows white.
 Color ColorOf(const engine::MaterialPtr& material) { return material ? material->GetColor() : engine::kWhite; }
 
+/// Stands the machine's upgrade panel where the player, taking pieces from the output zone with a tall stack, never
+/// stands in front of it, whichever way the pad turns the machine: square to the camera, beside the zone on the side
+/// where the machine lies on the screen. Left of the zone it goes past the machine's far end; right of it, where the
+/// camera leaves less room, it stands behind the machine and nearer the zone, so that it stays whole on the screen.
+void PlacePanel(const Ref<engine::Object>& machine) {
+    const Ref<engine::Object> panel = Child(machine, Machine::kUpgradePanel);
+    const Vector3 zone = Child(machine, Machine::kOutputZone)->Position();
+    const bool leftOfZone = machine->Position().x < zone.x;
+    panel->SetPosition(zone + (leftOfZone ? Vector3{-7.4f, 4.2f, 0} : Vector3{4.95f, 4.2f, 2.6f}));
+    panel->SetRotation(engine::Quaternion{});
+}
+
 }  // namespace
 
 void MachineSlot::SetPrice(int price) {
@@ -47,6 +59,7 @@ void MachineSlot::SetPrice(int price) {
 void MachineSlot::SpawnMachine(bool bought) {
     const Ref<engine::Object> machine = InstantiateMachine();
     machine->SetRotation(Owner()->Rotation());
+    PlacePanel(machine);
     A::LS()->Machines.push_back(machine);
     Hide(Owner());
     if (!bought) return;
@@ -140,7 +153,7 @@ Ref<engine::Object> MachineSlot::InstantiateMachine() {
     group->SetEulerAngles(rotation);
     // The output zone, the crew and the floor stand beside the parts of the group that they serve, so they turn
     // with it about the machine's centre; the output zone only moves, so that its marks read from the front as
-    // before. The upgrade panel is placed on its side below.
+    // before. The upgrade panel is placed once the machine stands turned like its pad.
     const Ref<engine::Object> panel = Child(copy, Machine::kUpgradePanel);
     const engine::Quaternion turn = group->LocalRotation();
     for (const Ref<engine::Object>& part : copy->Children()) {
@@ -159,9 +172,6 @@ Ref<engine::Object> MachineSlot::InstantiateMachine() {
         }
         copy->name = engine::Concat(NameOf(InsMachineType), copy->name);
     }
-    Vector3 at = panel->LocalPosition();
-    at.x = rotation.y == 180 ? 3.8f : -3.8f;
-    panel->SetLocalPosition(at);
     return copy;
 }
 
