@@ -90,12 +90,11 @@ void main() {
 #ifdef LIT
     float light = vDiffuse;
 #ifdef SHADOWS
-    // Each tap filters four texels, so four taps half a texel apart blend a 3 x 3 area.
+    // Each tap filters four texels, so two taps half a texel apart along a diagonal blend seven of a 3 x 3 area:
+    // nearly as soft as four taps over all nine, at half the cost of the lookups.
 #ifdef SOFT
-    float open = 0.25 * (texture(uShadowMap, vShadow + vec3(-0.5, -0.5, 0.0) * uTexel) +
-                         texture(uShadowMap, vShadow + vec3(0.5, -0.5, 0.0) * uTexel) +
-                         texture(uShadowMap, vShadow + vec3(-0.5, 0.5, 0.0) * uTexel) +
-                         texture(uShadowMap, vShadow + vec3(0.5, 0.5, 0.0) * uTexel));
+    vec3 diagonal = vec3(0.5, -0.5, 0.0) * uTexel;
+    float open = 0.5 * (texture(uShadowMap, vShadow - diagonal) + texture(uShadowMap, vShadow + diagonal));
 #else
     float open = texture(uShadowMap, vShadow);
 #endif
@@ -214,9 +213,11 @@ void main() {
 )";
 
 // Smooths edges after the picture is drawn. The four neighbours tell how the brightness slopes at a pixel; where it
-// changes enough, the pixel becomes the mean of filtered taps along the edge, which cross the stairs of a slanted
-// edge and leave straight ones alone. The flatter the edge, the longer the run of the taps. The picture comes out
-// opaque.
+// changes enough, the pixel is blended with what lies along the edge, across the stairs of a slanted edge, and
+// straight edges are left alone. The flatter the edge, the further the blend reaches. The picture comes out opaque.
+//
+// Every texture read costs, most of all filtered ones on a software renderer, so the near half of the blend is worked
+// out from the neighbours already read, and only the far half takes two filtered taps.
 const char* const kEdgeFragment = R"(
 uniform sampler2D uPicture;
 uniform vec2 uTexel;
@@ -227,23 +228,26 @@ void main() {
     ivec2 pixel = ivec2(gl_FragCoord.xy) - uOrigin;
     ivec2 last = textureSize(uPicture, 0) - 1;
     vec4 center = texelFetch(uPicture, pixel, 0);
+    vec3 above = texelFetch(uPicture, min(pixel + ivec2(0, 1), last), 0).rgb;
+    vec3 below = texelFetch(uPicture, max(pixel - ivec2(0, 1), ivec2(0)), 0).rgb;
+    vec3 right = texelFetch(uPicture, min(pixel + ivec2(1, 0), last), 0).rgb;
+    vec3 left = texelFetch(uPicture, max(pixel - ivec2(1, 0), ivec2(0)), 0).rgb;
     float middle = Brightness(center.rgb);
-    float north = Brightness(texelFetch(uPicture, min(pixel + ivec2(0, 1), last), 0).rgb);
-    float south = Brightness(texelFetch(uPicture, max(pixel - ivec2(0, 1), ivec2(0)), 0).rgb);
-    float east = Brightness(texelFetch(uPicture, min(pixel + ivec2(1, 0), last), 0).rgb);
-    float west = Brightness(texelFetch(uPicture, max(pixel - ivec2(1, 0), ivec2(0)), 0).rgb);
+    float north = Brightness(above), south = Brightness(below), east = Brightness(right), west = Brightness(left);
     float darkest = min(middle, min(min(north, south), min(east, west)));
     float brightest = max(middle, max(max(north, south), max(east, west)));
 
-    // Along the edge: across the slope of brightness.
+    // Along the edge, in pixels: across the slope of brightness, up to four along its longer axis.
     vec2 along = vec2(south - north, east - west);
     float shortest = min(abs(along.x), abs(along.y)) + max(0.03 * (north + south + east + west), 0.01);
-    along = clamp(along / shortest, vec2(-4.0), vec2(4.0)) * uTexel;
-
+    along = clamp(along / shortest, vec2(-4.0), vec2(4.0));
+    // The mean of two filtered taps a sixth of the way either side, from the neighbours: each axis mixes in its two
+    // neighbours by the share of a pixel that the taps move along it.
+    vec2 share = abs(along) / 12.0;
+    vec3 inner = center.rgb + share.x * (right + left - 2.0 * center.rgb) + share.y * (above + below - 2.0 * center.rgb);
     vec2 uv = (vec2(pixel) + 0.5) * uTexel;
-    vec3 inner = 0.5 * (texture(uPicture, uv - along / 6.0).rgb + texture(uPicture, uv + along / 6.0).rgb);
-    vec3 outer = 0.5 * inner + 0.25 * (texture(uPicture, uv - along * 0.5).rgb +
-                                       texture(uPicture, uv + along * 0.5).rgb);
+    vec3 outer = 0.5 * inner + 0.25 * (texture(uPicture, uv - along * 0.5 * uTexel).rgb +
+                                       texture(uPicture, uv + along * 0.5 * uTexel).rgb);
     // The longer run may reach past the edge into something else; then the shorter one is kept.
     float reach = Brightness(outer);
     vec3 smoothed = reach < darkest || reach > brightest ? inner : outer;

@@ -22,6 +22,60 @@ constexpr std::size_t kMostLines = 1 << 16;
 constexpr int kLastOpaqueQueue = 2500;
 constexpr float kFar = std::numeric_limits<float>::max();
 
+/// Moves the ends of the segment from `a` to `b` inside all of the half-spaces {p : n.p + w >= 0}; false when none of
+/// it is inside them all.
+bool Clip(Vector3& a, Vector3& b, const Vector4* planes, int count) {
+    for (int i = 0; i < count; ++i) {
+        const Vector4& plane = planes[i];
+        const float from = plane.x * a.x + plane.y * a.y + plane.z * a.z + plane.w;
+        const float to = plane.x * b.x + plane.y * b.y + plane.z * b.z + plane.w;
+        if (from < 0 && to < 0) return false;
+        if (from < 0) a = a + (b - a) * (from / (from - to));
+        if (to < 0) b = b + (a - b) * (to / (to - from));
+    }
+    return true;
+}
+
+/// Points inside both the volume of eight `corners` and `box`, among them every corner of where they meet. Each of the
+/// three bits of a corner's number tells which of two opposite sides it is on, as for a box; each side must be flat.
+std::vector<Vector3> Overlap(const Vector3 (&corners)[8], const Bounds& box) {
+    std::vector<Vector3> points;
+    if (box.IsEmpty()) return points;
+    Vector3 centre;
+    for (const Vector3& corner : corners) centre += corner / 8;
+    // Each side as three of its corners, turned to face inwards.
+    static constexpr int kSides[6][3] = {{0, 1, 3}, {4, 5, 7}, {0, 1, 5}, {2, 3, 7}, {0, 2, 6}, {1, 3, 7}};
+    Vector4 sides[6];
+    for (int i = 0; i < 6; ++i) {
+        const Vector3 a = corners[kSides[i][0]], b = corners[kSides[i][1]], c = corners[kSides[i][2]];
+        Vector3 normal = Cross(b - a, c - a);
+        if (Dot(normal, centre - a) < 0) normal = -normal;
+        sides[i] = {normal.x, normal.y, normal.z, -Dot(normal, a)};
+    }
+    const Vector4 walls[6] = {{1, 0, 0, -box.min.x}, {-1, 0, 0, box.max.x}, {0, 1, 0, -box.min.y},
+                              {0, -1, 0, box.max.y}, {0, 0, 1, -box.min.z}, {0, 0, -1, box.max.z}};
+    Vector3 boxCorners[8];
+    for (int i = 0; i < 8; ++i) {
+        boxCorners[i] = {i & 4 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y, i & 1 ? box.max.z : box.min.z};
+    }
+    // Every corner of the overlap is a corner of one volume inside the other or where an edge of one crosses a side
+    // of the other: the ends of each edge clipped to the other volume.
+    const auto clipEdges = [&](const Vector3(&ends)[8], const Vector4* planes) {
+        for (int from = 0; from < 8; ++from) {
+            for (const int bit : {1, 2, 4}) {
+                if (from & bit) continue;
+                Vector3 a = ends[from], b = ends[from | bit];
+                if (!Clip(a, b, planes, 6)) continue;
+                points.push_back(a);
+                points.push_back(b);
+            }
+        }
+    };
+    clipEdges(corners, walls);
+    clipEdges(boxCorners, sides);
+    return points;
+}
+
 }  // namespace
 
 /// The six planes of a view volume, each pointing inwards.
@@ -434,8 +488,8 @@ void Graphics::FillSun(DrawList& picture, const Camera& camera, const Light& lig
     sun.softShadows = light.shadows == LightShadows::Soft;
     if (sun.shadowStrength <= 0 || settings.shadowMapSize <= 0) return;
 
-    // A sphere around the part of the view that shadows reach keeps its size as the camera turns, and moving it by
-    // whole texels keeps shadow edges from crawling as the camera moves.
+    // What shadows can fall on: the part of the view that they reach, where anything is drawn at all. Looking down,
+    // most of that part of the view lies below the ground.
     const float reach = std::min(settings.shadowDistance, camera.farClipPlane);
     const Vector2Int screen = picture.view.screen;
     Vector3 corners[8];
@@ -447,29 +501,34 @@ void Graphics::FillSun(DrawList& picture, const Camera& camera, const Light& lig
             }
         }
     }
-    Vector3 center;
-    for (const Vector3& corner : corners) center += corner / 8;
-    float radius = 0;
-    for (const Vector3& corner : corners) radius = std::max(radius, Distance(corner, center));
-    radius = std::ceil(radius);
+    Bounds scene;
+    for (const int root : roots_) scene.Include(nodes_[root].bounds);
+    const std::vector<Vector3> seen = Overlap(corners, scene);
+    if (seen.empty()) return;
 
     const Vector3 up = std::abs(sun.direction.y) > 0.99f ? kForward : kUp;
     const Quaternion turn = Quaternion::Look(sun.direction, up);
     const Quaternion back = turn.Inverse();
-    Vector3 local = back * center;
-    const float texel = 2 * radius / settings.shadowMapSize;
-    local.x = std::floor(local.x / texel) * texel;
-    local.y = std::floor(local.y / texel) * texel;
+    Bounds lit;
+    for (const Vector3& point : seen) lit.Include(back * point);
+    // Sizes change in steps of a sixteenth or less and the box moves by whole texels, so that shadow edges neither
+    // swim nor crawl as the camera moves.
+    const auto stepped = [size = static_cast<float>(settings.shadowMapSize)](float half) {
+        half = std::max(half * (1 + 2 / size), 0.5f);
+        const float step = std::exp2(std::floor(std::log2(half)) - 4);
+        return std::ceil(half / step) * step;
+    };
+    const Vector2 half{stepped(lit.Size().x / 2), stepped(lit.Size().y / 2)};
+    const Vector2 texel = half * (2.0f / settings.shadowMapSize);
+    const Vector2 middle{std::round(lit.Center().x / texel.x) * texel.x,
+                         std::round(lit.Center().y / texel.y) * texel.y};
 
     // Casters between the sun and the view count too: reach back to the first thing drawn at all.
-    Bounds scene;
-    for (const int root : roots_) scene.Include(nodes_[root].bounds);
-    const float nearest =
-        std::min(local.z - radius, scene.IsEmpty() ? kFar : scene.Transformed(Matrix::Place({}, back)).min.z);
-    const float depth = local.z + radius - nearest;
-    const Matrix lightView = Matrix::Place(turn * Vector3{local.x, local.y, nearest}, turn).Inverse();
-    sun.shadowViewProjection = Matrix::Orthographic({radius, radius}, 0, depth) * lightView;
-    shadow.Begin(sun.shadowViewProjection, turn * Vector3{local.x, local.y, nearest}, sun.direction);
+    const float nearest = std::min(lit.min.z, scene.Transformed(Matrix::Place({}, back)).min.z);
+    const float depth = std::max(lit.max.z - nearest, 0.01f);
+    const Vector3 eye = turn * Vector3{middle.x, middle.y, nearest};
+    sun.shadowViewProjection = Matrix::Orthographic(half, 0, depth) * Matrix::Place(eye, turn).Inverse();
+    shadow.Begin(sun.shadowViewProjection, eye, sun.direction);
 }
 
 void Graphics::AddLine(Vector3 from, Vector3 to, Color color, float duration) {

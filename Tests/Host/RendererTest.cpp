@@ -102,6 +102,8 @@ TEST_F(RendererTest, SoftShadowsHaveWiderEdgesThanHardOnes) {
     const Ref<Light> sun = AddSun({60, 90, 0});
     AddPrimitive(PrimitiveType::Plane, {0, 0, 0}, kWhite);
     AddPrimitive(PrimitiveType::Cube, {-2, 2, 0}, kBlack)->SetLocalScale({3, 0.2f, 3});
+    // The map fits this small view closely; made coarse, each of its texels spans a few pixels and filtering shows.
+    Graphics::Current().settings.shadowMapSize = 128;
     const auto edgeWidth = [&] {
         const Capture capture = Render();
         int width = 0;

@@ -158,6 +158,13 @@ Ref<Object> Shapes::Add(Ref<Object> parent, std::string name, const MeshPtr& mes
     return object;
 }
 
+Ref<Object> Shapes::Lay(Ref<Object> parent, std::string name, const MeshPtr& mesh, Color color, Vector3 centre,
+                        Vector3 size) {
+    const Ref<Object> object = Add(parent, std::move(name), mesh, color, centre, size);
+    object->Get<MeshRenderer>()->castShadows = false;
+    return object;
+}
+
 Ref<Object> Shapes::Stand(Ref<Object> parent, std::string name, Color color, Vector3 base, Vector3 size) {
     return Add(parent, std::move(name), Block(), color, base + Vector3{0, size.y / 2, 0}, size);
 }

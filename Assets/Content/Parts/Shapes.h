@@ -42,6 +42,11 @@ public:
                                            const engine::MeshPtr& mesh, engine::MaterialPtr material,
                                            engine::Vector3 centre, engine::Vector3 size,
                                            engine::Vector3 eulerAngles = {});
+    /// The same as `Add` for a flat mesh lying on the ground, such as a tile: it takes shadows and casts none, as
+    /// nothing under it could take one.
+    static engine::Ref<engine::Object> Lay(engine::Ref<engine::Object> parent, std::string name,
+                                           const engine::MeshPtr& mesh, engine::Color color, engine::Vector3 centre,
+                                           engine::Vector3 size);
     /// A block standing on `base` (the middle of its bottom face).
     static engine::Ref<engine::Object> Stand(engine::Ref<engine::Object> parent, std::string name, engine::Color color,
                                              engine::Vector3 base, engine::Vector3 size);

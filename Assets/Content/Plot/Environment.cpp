@@ -48,9 +48,9 @@ constexpr float kGroundStretch = 4;
 
 /// A straight stretch of road along x, `length` long, with a dashed middle line and kerbs.
 void Strip(Ref<Object> strip, float length, float width = Environment::kRoadWidth) {
-    Shapes::Add(strip, "Asphalt", Shapes::Tile(), palette::kRoad, {0, kRoadLift, 0}, {length, 1, width});
+    Shapes::Lay(strip, "Asphalt", Shapes::Tile(), palette::kRoad, {0, kRoadLift, 0}, {length, 1, width});
     for (int i = 0; i < static_cast<int>(length / 4); ++i)
-        Shapes::Add(strip, "Dash", Shapes::Tile(), palette::kRoadLine,
+        Shapes::Lay(strip, "Dash", Shapes::Tile(), palette::kRoadLine,
                     {(static_cast<float>(i) + 0.5f) * 4 - length / 2, kRoadLift + 0.004f, 0}, {2, 1, 0.18f});
     for (const float side : {-1.0f, 1.0f})
         Shapes::Stand(strip, "Kerb", palette::kKerb, {0, 0, side * (width / 2 + 0.12f)}, {length, kKerb, 0.24f});
@@ -68,7 +68,7 @@ void Environment::Build(Ref<Object> root) {
     // The town's ground reaches under the whole plot and far past it on every side: the camera looks out a long way
     // at the top of the screen. The spawner sets the tile's x scale to 140, so its mesh is kGroundStretch wide.
     const Ref<Object> background = root->AddChild("BackgroundGround", kBackgroundAt);
-    Shapes::Add(background, "Grass", Shapes::Sized(Shapes::Tile(), {kGroundStretch, 1, 1}, {}), palette::kGrassDark, {},
+    Shapes::Lay(background, "Grass", Shapes::Sized(Shapes::Tile(), {kGroundStretch, 1, 1}, {}), palette::kGrassDark, {},
                 {140, 1, 500});
     Town::Build(background, kBackgroundAt, kRear + kRoadWidth / 2, kSideRoadX + kWidening);
 
@@ -93,7 +93,7 @@ void Environment::Build(Ref<Object> root) {
     rearRoad->ChildAt(0)->SetActive(false);
     frontRoad->ChildAt(0)->SetActive(false);
     const Ref<Object> ground = movable->AddChild("Ground", {0, 0, kGroundPivot});
-    Shapes::Add(ground, "Grass", Shapes::Tile(), palette::kGrass, {0, kPlotLift, (kGroundRear - kGroundFront) / 2},
+    Shapes::Lay(ground, "Grass", Shapes::Tile(), palette::kGrass, {0, kPlotLift, (kGroundRear - kGroundFront) / 2},
                 {2 * kHalfWidth, 1, kGroundFront + kGroundRear});
     Town::Lawn(ground, (kGroundRear - kGroundFront) / 2, kGroundFront + kGroundRear, kHalfWidth + kWidening);
 
@@ -104,7 +104,7 @@ void Environment::Build(Ref<Object> root) {
         // on under the segments, just below them, its kerbs just inside theirs.
         const Ref<Object> start = road->AddChild("Start");
         const float length = kRear - kBoundaryFront;
-        Shapes::Add(start, "Asphalt", Shapes::Tile(), palette::kRoad, {0, kRoadLift - 0.002f, -length / 2},
+        Shapes::Lay(start, "Asphalt", Shapes::Tile(), palette::kRoad, {0, kRoadLift - 0.002f, -length / 2},
                     {kRoadWidth, 1, length});
         for (const float kerb : {-1.0f, 1.0f})
             Shapes::Stand(start, "Kerb", palette::kKerb, {kerb * (kRoadWidth / 2 + 0.12f), 0, -length / 2},
@@ -176,7 +176,7 @@ void Environment::Road(Ref<Object> root) {
 
 void Environment::RoadTurn(Ref<Object> root) {
     const Ref<Object> corner = root->AddChild("Corner");
-    Shapes::Add(corner, "Asphalt", Shapes::Tile(), palette::kRoad, {0, kRoadLift, -kRoadWidth / 2},
+    Shapes::Lay(corner, "Asphalt", Shapes::Tile(), palette::kRoad, {0, kRoadLift, -kRoadWidth / 2},
                 {kRoadWidth + 0.48f, 1, kRoadWidth});
     Shapes::Stand(corner, "Kerb", palette::kKerb, {0, 0, -kRoadWidth - 0.12f}, {kRoadWidth + 0.48f, kKerb, 0.24f});
 }
@@ -190,7 +190,7 @@ void Environment::Tree(Ref<Object> root) {
 void Environment::Border(Ref<Object> root) {
     for (const auto& [name, side] : {std::pair{"Left", -1.0f}, std::pair{"Right", 1.0f}}) {
         const Ref<Object> border = root->AddChild(name, {side * (kHalfWidth + 3), 0, 0});
-        Shapes::Add(border, "Grass", Shapes::Tile(), palette::kGrass, {0, kPlotLift, 0}, {6, 1, 50});
+        Shapes::Lay(border, "Grass", Shapes::Tile(), palette::kGrass, {0, kPlotLift, 0}, {6, 1, 50});
         Shapes::Stand(border, "Hedge", palette::kLeaf, {-side * 2.2f, 0, 0}, {0.8f, 0.9f, 48});
     }
 }

@@ -10,11 +10,11 @@ using namespace engine;
 Ref<Object> Marks::Area(Ref<Object> parent, std::string name, Vector3 centre, Vector2 size, Color fill, Color border,
                         float edge) {
     const Ref<Object> area = parent->AddChild(std::move(name), centre);
-    Shapes::Add(area, "Fill", Shapes::Tile(), fill, {0, kLift, 0}, {size.x, 1, size.y});
+    Shapes::Lay(area, "Fill", Shapes::Tile(), fill, {0, kLift, 0}, {size.x, 1, size.y});
     const float lift = kLift * 1.5f;
     for (const float side : {-1.0f, 1.0f}) {
-        Shapes::Add(area, "Edge", Shapes::Tile(), border, {0, lift, side * (size.y - edge) / 2}, {size.x, 1, edge});
-        Shapes::Add(area, "Edge", Shapes::Tile(), border, {side * (size.x - edge) / 2, lift, 0},
+        Shapes::Lay(area, "Edge", Shapes::Tile(), border, {0, lift, side * (size.y - edge) / 2}, {size.x, 1, edge});
+        Shapes::Lay(area, "Edge", Shapes::Tile(), border, {side * (size.x - edge) / 2, lift, 0},
                     {edge, 1, size.y - 2 * edge});
     }
     return area;

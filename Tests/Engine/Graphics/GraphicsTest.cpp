@@ -197,6 +197,37 @@ TEST_F(GraphicsTest, TheSunCastsShadowsFromOutOfViewAndAnObjectMayBeDrawnElsewhe
     Graphics::Current().drawnMatrix = nullptr;
 }
 
+TEST_F(GraphicsTest, TheShadowMapCoversWhatTheCameraSeesAboveTheGroundAndWhatShadowsIt) {
+    // Looking down at a slant over a wide ground, in the light of a sun straight above.
+    camera->Owner()->SetPosition({0, 10, -10});
+    camera->Owner()->SetEulerAngles({45, 0, 0});
+    NewObject("Sun")->Add<Light>()->Owner()->SetEulerAngles({90, 0, 0});
+    AddBox({0, -0.005f, 0})->SetLocalScale({200, 0.01f, 200});
+    const Ref<Object> seen = AddBox({0, 0.5f, 0});
+    const Ref<Object> aside = AddBox({20, 0.5f, 0});
+    const Ref<Object> above = AddBox({0, 30, 0});
+    Draw();
+    ASSERT_EQ(picture.shadowCasters.size(), 1u);
+    std::vector<Vector3> casters;
+    for (int i = 0; i < picture.shadowCasters[0].count; ++i) {
+        casters.push_back(picture.instances[picture.shadowCasters[0].first + i].Origin());
+    }
+    EXPECT_THAT(casters, testing::Contains(Near(seen->Position())));
+    EXPECT_THAT(casters, testing::Contains(Near(above->Position()))) << "out of view, it shadows what is seen";
+    EXPECT_THAT(casters, testing::Not(testing::Contains(Near(aside->Position())))) << "its shadow falls out of view";
+
+    // The map spans the ground in view as far as shadows reach.
+    for (const Vector2 corner : {Vector2{0, 0}, Vector2{1, 0}, Vector2{0, 1}, Vector2{1, 1}}) {
+        const Ray ray = camera->ScreenPointToRay(
+            corner * Vector2{static_cast<float>(picture.view.screen.x), static_cast<float>(picture.view.screen.y)});
+        const Vector3 ground = ray.origin + ray.direction * (-ray.origin.y / ray.direction.y);
+        if (Distance(ground, camera->Owner()->Position()) > Graphics::Current().settings.shadowDistance) continue;
+        const Vector4 mapped = picture.sun->shadowViewProjection * Vector4{ground.x, ground.y, ground.z, 1};
+        EXPECT_LE(std::abs(mapped.x), 1.0f) << corner.x << ", " << corner.y;
+        EXPECT_LE(std::abs(mapped.y), 1.0f) << corner.x << ", " << corner.y;
+    }
+}
+
 class DebugLineTest : public GraphicsTest {
 protected:
     DebugLineTest() : GraphicsTest(Settings{.isDevelopmentBuild = true}) { host.input.elapsed = 0.1f; }
