@@ -12,6 +12,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <utility>
 
 #include "App/Start/Content.h"
 #include "Content/Scenes/CityMapScene.h"
@@ -214,6 +215,8 @@ private:
     std::unique_ptr<Monkey> monkey_;
     std::mt19937_64 bursts_;
     bool wilding_ = false;
+    /// The next frame is pictured, whatever the plan needs.
+    bool redraw_ = false;
     /// What `Screen` said at the last frame.
     std::string screen_;
     /// Game seconds left of the burst or the stretch of play under way, and how many plans have played so far.
@@ -298,7 +301,7 @@ void Playtest::WriteReport() const {
 void Playtest::Frame() {
     const std::string shot = std::exchange(pendingShot_, {});
     // Wild taps on world canvases land where the last picture shows their buttons.
-    if (!shot.empty() || plan_.NeedsPicture() || wilding_) {
+    if (!shot.empty() || plan_.NeedsPicture() || wilding_ || std::exchange(redraw_, false)) {
         host_.Draw(picture_);
     } else {
         host_.Step();
@@ -556,6 +559,10 @@ bool Playtest::LookAtSkins() {
 void Playtest::HandBack() {
     monkey_->Stop();
     wilding_ = false;
+    // The wild input may have left the last picture's view at another window size: the tester's taps are aimed by the
+    // window the game has now, and the next frame is pictured afresh for the world canvases.
+    picture_.view.screen = host_.input.screen;
+    redraw_ = true;
     report_.wild.gestures = monkey_->Gestures();
     report_.wild.buttons = monkey_->Buttons();
     // A new player picks the game up, with no memory of what the last one was about.
