@@ -3,10 +3,10 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
-#include <time.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <sstream>

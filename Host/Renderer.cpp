@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <map>
 #include <stdexcept>
@@ -1151,9 +1152,11 @@ struct Renderer::Impl {
                         ++next;
                         continue;
                     }
-                    kept.insert(kept.end(), sheet.vertices.begin() + quad * 6, sheet.vertices.begin() + quad * 6 + 6);
+                    const auto first = sheet.vertices.begin() + static_cast<std::ptrdiff_t>(quad * 6);
+                    kept.insert(kept.end(), first, first + 6);
                 }
-                kept.insert(kept.end(), sheet.vertices.begin() + quads * 6, sheet.vertices.end());
+                kept.insert(kept.end(), sheet.vertices.begin() + static_cast<std::ptrdiff_t>(quads * 6),
+                            sheet.vertices.end());
                 hiddenQuads.clear();
             }
             for (std::size_t quad = 0; quad < quads && covers.size() < kMostCovers; ++quad) {

@@ -32,7 +32,7 @@ const char* SpoilName(Spoil spoil) {
 
 /// Every value in the form `spoil` names, in the kind it is stored in.
 engine::PreferenceValue Spoilt(const engine::PreferenceValue& value, Spoil spoil) {
-    const std::string garbage("\xff\xfe\x01{]\x00,x,\x9f", 11);
+    const std::string garbage("\xff\xfe\x01{]\x00,x,\x9f", 10);
     if (std::holds_alternative<std::string>(value)) {
         switch (spoil) {
             case Spoil::WrongKind: return 5;

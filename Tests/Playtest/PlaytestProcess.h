@@ -37,8 +37,8 @@ struct Kill {
     std::chrono::milliseconds latest{0};
 };
 
-/// Runs the play tester with `arguments`, killed as `kill` says, or left to end by itself.
-Outcome Play(const std::vector<std::string>& arguments, const std::optional<Kill>& kill = std::nullopt);
+/// Runs the play tester with `arguments`, killed as `ending` says, or left to end by itself.
+Outcome Play(const std::vector<std::string>& arguments, const std::optional<Kill>& ending = std::nullopt);
 
 /// The report the play tester wrote, or one without levels when there is none.
 nlohmann::json ReadReport(const std::filesystem::path& path);

@@ -209,6 +209,7 @@ TEST_F(GraphicsTest, TheShadowMapCoversWhatTheCameraSeesAboveTheGroundAndWhatSha
     Draw();
     ASSERT_EQ(picture.shadowCasters.size(), 1u);
     std::vector<Vector3> casters;
+    casters.reserve(picture.shadowCasters[0].count);
     for (int i = 0; i < picture.shadowCasters[0].count; ++i) {
         casters.push_back(picture.instances[picture.shadowCasters[0].first + i].Origin());
     }
