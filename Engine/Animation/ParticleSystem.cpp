@@ -165,6 +165,15 @@ void ParticleSystem::Simulate(float delta) {
     }
 }
 
+std::pair<float, Color32> ParticleSystem::Look(const Particle& particle) const {
+    const float life = particle.age / particle.lifetime;
+    float size = particle.size;
+    if (!sizeOverLifetime.IsEmpty()) size *= sizeOverLifetime.Evaluate(life);
+    Color color = particle.color;
+    if (!colorOverLifetime.IsEmpty()) color = color * colorOverLifetime.Evaluate(life);
+    return {size, Color32::From(color)};
+}
+
 void ParticleSystem::DrawOverlay(DrawList& picture) const {
     if (particles_.empty()) return;
     const Vector2 screen{static_cast<float>(picture.view.screen.x), static_cast<float>(picture.view.screen.y)};
@@ -172,12 +181,7 @@ void ParticleSystem::DrawOverlay(DrawList& picture) const {
     sheet.texture = texture ? texture : SoftDot();
     sheet.vertices.reserve(particles_.size() * 6);
     for (const Particle& particle : particles_) {
-        const float life = particle.age / particle.lifetime;
-        float size = particle.size;
-        if (!sizeOverLifetime.IsEmpty()) size *= sizeOverLifetime.Evaluate(life);
-        Color color = particle.color;
-        if (!colorOverLifetime.IsEmpty()) color = color * colorOverLifetime.Evaluate(life);
-        const Color32 tint = Color32::From(color);
+        const auto [size, tint] = Look(particle);
         const Vector3 center{particle.position.x * screen.x, particle.position.y * screen.y, 0};
         const float half = size * screen.y / 2;
         const SheetVertex corners[4] = {
@@ -223,12 +227,7 @@ void ParticleSystem::Draw(DrawList& picture) const {
     sheet.vertices.reserve(placed.size() * 6);
     for (const Placed& item : placed) {
         const Particle& particle = *item.particle;
-        const float life = particle.age / particle.lifetime;
-        float size = particle.size;
-        if (!sizeOverLifetime.IsEmpty()) size *= sizeOverLifetime.Evaluate(life);
-        Color color = particle.color;
-        if (!colorOverLifetime.IsEmpty()) color = color * colorOverLifetime.Evaluate(life);
-        const Color32 tint = Color32::From(color);
+        const auto [size, tint] = Look(particle);
         const Vector3 across = right * (size / 2);
         const Vector3 along = up * (size / 2);
         const SheetVertex corners[4] = {

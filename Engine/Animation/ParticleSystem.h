@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "Engine/Animation/AnimationCurve.h"
@@ -138,6 +139,8 @@ private:
     /// Appends one sheet group of the particles, facing the picture's view; on the screen for an overlay.
     void Draw(DrawList& picture) const;
     void DrawOverlay(DrawList& picture) const;
+    /// A particle's size and tint at its age, by the curves over its lifetime.
+    std::pair<float, Color32> Look(const Particle& particle) const;
 
     template <class F>
     void EachInTree(bool withChildren, F action);

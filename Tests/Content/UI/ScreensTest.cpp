@@ -272,6 +272,16 @@ std::vector<Ref<Object>> Behind(const content::Drawers::Drawer& first, const con
     return {first.content, first.root->FindChild("Title"), second.content, second.root->FindChild("Title")};
 }
 
+/// The upgrade drawer opened, as play starts, with the other two risen behind it.
+void OpenUpgrades(ScreenSet& set) {
+    for (const content::Drawers::Drawer* drawer :
+         {&set.hud.drawers.upgrades, &set.hud.drawers.costumes, &set.hud.drawers.hats})
+        drawer->root->Get<RectTransform>()->SetAnchoredPosition(
+            {content::Drawers::kPanelShift, content::Drawers::kOpenHeight});
+    set.hud.drawers.speed.title->text = "SPEED";
+    set.hud.drawers.capacity.title->text = "CAPACITY";
+}
+
 /// The markers that the level bar lays out in stage mode for level 7 at stage 1, in their states.
 void PreviewMarkers(const content::LevelBarWidget& bar) {
     const auto marker = [&](const char* path, float x, const char* state, const char* level) {
@@ -307,12 +317,7 @@ const std::vector<Scene>& Scenes() {
              s.hud.offers[2].timer->text = "04:59";
              s.hud.offers[2].button.button->interactable = false;
              // The upgrade drawer opens as play starts, and the other two rise with it.
-             for (const content::Drawers::Drawer* drawer :
-                  {&s.hud.drawers.upgrades, &s.hud.drawers.costumes, &s.hud.drawers.hats})
-                 drawer->root->Get<RectTransform>()->SetAnchoredPosition(
-                     {content::Drawers::kPanelShift, content::Drawers::kOpenHeight});
-             s.hud.drawers.speed.title->text = "SPEED";
-             s.hud.drawers.capacity.title->text = "CAPACITY";
+             OpenUpgrades(s);
              s.hud.drawers.speed.price->text = "$7680";
              s.hud.drawers.speed.level->text = "Level 10";
              s.hud.drawers.capacity.price->text = "$1638400";
@@ -325,12 +330,7 @@ const std::vector<Scene>& Scenes() {
              ShowOnly(s, {s.hud.root});
              // Play has just begun: the upgrade drawer rises, the hint shows how to move and the pointer stands over
              // the wood machine at the plot's lower left.
-             for (const content::Drawers::Drawer* drawer :
-                  {&s.hud.drawers.upgrades, &s.hud.drawers.costumes, &s.hud.drawers.hats})
-                 drawer->root->Get<RectTransform>()->SetAnchoredPosition(
-                     {content::Drawers::kPanelShift, content::Drawers::kOpenHeight});
-             s.hud.drawers.speed.title->text = "SPEED";
-             s.hud.drawers.capacity.title->text = "CAPACITY";
+             OpenUpgrades(s);
              s.hud.drawers.speed.price->text = "Free";
              s.hud.drawers.capacity.price->text = "Free";
              const content::TutorialScreen& tutorial = s.tutorial;
