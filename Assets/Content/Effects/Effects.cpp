@@ -140,6 +140,24 @@ Ref<ParticleSystem> Effects::Strike(Ref<Object> parent, Vector3 at, bool sparks)
     return Ready(strike);
 }
 
+Ref<ParticleSystem> Effects::LandingDust(Ref<Object> parent, Vector3 at) {
+    const Ref<ParticleSystem> dust = System(parent, "Landing dust", at);
+    dust->duration = 0;
+    // Low and wide: the dust rolls out from under the piece rather than hiding it.
+    dust->shape = ParticleSystem::Shape::Cone;
+    dust->angle = 75;
+    dust->radius = 0.3f;
+    dust->startLifetime = {0.35f, 0.55f};
+    dust->startSpeed = {0.8f, 1.6f};
+    dust->startSize = {0.22f, 0.34f};
+    dust->gravityModifier = -0.05f;
+    dust->colorOverLifetime = Gradient({{0, kWhite.WithAlpha(0.85f)}, {1, kWhite.WithAlpha(0)}});
+    dust->sizeOverLifetime = AnimationCurve::Linear(0, 0.6f, 1, 1.5f);
+    // Four puffs at most, however fast the pieces land.
+    dust->maxParticles = 24;
+    return Ready(dust);
+}
+
 Ref<ParticleSystem> Effects::CoinBurst(Ref<Object> parent, Vector3 at, float scale) {
     const Ref<ParticleSystem> coins = System(parent, "Coins", at);
     coins->playOnAwake = true;
