@@ -147,14 +147,14 @@ Ref<ParticleSystem> Effects::LandingDust(Ref<Object> parent, Vector3 at) {
     dust->shape = ParticleSystem::Shape::Cone;
     dust->angle = 75;
     dust->radius = 0.3f;
-    dust->startLifetime = {0.35f, 0.55f};
-    dust->startSpeed = {0.8f, 1.6f};
-    dust->startSize = {0.22f, 0.34f};
+    dust->startLifetime = {0.45f, 0.7f};
+    dust->startSpeed = {1.0f, 2.0f};
+    dust->startSize = {0.55f, 0.85f};
     dust->gravityModifier = -0.05f;
     dust->colorOverLifetime = Gradient({{0, kWhite.WithAlpha(0.85f)}, {1, kWhite.WithAlpha(0)}});
-    dust->sizeOverLifetime = AnimationCurve::Linear(0, 0.6f, 1, 1.5f);
+    dust->sizeOverLifetime = AnimationCurve::Linear(0, 0.7f, 1, 1.8f);
     // Four puffs at most, however fast the pieces land.
-    dust->maxParticles = 24;
+    dust->maxParticles = 32;
     return Ready(dust);
 }
 

@@ -16,7 +16,7 @@ class Player;
 class MaterialStatus : public engine::Component {
 public:
     /// Particles of the level spawner's landing dust that one landing sends out.
-    static constexpr int kDustPuff = 6;
+    static constexpr int kDustPuff = 8;
 
     /// Slots built, counted when placed; a slot shows when its flying piece lands.
     int size = 0;
