@@ -139,9 +139,27 @@ void Traffic::OnFrame() {
 void Traffic::Place() {
     const Ref<Object> holder = Owner();
     const float avenueZ = holder->InverseTransformPoint(avenue->Position()).z;
+    const float before = placed_ ? avenueZ_ : avenueZ;
+    // How much longer each side street's leg has grown.
+    const float grown = before - avenueZ;
+    avenueZ_ = avenueZ;
+    placed_ = true;
     for (std::size_t i = 0; i < drives.size(); ++i) {
         Drive& drive = drives[i];
         const Ring& ring = rings[static_cast<std::size_t>(drive.ring)];
+        if (grown != 0) {
+            // The legs run: the rear road, a side street down from it, the avenue, the other side street back up.
+            drive.travelled = std::fmod(drive.travelled, Length(ring, before));
+            const float r = ring.turnRadius;
+            const float arc = kPi / 2 * r;
+            const float width = std::abs(ring.right - ring.left) - 2 * r;
+            const float firstSide = std::abs(ring.rear - before - ring.avenueLane) - 2 * r;
+            const float downTheSide = width + arc + firstSide;
+            if (drive.travelled > downTheSide + 2 * arc + width)
+                drive.travelled += 2 * grown;
+            else if (drive.travelled > downTheSide)
+                drive.travelled += grown;
+        }
         // Kept within one lap, so that the distance never grows past what a float holds to the centimetre.
         drive.travelled = std::fmod(drive.travelled, Length(ring, avenueZ));
         const Pose pose = At(ring, avenueZ, drive.travelled);

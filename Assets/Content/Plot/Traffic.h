@@ -64,8 +64,13 @@ public:
     void OnFrame() override;
 
 private:
-    /// Moves each truck to its place and turns its wheels.
+    /// Moves each truck to its place and turns its wheels. When the avenue has moved, the trucks on it and at its
+    /// corners move with it, and those on the side streets stay where they are.
     void Place();
+
+    /// Where the avenue was at the last `Place`.
+    float avenueZ_ = 0;
+    bool placed_ = false;
 };
 
 }  // namespace content

@@ -104,13 +104,28 @@ TEST_F(TrafficTest, TheFrontLanesFollowTheAvenueWhenTheFrontRoadMovesBack) {
         host.StepSeconds(1);
         before = std::min(before, frontmost());
     }
-    frontRoad->SetLocalPosition(frontRoad->LocalPosition() + Vector3{0, 0, -10});
+    for (const float move : {-10.0f, 6.5f}) {
+        SCOPED_TRACE(move);
+        // Whatever drives on the avenue or turns at its corners moves with it; the side streets' trucks stay put.
+        const Ref<Object> avenue = traffic->avenue;
+        const std::vector<Vector3> then = Places();
+        frontRoad->SetLocalPosition(frontRoad->LocalPosition() + Vector3{0, 0, move});
+        host.Step();
+        const std::vector<Vector3> now = Places();
+        const float avenueZ = environment->InverseTransformPoint(avenue->Position()).z;
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            const Vector3 shift = now[i] - then[i];
+            const bool onAvenue = std::abs(now[i].z - avenueZ) < 6.5f;
+            EXPECT_LT(Distance(shift, onAvenue ? Vector3{0, 0, move} : Vector3{}), 0.5f)
+                << "truck " << i << " at " << now[i].x << ", " << now[i].z;
+        }
+    }
     float after = 1e9f;
     for (int i = 0; i < 60; ++i) {
         host.StepSeconds(1);
         after = std::min(after, frontmost());
     }
-    EXPECT_NEAR(after, before - 10, 0.2f);
+    EXPECT_NEAR(after, before - 3.5f, 0.2f);
 }
 
 TEST_F(TrafficTest, PicturesOfTheTrucksGoingRound) {
