@@ -192,7 +192,7 @@ Scenery Town::TruckBody(Color cab, Color cargo) {
     truck.Add(Shapes::Tile(), palette::kWaterLight, {-0.45f, 1.8f, -2.62f}, {0.2f, 1, 0.45f}, {-90, 0, 0});
     for (const float side : {-1.0f, 1.0f}) {
         truck.Add(Shapes::Tile(), palette::kFlower, {side * 0.65f, 0.85f, -2.61f}, {0.3f, 1, 0.2f}, {-90, 0, 0});
-        truck.Add(Shapes::Tile(), palette::kWindow, {side * 0.91f, 1.7f, -1.75f}, {0.8f, 1, 0.55f}, {0, 0, side * 90});
+        truck.Add(Shapes::Tile(), palette::kWindow, {side * 0.91f, 1.7f, -1.75f}, {0.8f, 1, 0.55f}, {0, 0, -side * 90});
     }
     truck.Stand(cargo, {0, 0.65f, 0.75f}, {1.9f, 2.0f, 3.4f});
     truck.Stand(palette::kWhiteTrim, {0, 2.65f, 0.75f}, {1.94f, 0.12f, 3.44f});
@@ -293,7 +293,9 @@ Ref<Object> Town::Front(Ref<Object> road, float middle) {
     Street(front, {0, 0, middle - kAvenue}, 2 * kReach, true, 6);
     for (const float x : {-32.0f, 0.0f, 32.0f}) Crossing(front, {x, 0, middle - kAvenue}, true, 6);
     front.Add(Shapes::Tile(), palette::kGrassLight, {0, kGrassLift, middle - kAvenue + 6.5f}, {2 * kReach, 1, 3});
-    for (float x = -kShops + 2; x < kShops; x += 16) Tree(front, {x, 0, middle - kAvenue + 6.5f}, 0.9f);
+    // The trees keep off the side streets that cross the verge, where the trucks drive, whether the road stands
+    // where it was made or 9 towards -x for a widened plot: the row stops short of the last one on the +x side.
+    for (float x = -kShops + 2; x < kShops - 12; x += 16) Tree(front, {x, 0, middle - kAvenue + 6.5f}, 0.9f);
     // Low shops only, so that nothing in front of the plot stands between the camera and the player.
     for (float x = -kShops; x <= kShops; x += 8) {
         const int pick = static_cast<int>(std::abs(x / 8)) % 3;

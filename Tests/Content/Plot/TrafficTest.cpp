@@ -142,11 +142,22 @@ TEST_F(TrafficTest, PicturesOfTheTrucksGoingRound) {
         photo.Take(std::string("brickstead-traffic-") + name + ".png");
         Destroy(view->Owner());
     }
-    PhotoShoot photo(host, {720, 960});
-    const Ref<Camera> view = photo.Camera({0, 120, -20}, {80, 0, 0});
-    view->fieldOfView = 60;
+    {
+        PhotoShoot photo(host, {720, 960});
+        const Ref<Camera> view = photo.Camera({0, 120, -20}, {80, 0, 0});
+        view->fieldOfView = 60;
+        host.Step();
+        photo.Take("brickstead-traffic-above.png");
+        Destroy(view->Owner());
+    }
+    // Close by, from the side and a little above, to see the wheels on the road.
+    PhotoShoot photo(host, {720, 540});
+    const Ref<Object> truck = traffic->Owner()->ChildAt(0);
     host.Step();
-    photo.Take("brickstead-traffic-above.png");
+    photo.Camera(truck->Position() + truck->Rotation() * Vector3{-7, 3, 0},
+                 {20, truck->Rotation().EulerAngles().y + 90, 0});
+    host.Step();
+    photo.Take("brickstead-traffic-close.png");
 }
 
 }  // namespace
