@@ -61,7 +61,9 @@ Traffic::Pose Traffic::At(const Ring& ring, float avenueZ, float travelled) {
     const float arc = kPi / 2 * r;
     float left = std::fmod(travelled, Length(ring, avenueZ));
     if (left < 0) left += Length(ring, avenueZ);
-    for (std::size_t i = 0;; i = (i + 1) % 4) {
+    // Twice round the legs at most: rounding can leave a hair past the last one.
+    for (std::size_t piece = 0; piece < 8; ++piece) {
+        const std::size_t i = piece % 4;
         const Vector3 from = corners[(i + 3) % 4];
         const Vector3 corner = corners[i];
         const Vector3 next = corners[(i + 1) % 4];
@@ -83,6 +85,8 @@ Traffic::Pose Traffic::At(const Ring& ring, float avenueZ, float travelled) {
         }
         return {position, Degrees(std::atan2(-heading.x, -heading.z))};
     }
+    // Only a ring too small for its corners gets here.
+    return {corners[3], 0};
 }
 
 Ref<Traffic> Traffic::Build(Ref<Object> parent, Vector3 at, float sideStreet, float rearRoad, Ref<Object> avenue) {
@@ -120,8 +124,12 @@ Ref<Traffic> Traffic::Build(Ref<Object> parent, Vector3 at, float sideStreet, fl
         traffic->drives.push_back({.ring = ring, .travelled = gap * (static_cast<float>(i / 2) + 0.5f * ring)});
         const auto& [cab, cargo] = looks[static_cast<std::size_t>(i)];
         const Ref<Object> truck = Town::TruckBody(cab, cargo).Place(holder, "Truck");
-        for (const Vector3& at : Town::kTruckWheels)
-            truck->AddChild("Wheel", at)->Add<MeshRenderer>(WheelMesh(at.x), Materials::Of(kWhite));
+        for (const Vector3& at : Town::kTruckWheels) {
+            const Ref<MeshRenderer> wheel =
+                truck->AddChild("Wheel", at)->Add<MeshRenderer>(WheelMesh(at.x), Materials::Of(kWhite));
+            // Under the body, whose shadow covers theirs.
+            wheel->castShadows = false;
+        }
     }
     traffic->Place();
     return traffic;

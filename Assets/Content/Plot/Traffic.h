@@ -51,8 +51,8 @@ public:
     /// Marks the avenue's middle; its z, in the object's space, is where the rings' front lanes run.
     engine::Ref<engine::Object> avenue;
 
-    /// The trucks under a new child of `parent`, whose space is the plot's, on rings round the side streets at
-    /// ±`sideStreet`, the rear road at `rearRoad` and the avenue that `avenue` marks.
+    /// The trucks under a new child of `parent` at `at`, where the plot's middle is its origin, on rings round the
+    /// side streets at x ±`sideStreet`, the rear road at z `rearRoad` and the avenue that `avenue` marks.
     static engine::Ref<Traffic> Build(engine::Ref<engine::Object> parent, engine::Vector3 at, float sideStreet,
                                       float rearRoad, engine::Ref<engine::Object> avenue);
 
