@@ -131,33 +131,45 @@ TEST_F(TrafficTest, TheFrontLanesFollowTheAvenueWhenTheFrontRoadMovesBack) {
 TEST_F(TrafficTest, PicturesOfTheTrucksGoingRound) {
     host.StepSeconds(3);
     using content::MainScene;
-    for (const auto& [name, player] :
-         {std::pair{"rear", Vector3{20, 0, 18}}, std::pair{"front", Vector3{-20, 0, -22}}}) {
-        PhotoShoot photo(host, {720, 960});
-        const Ref<Camera> view = photo.Camera(
-            player + Vector3{MainScene::kCameraOffset[0], MainScene::kCameraOffset[1], MainScene::kCameraOffset[2]},
-            {MainScene::kCameraPitch, 0, 0});
-        view->fieldOfView = MainScene::kCameraFieldOfView;
-        host.Step();
-        photo.Take(std::string("brickstead-traffic-") + name + ".png");
-        Destroy(view->Owner());
-    }
-    {
-        PhotoShoot photo(host, {720, 960});
-        const Ref<Camera> view = photo.Camera({0, 120, -20}, {80, 0, 0});
-        view->fieldOfView = 60;
-        host.Step();
-        photo.Take("brickstead-traffic-above.png");
-        Destroy(view->Owner());
-    }
-    // Close by, from the side and a little above, to see the wheels on the road.
-    PhotoShoot photo(host, {720, 540});
+    const Vector3 offset{MainScene::kCameraOffset[0], MainScene::kCameraOffset[1], MainScene::kCameraOffset[2]};
     const Ref<Object> truck = traffic->Owner()->ChildAt(0);
-    host.Step();
-    photo.Camera(truck->Position() + truck->Rotation() * Vector3{-7, 3, 0},
-                 {20, truck->Rotation().EulerAngles().y + 90, 0});
-    host.Step();
-    photo.Take("brickstead-traffic-close.png");
+    struct Shot {
+        const char* name;
+        Vector2Int size;
+        Vector3 at;
+        Vector3 euler;
+        float fieldOfView;
+    };
+    const Shot shots[] = {
+        {"rear",
+         {720, 960},
+         Vector3{20, 0, 18} + offset,
+         {MainScene::kCameraPitch, 0, 0},
+         MainScene::kCameraFieldOfView},
+        {"front",
+         {720, 960},
+         Vector3{-20, 0, -22} + offset,
+         {MainScene::kCameraPitch, 0, 0},
+         MainScene::kCameraFieldOfView},
+        {"above", {720, 960}, {0, 120, -20}, {80, 0, 0}, 60},
+        // Close by, from the side and a little above, to see the wheels on the road.
+        {"close",
+         {720, 540},
+         truck->Position() + truck->Rotation() * Vector3{-7, 3, 0},
+         {20, truck->Rotation().EulerAngles().y + 90, 0},
+         60},
+    };
+    for (const Shot& shot : shots) {
+        PhotoShoot photo(host, shot.size);
+        const Ref<Camera> view = photo.Camera(shot.at, shot.euler);
+        view->fieldOfView = shot.fieldOfView;
+        // The trucks stand still for the picture, the one close by where the camera looks for it.
+        traffic->SetEnabled(false);
+        host.Step();
+        photo.Take(std::string("brickstead-traffic-") + shot.name + ".png");
+        Destroy(view->Owner());
+        traffic->SetEnabled(true);
+    }
 }
 
 }  // namespace
