@@ -140,6 +140,24 @@ Ref<ParticleSystem> Effects::Strike(Ref<Object> parent, Vector3 at, bool sparks)
     return Ready(strike);
 }
 
+Ref<ParticleSystem> Effects::LandingDust(Ref<Object> parent, Vector3 at) {
+    const Ref<ParticleSystem> dust = System(parent, "Landing dust", at);
+    dust->duration = 0;
+    // Low and wide: the dust rolls out from under the piece rather than hiding it.
+    dust->shape = ParticleSystem::Shape::Cone;
+    dust->angle = 75;
+    dust->radius = 0.3f;
+    dust->startLifetime = {0.45f, 0.7f};
+    dust->startSpeed = {1.0f, 2.0f};
+    dust->startSize = {0.55f, 0.85f};
+    dust->gravityModifier = -0.05f;
+    dust->colorOverLifetime = Gradient({{0, kWhite.WithAlpha(0.85f)}, {1, kWhite.WithAlpha(0)}});
+    dust->sizeOverLifetime = AnimationCurve::Linear(0, 0.7f, 1, 1.8f);
+    // Four puffs at most, however fast the pieces land.
+    dust->maxParticles = 32;
+    return Ready(dust);
+}
+
 Ref<ParticleSystem> Effects::CoinBurst(Ref<Object> parent, Vector3 at, float scale) {
     const Ref<ParticleSystem> coins = System(parent, "Coins", at);
     coins->playOnAwake = true;

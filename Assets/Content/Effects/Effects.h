@@ -21,6 +21,9 @@ public:
     /// strikes (about a dozen make one strike); it has no emission of its own.
     static engine::Ref<engine::ParticleSystem> Strike(engine::Ref<engine::Object> parent, engine::Vector3 at,
                                                       bool sparks);
+    /// A small puff of dust, sent out at once by `Emit` where a house piece lands (about eight make one puff);
+    /// it has no emission of its own, and whoever sends it out gives it its tint through its start colour.
+    static engine::Ref<engine::ParticleSystem> LandingDust(engine::Ref<engine::Object> parent, engine::Vector3 at);
     /// Gold coins that jump up and tumble down, `scale` times as large and as high as on the plot; plays as soon as its
     /// object is made.
     static engine::Ref<engine::ParticleSystem> CoinBurst(engine::Ref<engine::Object> parent, engine::Vector3 at,

@@ -4,6 +4,7 @@
 
 #include "Content/Parts/Shapes.h"
 #include "Content/Plot/Town.h"
+#include "Content/Plot/Traffic.h"
 #include "Content/Production/Marks.h"
 #include "Content/Theme/Palette.h"
 #include "Engine/Physics/BoxCollider.h"
@@ -71,6 +72,14 @@ void Environment::Build(Ref<Object> root) {
     Shapes::Lay(background, "Grass", Shapes::Sized(Shapes::Tile(), {kGroundStretch, 1, 1}, {}), palette::kGrassDark, {},
                 {140, 1, 500});
     Town::Build(background, kBackgroundAt, kRear + kRoadWidth / 2, kSideRoadX + kWidening);
+    // Until the plot widens, its rear road stops at its side roads, short of the town's: plain road, just below the
+    // widening's, runs on between the two, and the trucks with it.
+    for (const float side : {-1.0f, 1.0f}) {
+        const float from = kSideRoadX + kRoadWidth / 2, to = kSideRoadX + kWidening + kRoadWidth / 2 + 0.24f;
+        Shapes::Lay(background, "Asphalt", Shapes::Tile(), palette::kRoad,
+                    Vector3{side * (from + to) / 2, kRoadLift - 0.002f, kRear + kRoadWidth / 2} - kBackgroundAt,
+                    {to - from + 0.1f, 1, kRoadWidth});
+    }
 
     const Ref<Object> movable = root->AddChild("Movable");
     // Widening the plot for its machine grid, the front and rear roads move kWidening towards -x and show the piece
@@ -83,7 +92,9 @@ void Environment::Build(Ref<Object> root) {
     const float frontMiddle = -kFrontRoadSetBack - kFrontRoadWidth / 2;
     Strip(frontRoad->AddChild("Widening", {kSideRoadX + kWidening, 0, frontMiddle}), 2 * kWidening, kFrontRoadWidth);
     Strip(frontRoad->AddChild("Strip", {0, 0, frontMiddle}), 2 * kSideRoadX, kFrontRoadWidth);
-    Town::Front(frontRoad, frontMiddle);
+    const Ref<Object> avenue = Town::Front(frontRoad, frontMiddle);
+    Traffic::Build(background, -kBackgroundAt, kSideRoadX + kWidening + Town::kSideStreetBeyond, kRear + kRoadWidth / 2,
+                   avenue);
     // Hedges just outside the side fences of the widened plot, from the front road's kerb back; the road moves the
     // widening's distance towards -x, so they stand off that place.
     for (const float side : {-1.0f, 1.0f})

@@ -183,7 +183,7 @@ void Town::Lawn(Ref<Object> ground, float middle, float depth, float halfWidth) 
     lawn.Place(ground, "Lawn", {}, false);
 }
 
-void Town::Truck(Scenery& scenery, Vector3 at, float turn, Color cab, Color cargo) {
+Scenery Town::TruckBody(Color cab, Color cargo) {
     Scenery truck;
     truck.Stand(palette::kMachineDark, {0, 0.35f, 0}, {1.7f, 0.3f, 5.2f});
     // The cab at the front (−z), its windscreen and lights on its face.
@@ -192,13 +192,23 @@ void Town::Truck(Scenery& scenery, Vector3 at, float turn, Color cab, Color carg
     truck.Add(Shapes::Tile(), palette::kWaterLight, {-0.45f, 1.8f, -2.62f}, {0.2f, 1, 0.45f}, {-90, 0, 0});
     for (const float side : {-1.0f, 1.0f}) {
         truck.Add(Shapes::Tile(), palette::kFlower, {side * 0.65f, 0.85f, -2.61f}, {0.3f, 1, 0.2f}, {-90, 0, 0});
-        truck.Add(Shapes::Tile(), palette::kWindow, {side * 0.91f, 1.7f, -1.75f}, {0.8f, 1, 0.55f}, {0, 0, side * 90});
+        truck.Add(Shapes::Tile(), palette::kWindow, {side * 0.91f, 1.7f, -1.75f}, {0.8f, 1, 0.55f}, {0, 0, -side * 90});
     }
     truck.Stand(cargo, {0, 0.65f, 0.75f}, {1.9f, 2.0f, 3.4f});
     truck.Stand(palette::kWhiteTrim, {0, 2.65f, 0.75f}, {1.94f, 0.12f, 3.44f});
-    for (const float side : {-1.0f, 1.0f})
-        for (const float z : {-1.8f, 1.3f})
-            truck.Add(Shapes::Column(), palette::kBelt, {side * 0.78f, 0.38f, z}, {0.76f, 0.34f, 0.76f}, {0, 0, 90});
+    return truck;
+}
+
+void Town::Wheel(Scenery& scenery, Vector3 centre, float side) {
+    // The column's cap faces the way its axis points once laid down: outwards.
+    scenery.Add(Shapes::Column(), palette::kBelt, centre, {0.76f, 0.34f, 0.76f}, {0, 0, -side * 90});
+    // A bar across the hub, so that the wheel is seen to turn.
+    scenery.Add(Shapes::Cube(), palette::kWhiteTrim, centre + Vector3{side * 0.175f, 0, 0}, {0.02f, 0.5f, 0.1f});
+}
+
+void Town::Truck(Scenery& scenery, Vector3 at, float turn, Color cab, Color cargo) {
+    Scenery truck = TruckBody(cab, cargo);
+    for (const Vector3& wheel : kTruckWheels) Wheel(truck, wheel, wheel.x < 0 ? -1.0f : 1.0f);
     scenery.Add(truck, at, turn);
 }
 
@@ -216,7 +226,7 @@ void Town::Bush(Scenery& scenery, Vector3 at, float size) {
 void Town::Build(Ref<Object> background, Vector3 origin, float rearRoad, float sideRoad) {
     const auto local = [&](float x, float z) { return Vector3{x, 0, z} - origin; };
     const float inner = sideRoad + Environment::kRoadWidth / 2 + 0.24f;
-    const float sideStreet = sideRoad + 11.5f;
+    const float sideStreet = sideRoad + kSideStreetBeyond;
 
     // Behind the plot: the rear road carried on to either side, the row of buildings the spawner lays, a canal,
     // gardens with trees, and the skyline.
@@ -267,16 +277,12 @@ void Town::Build(Ref<Object> background, Vector3 origin, float rearRoad, float s
             Truck(lots, local(front + 1, -43.5f), 90, palette::kTruck, palette::kWhiteTrim);
             Truck(lots, local(front + 1, -33.5f), 90, palette::kWarning, palette::kShirtOrange);
         }
-        Truck(lots, local(side * (sideStreet - 1.2f), 2), side < 0 ? 0 : 180, palette::kShirtOrange,
-              palette::kWhiteTrim);
-        Truck(lots, local(side * (sideStreet + 1.2f), -70), side < 0 ? 180 : 0, palette::kShirtGreen,
-              palette::kWallCream);
         lots.PlaceInCells(background, side < 0 ? "Left" : "Right", kCell, false, false);
     }
     Water(background, local(-(sideStreet + kStreetWidth / 2 + kPavementWidth + 6.5f), -38), {7, 13});
 }
 
-void Town::Front(Ref<Object> road, float middle) {
+Ref<Object> Town::Front(Ref<Object> road, float middle) {
     // The carrier shop stands across the front road and the boundary closes the plot a little further on: the
     // avenue runs clear of both.
     constexpr float kAvenue = 15;
@@ -287,10 +293,9 @@ void Town::Front(Ref<Object> road, float middle) {
     Street(front, {0, 0, middle - kAvenue}, 2 * kReach, true, 6);
     for (const float x : {-32.0f, 0.0f, 32.0f}) Crossing(front, {x, 0, middle - kAvenue}, true, 6);
     front.Add(Shapes::Tile(), palette::kGrassLight, {0, kGrassLift, middle - kAvenue + 6.5f}, {2 * kReach, 1, 3});
-    for (float x = -kShops + 2; x < kShops; x += 16) Tree(front, {x, 0, middle - kAvenue + 6.5f}, 0.9f);
-    Truck(front, {-21, 0, middle - kAvenue + 1.4f}, 90, palette::kTruck, palette::kShirtOrange);
-    Truck(front, {13, 0, middle - kAvenue + 1.4f}, 90, palette::kShirtGreen, palette::kWhiteTrim);
-    Truck(front, {40, 0, middle - kAvenue - 1.4f}, -90, palette::kWarning, palette::kWallCream);
+    // The trees keep off the side streets that cross the verge, where the trucks drive, whether the road stands
+    // where it was made or 9 towards -x for a widened plot: the row stops short of the last one on the +x side.
+    for (float x = -kShops + 2; x < kShops - 12; x += 16) Tree(front, {x, 0, middle - kAvenue + 6.5f}, 0.9f);
     // Low shops only, so that nothing in front of the plot stands between the camera and the player.
     for (float x = -kShops; x <= kShops; x += 8) {
         const int pick = static_cast<int>(std::abs(x / 8)) % 3;
@@ -298,6 +303,7 @@ void Town::Front(Ref<Object> road, float middle) {
         front.Add(Buildings::Model(design), {x, 0, middle - kAvenue - 8.5f}, 180);
     }
     front.PlaceInCells(road, "Avenue", kCell, false, false);
+    return road->AddChild("Avenue middle", {0, 0, middle - kAvenue});
 }
 
 }  // namespace content

@@ -3,6 +3,7 @@
 // The game's headers take their link type from the toolkit's access point.
 #include "Other/Tools/A.h"
 
+#include "Content/Effects/Effects.h"
 #include "Content/Figures/Characters.h"
 #include "Content/Figures/Figure.h"
 #include "Content/Figures/Skins.h"
@@ -143,6 +144,7 @@ void MainScene::Build(SceneBuilder& scene) {
         ls->paintableTextures.push_back(Painting::Texture(color));
     }
     ls->paintableMat02 = Painting::FrontMaterial();
+    ls->landingDust = Effects::LandingDust(ls->Owner(), {});
     ls->MetaLevelColor = Shops::MaterialColors();
 
     const Ref<Object> sellPoint = Copy(Templates::Load(SalePoints::kSellPath), ground);

@@ -12,6 +12,7 @@
 namespace engine {
 class Material;
 using MaterialPtr = std::shared_ptr<Material>;
+class ParticleSystem;
 }  // namespace engine
 
 class BuildingPainter;
@@ -134,6 +135,8 @@ public:
     bool isPaintLevel = false;
     /// The house painter, made from the "BuildingPainter" template on the first paint level; empty before.
     Ref<BuildingPainter> painter;
+    /// The dust that houses puff where their pieces land, moved to each; may be empty.
+    Ref<engine::ParticleSystem> landingDust;
     engine::MaterialPtr paintableMat01;
     engine::MaterialPtr paintableMat02;
     engine::MaterialPtr whitePaintableMat;

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Animation/ParticleSystem.h"
+#include "Engine/Graphics/Renderer.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Scene/Scene.h"
 #include "Main/game/BuildingPainter.h"
@@ -51,6 +53,22 @@ Ref<House> HouseOf(Ref<Object> group) { return group->GetInParents<House>(engine
 void PlayBuildSound() {
     const Ref<GameController> gc = engine::FindFirst<GameController>();
     if (gc && gc->audioManager) gc->audioManager->Play(AudioType::Build);
+}
+
+/// Puffs the level spawner's landing dust at `piece`, which has just landed, in a paler shade of its colour. Pieces
+/// that land in the same frame share one puff.
+void PuffDust(Ref<Object> piece) {
+    const Ref<LevelSpawner> ls = A::LS();
+    if (!ls || !ls->landingDust) return;
+    engine::ParticleSystem& dust = *ls->landingDust;
+    // Particles age once a frame, after the routines that land pieces: one that has not aged went out this frame.
+    if (dust.ParticleCount() > 0 && dust.Particles().back().age == 0) return;
+    const Ref<engine::Renderer> look = piece->GetInChildren<engine::Renderer>();
+    const engine::Color tint =
+        (look && look->SharedMaterial() ? look->SharedMaterial()->GetColor() : engine::kWhite).WithAlpha(1);
+    dust.startColor = {engine::Lerp(tint, engine::kWhite, 0.35f), engine::Lerp(tint, engine::kWhite, 0.6f)};
+    dust.Owner()->SetPosition(Tp(piece));
+    dust.Emit(MaterialStatus::kDustPuff);
 }
 
 /// The saved counters of a material, one per house index.
@@ -192,10 +210,12 @@ engine::Routine MaterialStatus::BuildBrickMovement(Ref<engine::Object> Brick1, R
     Show(target);
     if (const Ref<Player> player = A::Player(); player && player->inventory) player->inventory->RefreshPos();
     Destroy(Brick1);
-    // The ball only marks where the paint lands.
+    // The ball only marks where the paint lands, and the paint splashes of its own.
     if (parent->HasTag("PaintBall")) {
         Hide(target);
         PaintFrom(target, false);
+    } else {
+        PuffDust(target);
     }
     A::Vibrate(Vib::Light);
 }

@@ -15,6 +15,9 @@ class Player;
 /// One part group of a house model: its children are the slots, in build order, and its tag names the material.
 class MaterialStatus : public engine::Component {
 public:
+    /// Particles of the level spawner's landing dust that one landing sends out.
+    static constexpr int kDustPuff = 8;
+
     /// Slots built, counted when placed; a slot shows when its flying piece lands.
     int size = 0;
     /// The slot count, set by `onstart`.
