@@ -949,47 +949,31 @@ struct Renderer::Impl {
                last.depthTest == next.depthTest && last.clip == next.clip;
     }
 
-    /// Sheets that look alike and follow each other are drawn together, as blending keeps their order either way.
-    /// With `area`, on the screen of `screen` pixels drawn into that part of the framebuffer; else in the world.
+    /// Sheets that look alike and follow each other are drawn together, as blending keeps their order either way, and
+    /// the vertices of all of them go to the driver at once. With `area`, on the screen of `screen` pixels drawn into
+    /// that part of the framebuffer; else in the world.
     void DrawSheets(const std::vector<const Sheet*>& sheets, const Matrix& viewProjection, const Viewport* area,
                     Vector2Int screen = {}) {
-        std::size_t first = 0;
-        while (first < sheets.size()) {
+        joined.clear();
+        sheetDraws.clear();
+        for (std::size_t first = 0; first < sheets.size();) {
             std::size_t end = first + 1;
             while (end < sheets.size() && Joins(*sheets[first], *sheets[end])) ++end;
-            const Sheet& look = *sheets[first];
-            if (area) {
-                Clip(look, *area, screen);
-            } else if (look.depthTest) {
-                glEnable(GL_DEPTH_TEST);
-            } else {
-                glDisable(GL_DEPTH_TEST);
+            const auto start = static_cast<GLint>(joined.size());
+            for (std::size_t i = first; i < end; ++i) {
+                const std::vector<SheetVertex>& vertices = sheets[i]->vertices;
+                joined.insert(joined.end(), vertices.begin(),
+                              vertices.begin() + static_cast<std::ptrdiff_t>(vertices.size() / 3 * 3));
             }
-            if (end - first == 1) {
-                DrawSheet(look, look.vertices, viewProjection);
-            } else {
-                joined.clear();
-                for (std::size_t i = first; i < end; ++i) {
-                    const std::vector<SheetVertex>& vertices = sheets[i]->vertices;
-                    joined.insert(joined.end(), vertices.begin(),
-                                  vertices.begin() + static_cast<std::ptrdiff_t>(vertices.size() / 3 * 3));
-                }
-                DrawSheet(look, joined, viewProjection);
-            }
+            const auto count = static_cast<GLsizei>(joined.size()) - start;
+            if (count > 0) sheetDraws.push_back({sheets[first], start, count});
             first = end;
         }
-    }
+        if (sheetDraws.empty()) return;
 
-    void DrawSheet(const Sheet& look, const std::vector<SheetVertex>& vertices, const Matrix& viewProjection) {
-        if (vertices.empty()) return;
-        const GlProgram& program = look.distanceField ? fieldProgram : sheetProgram;
-        glUseProgram(program.Id());
-        SetMatrix(program.Uniform("uViewProjection"), viewProjection);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, TextureId(look.texture));
         glBindVertexArray(streamArray);
         glBindBuffer(GL_ARRAY_BUFFER, streamBuffer);
-        BufferData(GL_ARRAY_BUFFER, vertices, GL_STREAM_DRAW);
+        BufferData(GL_ARRAY_BUFFER, joined, GL_STREAM_DRAW);
         const auto attribute = [](GLuint location, GLint size, GLenum type, GLboolean normalise, std::size_t offset) {
             glEnableVertexAttribArray(location);
             glVertexAttribPointer(location, size, type, normalise, sizeof(SheetVertex),
@@ -1000,7 +984,27 @@ struct Renderer::Impl {
         attribute(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(SheetVertex, color));
         attribute(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(SheetVertex, outline));
         attribute(4, 1, GL_FLOAT, GL_FALSE, offsetof(SheetVertex, outlineEdge));
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / 3 * 3));
+        for (const GlProgram* program : {&sheetProgram, &fieldProgram}) {
+            glUseProgram(program->Id());
+            SetMatrix(program->Uniform("uViewProjection"), viewProjection);
+        }
+        glActiveTexture(GL_TEXTURE0);
+        bool field = true;
+        for (const auto& [look, first, count] : sheetDraws) {
+            if (area) {
+                Clip(*look, *area, screen);
+            } else if (look->depthTest) {
+                glEnable(GL_DEPTH_TEST);
+            } else {
+                glDisable(GL_DEPTH_TEST);
+            }
+            if (look->distanceField != field) {
+                field = look->distanceField;
+                glUseProgram((field ? fieldProgram : sheetProgram).Id());
+            }
+            glBindTexture(GL_TEXTURE_2D, TextureId(look->texture));
+            glDrawArrays(GL_TRIANGLES, first, count);
+        }
     }
 
     void DrawWorldSheets(const DrawList& picture, const Matrix& viewProjection) {
@@ -1232,8 +1236,15 @@ struct Renderer::Impl {
         glDisable(GL_SCISSOR_TEST);
     }
 
-    /// The vertices of sheets drawn together.
+    /// Sheets drawn together: the look of the first, and their vertices in `joined`.
+    struct SheetDraw {
+        const Sheet* look;
+        GLint first;
+        GLsizei count;
+    };
+    /// The vertices of the sheets of one pass, and the draws that they make.
     std::vector<SheetVertex> joined;
+    std::vector<SheetDraw> sheetDraws;
     /// The screen sheets as drawn, some with hidden triangles left out, and the opaque rectangles over them.
     std::vector<const Sheet*> visible;
     std::vector<Sheet> trimmed;
