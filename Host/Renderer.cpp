@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <map>
@@ -367,6 +369,32 @@ void Weld(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& triangles) 
     vertices = std::move(unique);
 }
 
+/// A shadow map and the light's view that it was drawn from.
+struct ShadowMap {
+    GLuint texture = 0;
+    GLuint framebuffer = 0;
+    Matrix viewProjection;
+    bool drawn = false;
+};
+
+/// Whether two views of the light cover nearly the same ground: the same size and turn, placed less than about four
+/// texels of a 1024 map apart. Then the map of the one may stand in for the other's for a frame; their depths may
+/// differ, as each map is read with its own view.
+bool Near(const Matrix& a, const Matrix& b) {
+    for (int column = 0; column < 4; ++column) {
+        const float most = column == 3 ? 0.008f : 1e-5f;
+        if (std::abs(a.columns[column].x - b.columns[column].x) > most ||
+            std::abs(a.columns[column].y - b.columns[column].y) > most) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Whether a triangle whose corners are given in clip space, of w 1, shows its front, as culling decides: its corners
+/// run clockwise on the screen.
+bool FacesViewer(Vector3 a, Vector3 b, Vector3 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) < 0; }
+
 /// Counts of a texture's texels that let what is behind show through, for telling which sheets hide what they cover.
 struct Opacity {
     std::uint64_t version = 0;
@@ -478,7 +506,7 @@ struct Renderer::Impl {
         glDeleteVertexArrays(1, &casterArray);
         glDeleteBuffers(1, &casterVertexBuffer);
         glDeleteBuffers(1, &casterIndexBuffer);
-        ReleaseShadowMap();
+        ReleaseShadowMaps();
         ReleaseSamples();
         ReleasePictureTarget();
     }
@@ -634,26 +662,35 @@ struct Renderer::Impl {
         });
     }
 
-    void ReleaseShadowMap() {
-        if (shadowFramebuffer) glDeleteFramebuffers(1, &shadowFramebuffer);
-        if (shadowTexture) glDeleteTextures(1, &shadowTexture);
-        shadowFramebuffer = shadowTexture = 0;
+    void ReleaseShadowMaps() {
+        for (ShadowMap& map : shadowMaps) {
+            if (map.framebuffer) glDeleteFramebuffers(1, &map.framebuffer);
+            if (map.texture) glDeleteTextures(1, &map.texture);
+            map = {};
+        }
         shadowSize = 0;
     }
 
-    void PrepareShadowMap(int size) {
+    void PrepareShadowMaps(int size) {
         if (size == shadowSize) return;
-        ReleaseShadowMap();
+        ReleaseShadowMaps();
         shadowSize = size;
-        shadowTexture = TargetTexture(GL_DEPTH_COMPONENT24, size, size);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-        glGenFramebuffers(1, &shadowFramebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
-        const GLenum none = GL_NONE;
-        glDrawBuffers(1, &none);
-        glReadBuffer(GL_NONE);
+        for (ShadowMap& map : shadowMaps) {
+            map.texture = TargetTexture(GL_DEPTH_COMPONENT24, size, size);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+            glGenFramebuffers(1, &map.framebuffer);
+            glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map.texture, 0);
+            const GLenum none = GL_NONE;
+            glDrawBuffers(1, &none);
+            glReadBuffer(GL_NONE);
+        }
+    }
+
+    /// Forgets both shadow maps' pictures, as after a frame without shadows.
+    void ForgetShadows() {
+        for (ShadowMap& map : shadowMaps) map.drawn = false;
     }
 
     void ReleaseSamples() {
@@ -749,11 +786,20 @@ struct Renderer::Impl {
         usedProgram = 0;
     }
 
+    /// Draws this frame's shadow map and chooses the one that the picture samples: the map of the frame before, when
+    /// it saw the scene from nearly the same place, so that the software renderer fills the new map while the picture
+    /// is drawn instead of before it. Shadows then trail what casts them by one frame.
     void DrawShadows(const DrawList& picture) {
         BeginPass();
         const Sun& sun = *picture.sun;
-        PrepareShadowMap(picture.shadowMapSize);
-        glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+        PrepareShadowMaps(picture.shadowMapSize);
+        ShadowMap& drawn = shadowMaps[nextShadow];
+        const ShadowMap& before = shadowMaps[1 - nextShadow];
+        nextShadow = 1 - nextShadow;
+        drawn.viewProjection = sun.shadowViewProjection;
+        drawn.drawn = true;
+        sampledShadow = before.drawn && Near(before.viewProjection, drawn.viewProjection) ? &before : &drawn;
+        glBindFramebuffer(GL_FRAMEBUFFER, drawn.framebuffer);
         glViewport(0, 0, shadowSize, shadowSize);
         glDisable(GL_SCISSOR_TEST);
         glDisable(GL_BLEND);
@@ -763,7 +809,8 @@ struct Renderer::Impl {
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.5f, 2);
         // The software renderer runs its whole vertex pipeline once for each instance, which costs far more than
-        // placing the few corners of a caster here: all casters but cut-outs become one draw of placed corners.
+        // placing the few corners of a caster here, in the light's view: all casters but cut-outs become one draw of
+        // placed corners, and of their triangles only those that face the light, the ones the map keeps.
         casterCorners.clear();
         casterTriangles.clear();
         for (const MeshDraw& draw : picture.shadowCasters) {
@@ -771,10 +818,17 @@ struct Renderer::Impl {
             const GpuMesh& mesh = Upload(draw.mesh);
             if (!cutout) {
                 for (int i = 0; i < draw.count; ++i) {
-                    const Matrix& world = picture.instances[draw.first + i];
+                    const Matrix seen = sun.shadowViewProjection * picture.instances[draw.first + i];
                     const auto base = static_cast<std::uint32_t>(casterCorners.size());
-                    for (const Vector3& corner : mesh.corners) casterCorners.push_back(world.TransformPoint(corner));
-                    for (const std::uint32_t index : mesh.outline) casterTriangles.push_back(base + index);
+                    for (const Vector3& corner : mesh.corners) casterCorners.push_back(seen.TransformPoint(corner));
+                    const Vector3* placed = casterCorners.data() + base;
+                    for (std::size_t corner = 0; corner + 2 < mesh.outline.size(); corner += 3) {
+                        const std::uint32_t* triangle = mesh.outline.data() + corner;
+                        if (FacesViewer(placed[triangle[0]], placed[triangle[1]], placed[triangle[2]])) {
+                            casterTriangles.insert(casterTriangles.end(),
+                                                   {base + triangle[0], base + triangle[1], base + triangle[2]});
+                        }
+                    }
                 }
                 continue;
             }
@@ -788,11 +842,8 @@ struct Renderer::Impl {
             glDrawElementsInstanced(GL_TRIANGLES, mesh.full.count, mesh.full.indexType, nullptr, draw.count);
         }
         if (!casterTriangles.empty()) {
-            MeshProgram& program = Program(kDepthOnly);
-            if (program.pass != passes) {
-                program.pass = passes;
-                SetMatrix(program.viewProjection, sun.shadowViewProjection);
-            }
+            // The corners are placed in the light's view already.
+            SetMatrix(Program(kDepthOnly).viewProjection, Matrix{});
             glBindVertexArray(casterArray);
             glBindBuffer(GL_ARRAY_BUFFER, casterVertexBuffer);
             BufferData(GL_ARRAY_BUFFER, casterCorners, GL_STREAM_DRAW);
@@ -844,7 +895,7 @@ struct Renderer::Impl {
                     glUniform3f(program.ambient, picture.ambient.r, picture.ambient.g, picture.ambient.b);
                 }
                 if (features & kShadows) {
-                    SetMatrix(program.shadowMatrix, sun->shadowViewProjection);
+                    SetMatrix(program.shadowMatrix, sampledShadow->viewProjection);
                     glUniform1f(program.shadowStrength, sun->shadowStrength);
                     glUniform1f(program.texel, 1.0f / shadowSize);
                 }
@@ -898,47 +949,31 @@ struct Renderer::Impl {
                last.depthTest == next.depthTest && last.clip == next.clip;
     }
 
-    /// Sheets that look alike and follow each other are drawn together, as blending keeps their order either way.
-    /// With `area`, on the screen of `screen` pixels drawn into that part of the framebuffer; else in the world.
+    /// Sheets that look alike and follow each other are drawn together, as blending keeps their order either way, and
+    /// the vertices of all of them go to the driver at once. With `area`, on the screen of `screen` pixels drawn into
+    /// that part of the framebuffer; else in the world.
     void DrawSheets(const std::vector<const Sheet*>& sheets, const Matrix& viewProjection, const Viewport* area,
                     Vector2Int screen = {}) {
-        std::size_t first = 0;
-        while (first < sheets.size()) {
+        joined.clear();
+        sheetDraws.clear();
+        for (std::size_t first = 0; first < sheets.size();) {
             std::size_t end = first + 1;
             while (end < sheets.size() && Joins(*sheets[first], *sheets[end])) ++end;
-            const Sheet& look = *sheets[first];
-            if (area) {
-                Clip(look, *area, screen);
-            } else if (look.depthTest) {
-                glEnable(GL_DEPTH_TEST);
-            } else {
-                glDisable(GL_DEPTH_TEST);
+            const auto start = static_cast<GLint>(joined.size());
+            for (std::size_t i = first; i < end; ++i) {
+                const std::vector<SheetVertex>& vertices = sheets[i]->vertices;
+                joined.insert(joined.end(), vertices.begin(),
+                              vertices.begin() + static_cast<std::ptrdiff_t>(vertices.size() / 3 * 3));
             }
-            if (end - first == 1) {
-                DrawSheet(look, look.vertices, viewProjection);
-            } else {
-                joined.clear();
-                for (std::size_t i = first; i < end; ++i) {
-                    const std::vector<SheetVertex>& vertices = sheets[i]->vertices;
-                    joined.insert(joined.end(), vertices.begin(),
-                                  vertices.begin() + static_cast<std::ptrdiff_t>(vertices.size() / 3 * 3));
-                }
-                DrawSheet(look, joined, viewProjection);
-            }
+            const auto count = static_cast<GLsizei>(joined.size()) - start;
+            if (count > 0) sheetDraws.push_back({sheets[first], start, count});
             first = end;
         }
-    }
+        if (sheetDraws.empty()) return;
 
-    void DrawSheet(const Sheet& look, const std::vector<SheetVertex>& vertices, const Matrix& viewProjection) {
-        if (vertices.empty()) return;
-        const GlProgram& program = look.distanceField ? fieldProgram : sheetProgram;
-        glUseProgram(program.Id());
-        SetMatrix(program.Uniform("uViewProjection"), viewProjection);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, TextureId(look.texture));
         glBindVertexArray(streamArray);
         glBindBuffer(GL_ARRAY_BUFFER, streamBuffer);
-        BufferData(GL_ARRAY_BUFFER, vertices, GL_STREAM_DRAW);
+        BufferData(GL_ARRAY_BUFFER, joined, GL_STREAM_DRAW);
         const auto attribute = [](GLuint location, GLint size, GLenum type, GLboolean normalise, std::size_t offset) {
             glEnableVertexAttribArray(location);
             glVertexAttribPointer(location, size, type, normalise, sizeof(SheetVertex),
@@ -949,7 +984,27 @@ struct Renderer::Impl {
         attribute(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(SheetVertex, color));
         attribute(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(SheetVertex, outline));
         attribute(4, 1, GL_FLOAT, GL_FALSE, offsetof(SheetVertex, outlineEdge));
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / 3 * 3));
+        for (const GlProgram* program : {&sheetProgram, &fieldProgram}) {
+            glUseProgram(program->Id());
+            SetMatrix(program->Uniform("uViewProjection"), viewProjection);
+        }
+        glActiveTexture(GL_TEXTURE0);
+        bool field = true;
+        for (const auto& [look, first, count] : sheetDraws) {
+            if (area) {
+                Clip(*look, *area, screen);
+            } else if (look->depthTest) {
+                glEnable(GL_DEPTH_TEST);
+            } else {
+                glDisable(GL_DEPTH_TEST);
+            }
+            if (look->distanceField != field) {
+                field = look->distanceField;
+                glUseProgram((field ? fieldProgram : sheetProgram).Id());
+            }
+            glBindTexture(GL_TEXTURE_2D, TextureId(look->texture));
+            glDrawArrays(GL_TRIANGLES, first, count);
+        }
     }
 
     void DrawWorldSheets(const DrawList& picture, const Matrix& viewProjection) {
@@ -1181,8 +1236,15 @@ struct Renderer::Impl {
         glDisable(GL_SCISSOR_TEST);
     }
 
-    /// The vertices of sheets drawn together.
+    /// Sheets drawn together: the look of the first, and their vertices in `joined`.
+    struct SheetDraw {
+        const Sheet* look;
+        GLint first;
+        GLsizei count;
+    };
+    /// The vertices of the sheets of one pass, and the draws that they make.
     std::vector<SheetVertex> joined;
+    std::vector<SheetDraw> sheetDraws;
     /// The screen sheets as drawn, some with hidden triangles left out, and the opaque rectangles over them.
     std::vector<const Sheet*> visible;
     std::vector<Sheet> trimmed;
@@ -1218,9 +1280,12 @@ struct Renderer::Impl {
     std::map<const Mesh*, GpuMesh> meshes;
     std::map<const Texture*, GpuTexture> textures;
 
-    GLuint shadowFramebuffer = 0;
-    GLuint shadowTexture = 0;
+    /// Drawn in turn, one each frame.
+    std::array<ShadowMap, 2> shadowMaps;
+    int nextShadow = 0;
     int shadowSize = 0;
+    /// The map that this frame's picture samples.
+    const ShadowMap* sampledShadow = nullptr;
 
     GLuint sampleFramebuffer = 0;
     GLuint sampleColor = 0;
@@ -1257,7 +1322,11 @@ void Renderer::Draw(const DrawList& picture, const Viewport& viewport) {
     glFrontFace(GL_CW);
 
     const bool shadows = picture.sun && picture.sun->shadowStrength > 0 && !picture.shadowCasters.empty();
-    if (shadows) gl.DrawShadows(picture);
+    if (shadows) {
+        gl.DrawShadows(picture);
+    } else {
+        gl.ForgetShadows();
+    }
 
     // The 3D part is drawn into the samples, or into the picture texture when its edges are smoothed, or straight into
     // the target; the screen sheets go on top in the target.
@@ -1286,7 +1355,7 @@ void Renderer::Draw(const DrawList& picture, const Viewport& viewport) {
     glDisable(GL_SCISSOR_TEST);
 
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, shadows ? gl.shadowTexture : 0);
+    glBindTexture(GL_TEXTURE_2D, shadows ? gl.sampledShadow->texture : 0);
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

@@ -123,6 +123,36 @@ TEST_F(RendererTest, SoftShadowsHaveWiderEdgesThanHardOnes) {
     EXPECT_EQ(edgeWidth(), 0);
 }
 
+TEST_F(RendererTest, ShadowsTrailTheirCasterByOneFrameUnlessTheViewJumps) {
+    // From straight above, a dark board floating over white ground, the sun low from the left: its shadow falls
+    // 1.15 to the right of it, and shows past its right edge.
+    const Ref<Camera> camera = AddCamera({0, 10, 0}, {90, 0, 0});
+    AddSun({60, 90, 0});
+    AddPrimitive(PrimitiveType::Plane, {0, 0, 0}, kWhite)->SetLocalScale({20, 1, 20});
+    const Ref<Object> board = AddPrimitive(PrimitiveType::Cube, {0, 2, 0}, kBlack);
+    board->SetLocalScale({1.5f, 0.2f, 1.5f});
+    // Whether the ground at x on the screen's middle row lies in shadow.
+    const auto shadowAt = [&](const Capture& capture, float x) {
+        const Vector3 screen = camera->WorldToScreenPoint({x, 0, 0});
+        return PixelAt(capture, static_cast<int>(screen.x), static_cast<int>(screen.y)).r < 0.8f;
+    };
+    EXPECT_TRUE(shadowAt(Render(), 1.5f)) << "the first frame waits for its own shadow map";
+
+    board->SetPosition({-2, 2, 0});
+    Capture capture = Render();
+    EXPECT_TRUE(shadowAt(capture, 1.5f)) << "one frame on, the shadow is still where the board was";
+    EXPECT_FALSE(shadowAt(capture, -0.5f));
+    capture = Render();
+    EXPECT_FALSE(shadowAt(capture, 1.5f)) << "two frames on, it has followed";
+    EXPECT_TRUE(shadowAt(capture, -0.5f));
+
+    // A cut to a view far away: that frame's own map, as the last one covers none of it.
+    camera->Owner()->SetPosition({60, 10, 0});
+    AddPrimitive(PrimitiveType::Plane, {60, 0, 0}, kWhite)->SetLocalScale({20, 1, 20});
+    board->SetPosition({60, 2, 0});
+    EXPECT_TRUE(shadowAt(Render(), 61.5f));
+}
+
 TEST_F(RendererTest, BlendsTexturesWithOffsetsAndSmoothsEdges) {
     const Ref<Camera> camera = AddCamera({0, 0, -5}, {});
     camera->backgroundColor = kBlack;

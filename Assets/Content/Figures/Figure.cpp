@@ -20,22 +20,29 @@ constexpr float kHip = 0.5f;
 constexpr float kShoulder = 1.0f;
 constexpr float kNeck = 1.06f;
 
+/// A part that lies on a bigger one casts no shadow of its own: the bigger part's shadow covers its.
+void Trim(const Ref<Object>& part) { part->Get<MeshRenderer>()->castShadows = false; }
+
+/// A flat mark on the front of the head, facing along +z: it needs no sides.
+void Mark(Ref<Object> head, std::string name, Color color, Vector3 centre, Vector2 size) {
+    Trim(Shapes::Add(head, std::move(name), Shapes::Tile(), color, centre, {size.x, 1, size.y}, {90, 0, 0}));
+}
+
 void Face(Ref<Object> head) {
     // The face looks along +z, just proud of the head's front.
-    const float front = 0.2f + 0.01f;
-    Shapes::Add(head, "EyeLeft", Shapes::Block(), palette::kInk, {-0.08f, 0.22f, front}, {0.06f, 0.08f, 0.02f});
-    Shapes::Add(head, "EyeRight", Shapes::Block(), palette::kInk, {0.08f, 0.22f, front}, {0.06f, 0.08f, 0.02f});
-    Shapes::Add(head, "Mouth", Shapes::Block(), palette::kInk, {0, 0.1f, front}, {0.1f, 0.025f, 0.02f});
-    Shapes::Add(head, "CheekLeft", Shapes::Block(), palette::kCheek, {-0.14f, 0.13f, front - 0.005f},
-                {0.06f, 0.04f, 0.02f});
-    Shapes::Add(head, "CheekRight", Shapes::Block(), palette::kCheek, {0.14f, 0.13f, front - 0.005f},
-                {0.06f, 0.04f, 0.02f});
+    const float front = 0.2f + 0.02f;
+    Mark(head, "EyeLeft", palette::kInk, {-0.08f, 0.22f, front}, {0.065f, 0.1f});
+    Mark(head, "EyeRight", palette::kInk, {0.08f, 0.22f, front}, {0.065f, 0.1f});
+    Mark(head, "Mouth", palette::kInk, {0, 0.1f, front}, {0.11f, 0.035f});
+    Mark(head, "CheekLeft", palette::kCheek, {-0.14f, 0.13f, front - 0.005f}, {0.06f, 0.04f});
+    Mark(head, "CheekRight", palette::kCheek, {0.14f, 0.13f, front - 0.005f}, {0.06f, 0.04f});
 }
 
 /// Hair over the back of the head, under any hat, so that the head reads as one from behind, as the camera mostly
-/// sees it. It wraps a little round the sides.
+/// sees it. It wraps a little round the sides. The camera looks down on figures, so the parts whose bottom only shows
+/// from below, like the hair, have none.
 void Hair(Ref<Object> head, Color hair) {
-    Shapes::Add(head, "Hair", Shapes::Cube(), hair, {0, 0.235f, -0.1f}, {0.42f, 0.3f, 0.24f});
+    Trim(Shapes::Add(head, "Hair", Shapes::Block(), hair, {0, 0.235f, -0.1f}, {0.42f, 0.3f, 0.24f}));
 }
 
 /// The hat that `look` asks for, on the holder at the top of the head.
@@ -45,22 +52,25 @@ void Headwear(Ref<Object> hats, const Figure::Look& look) {
         case Figure::Hat::Helmet:
             Shapes::Add(hats, "Helmet", Shapes::Block(), palette::kHelmet, {0, 0.05f, 0}, {0.44f, 0.12f, 0.44f});
             Shapes::Add(hats, "Brim", Shapes::Block(), palette::kHelmet, {0, -0.01f, 0.2f}, {0.44f, 0.03f, 0.12f});
-            Shapes::Add(hats, "Ridge", Shapes::Block(), palette::kShirtOrange, {0, 0.12f, 0}, {0.08f, 0.03f, 0.42f});
+            Trim(Shapes::Add(hats, "Ridge", Shapes::Block(), palette::kShirtOrange, {0, 0.12f, 0},
+                             {0.08f, 0.03f, 0.42f}));
             return;
         case Figure::Hat::Cap:
             Shapes::Add(hats, "Crown", Shapes::Block(), look.hatColor, {0, 0.05f, -0.01f}, {0.43f, 0.11f, 0.43f});
             Shapes::Add(hats, "Peak", Shapes::Block(), look.hatColor, {0, 0.0f, 0.27f}, {0.38f, 0.03f, 0.16f});
-            Shapes::Add(hats, "Button", Shapes::Ball(), palette::kWhiteTrim, {0, 0.12f, 0}, {0.06f, 0.04f, 0.06f});
+            Trim(
+                Shapes::Add(hats, "Button", Shapes::Ball(), palette::kWhiteTrim, {0, 0.12f, 0}, {0.06f, 0.04f, 0.06f}));
             return;
         case Figure::Hat::Beanie:
             Shapes::Add(hats, "Cuff", Shapes::Block(), palette::kWhiteTrim, {0, -0.02f, 0}, {0.44f, 0.08f, 0.44f});
             Shapes::Add(hats, "Knit", Shapes::Block(), look.hatColor, {0, 0.06f, 0}, {0.41f, 0.1f, 0.41f});
-            Shapes::Add(hats, "Bobble", Shapes::Ball(), palette::kWhiteTrim, {0, 0.15f, 0}, {0.14f, 0.12f, 0.14f});
+            Trim(
+                Shapes::Add(hats, "Bobble", Shapes::Ball(), palette::kWhiteTrim, {0, 0.15f, 0}, {0.14f, 0.12f, 0.14f}));
             return;
         case Figure::Hat::Straw:
             Shapes::Add(hats, "Brim", Shapes::Column(), Color::FromHex(0xf1d68a), {0, 0.0f, 0}, {0.7f, 0.03f, 0.7f});
             Shapes::Add(hats, "Crown", Shapes::Column(), Color::FromHex(0xf1d68a), {0, 0.08f, 0}, {0.4f, 0.14f, 0.4f});
-            Shapes::Add(hats, "Band", Shapes::Column(), look.hatColor, {0, 0.04f, 0}, {0.41f, 0.04f, 0.41f});
+            Trim(Shapes::Add(hats, "Band", Shapes::Column(), look.hatColor, {0, 0.04f, 0}, {0.41f, 0.04f, 0.41f}));
             return;
     }
 }
@@ -75,8 +85,9 @@ Ref<Object> Arm(Ref<Object> body, std::string name, float side, Color sleeve) {
 
 Ref<Object> Leg(Ref<Object> figure, std::string name, float side, Color trousers) {
     const Ref<Object> leg = figure->AddChild(std::move(name), {side * 0.12f, kHip, 0});
-    Shapes::Add(leg, "Trouser", Shapes::Cube(), trousers, {0, -0.2f, 0}, {0.18f, 0.4f, 0.2f});
-    Shapes::Add(leg, "Shoe", Shapes::Cube(), palette::kShoe, {0, -0.45f, 0.03f}, {0.19f, 0.1f, 0.27f});
+    // The shoe hides the trouser's bottom, and the ground the shoe's.
+    Shapes::Add(leg, "Trouser", Shapes::Block(), trousers, {0, -0.2f, 0}, {0.18f, 0.4f, 0.2f});
+    Shapes::Add(leg, "Shoe", Shapes::Block(), palette::kShoe, {0, -0.45f, 0.03f}, {0.19f, 0.1f, 0.27f});
     return leg;
 }
 
@@ -111,10 +122,11 @@ Ref<Object> Figure::Build(Ref<Object> parent, std::string name, const Look& look
     static const MeshPtr torso = Torso();
     const Ref<Object> body = figure->AddChild("Body", {0, kHip, 0});
     body->Add<SkinnedMeshRenderer>(torso, Materials::Of(look.shirt));
-    Shapes::Add(body, "Belt", Shapes::Cube(), palette::kShoe, {0, 0.04f, 0}, {0.52f, 0.08f, 0.34f});
+    Trim(Shapes::Add(body, "Belt", Shapes::Block(), palette::kShoe, {0, 0.04f, 0}, {0.52f, 0.08f, 0.34f}));
 
     const Ref<Object> head = body->AddChild("Head", {0, kNeck - kHip, 0});
-    Shapes::Add(head, "Skull", Shapes::Cube(), palette::kSkin, {0, 0.2f, 0}, {0.4f, 0.4f, 0.4f});
+    // Its bottom stands inside the body.
+    Shapes::Add(head, "Skull", Shapes::Block(), palette::kSkin, {0, 0.2f, 0}, {0.4f, 0.4f, 0.4f});
     Face(head);
     Hair(head, look.hair);
     Headwear(head->AddChild("Hats", {0, 0.4f, 0}), look);

@@ -78,15 +78,38 @@ const MeshPtr& Log() {
     return mesh;
 }
 
+/// The top of a column alone, at its middle: a flat octagon facing up.
+const MeshPtr& Cap() {
+    static const MeshPtr mesh = [] {
+        const Mesh& column = *Shapes::Column();
+        auto cap = std::make_shared<Mesh>();
+        for (std::size_t corner = 0; corner < column.triangles.size(); corner += 3) {
+            const auto at = [&](std::size_t k) { return static_cast<std::size_t>(column.triangles[corner + k]); };
+            if (column.normals[at(0)].y < 0.99f) continue;
+            for (std::size_t k = 0; k < 3; ++k) {
+                cap->triangles.push_back(static_cast<int>(cap->positions.size()));
+                cap->positions.push_back({column.positions[at(k)].x, 0, column.positions[at(k)].z});
+                cap->normals.push_back(column.normals[at(k)]);
+            }
+        }
+        return cap;
+    }();
+    return mesh;
+}
+
 void Build(Ref<Object> root, Shape shape, Color body, Color detail) {
     const Vector3 whole{kLength, kThickness, kThickness};
     switch (shape) {
         case Shape::Log:
             root->AddChild("Bark")->Add<MeshRenderer>(Log(), Materials::Of(body));
-            // Pale cut faces just proud of the bark's ends, so the log reads as sawn timber.
-            for (const float side : {-1.0f, 1.0f})
-                Shapes::Add(root, "Cut", Shapes::Column(), detail, {side * (kLength / 2 + 0.005f), 0, 0},
-                            {0.3f, 0.01f, 0.3f}, {0, 0, -side * 90});
+            // Pale cut faces just proud of the bark's ends, so the log reads as sawn timber. They lie on the bark, so
+            // they cast no shadow of their own.
+            for (const float side : {-1.0f, 1.0f}) {
+                Shapes::Add(root, "Cut", Cap(), detail, {side * (kLength / 2 + 0.005f), 0, 0}, {0.3f, 1, 0.3f},
+                            {0, 0, -side * 90})
+                    ->Get<MeshRenderer>()
+                    ->castShadows = false;
+            }
             return;
         case Shape::Brick:
             Shapes::Add(root, "Clay", Shapes::Cube(), body, {}, whole);
