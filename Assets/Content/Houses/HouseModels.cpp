@@ -205,7 +205,7 @@ void BrickCorners(Ref<Object> bricks, const Design& design, float foot) {
     const float course = design.storey / static_cast<float>(courses);
     for (int k = 0; k < courses; ++k)
         for (const auto& [x, z] : {std::pair{-w, -d}, {w, -d}, {w, d}, {-w, d}})
-            Walls::Slot(bricks, Shapes::Block(), palette::kBrick,
+            Walls::Slot(bricks, Shapes::Block(), Materials::Masonry(palette::kBrick),
                         c + Vector3{x, (static_cast<float>(k) + 0.5f) * course, z}, {1, 0, 0},
                         {0.7f - 0.05f, course - 0.05f, 0.7f - 0.05f});
 }
