@@ -18,14 +18,14 @@ std::uint32_t KeyOf(Color color) {
     return std::uint32_t{key.r} << 24 | std::uint32_t{key.g} << 16 | key.b << 8 | key.a;
 }
 
-/// A finish of `width` by `height` texels, each given by `shade` from its column and row. Filtered, with mipmaps, so
-/// that its lines fade smoothly into the face with distance instead of flickering.
+/// A finish of `width` by `height` texels, each given by `shade` from its column and row. Filtered, without mipmaps:
+/// choosing between levels costs a software rasteriser a third of a whole frame, and so few texels are drawn larger
+/// than they are at the game's camera, where there is nothing to choose.
 template <class Shade>
 TexturePtr Finish(int width, int height, Shade shade) {
     auto texture = std::make_shared<Texture>(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) texture->SetPixel(x, y, shade(x, y));
-    texture->mipmaps = true;
     return texture;
 }
 

@@ -22,7 +22,7 @@ public:
     /// Blended and tinted blue, clear in the middle with a bright streak across each face; for panes.
     static const engine::MaterialPtr& Glass();
 
-    /// The textures of the finishes: grey, rows from the bottom, with mipmaps.
+    /// The textures of the finishes, rows from the bottom, filtered.
     static const engine::TexturePtr& MortarTexture();
     static const engine::TexturePtr& BoardTexture();
     static const engine::TexturePtr& GlassTexture();

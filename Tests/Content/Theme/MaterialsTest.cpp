@@ -14,7 +14,7 @@ using content::Materials;
 
 float Brightness(Color color) { return (color.r + color.g + color.b) / 3; }
 
-TEST(MaterialsTest, MasonryAndBoardsFrameEachFaceWithADarkerJointThatFadesWithDistance) {
+TEST(MaterialsTest, MasonryAndBoardsFrameEachFaceWithADarkerJoint) {
     struct Case {
         const char* name;
         Color color;
@@ -27,9 +27,11 @@ TEST(MaterialsTest, MasonryAndBoardsFrameEachFaceWithADarkerJointThatFadesWithDi
         SCOPED_TRACE(c.name);
         const TexturePtr texture = c.material->MainTexture();
         ASSERT_TRUE(texture);
-        EXPECT_TRUE(texture->mipmaps && texture->smooth) << "thin lines that would flicker at a distance";
+        EXPECT_TRUE(texture->smooth) << "blocky joints";
         const int w = texture->Width(), h = texture->Height();
-        EXPECT_LE(w * h, 32 * 32) << "small, for the fragments' sake";
+        // Small enough that the game's camera draws a brick's texels larger than they are, so that the joints hold
+        // without mipmaps, which would cost the fragments dear.
+        EXPECT_LE(w * h, 32 * 32);
         const float face = Brightness(texture->Pixel(w / 2, h / 2));
         EXPECT_FLOAT_EQ(face, 1) << "the face shows the palette's colour as it stands";
         EXPECT_LT(Brightness(texture->Pixel(0, h / 2)), 0.7f * face);
