@@ -59,9 +59,11 @@ const MaterialPtr& Materials::Masonry(Color color) {
     return Finished(made, color, MortarTexture());
 }
 
-const MaterialPtr& Materials::Boards(Color color) {
-    static std::map<std::uint32_t, MaterialPtr> made;
-    return Finished(made, color, BoardTexture());
+const MaterialPtr& Materials::Boards(Color color, int boards) {
+    static std::map<int, std::map<std::uint32_t, MaterialPtr>> made;
+    const MaterialPtr& material = Finished(made[boards], color, BoardTexture());
+    material->SetMainTextureScale({static_cast<float>(boards), 1});
+    return material;
 }
 
 const MaterialPtr& Materials::Glass() {
@@ -95,12 +97,17 @@ const TexturePtr& Materials::MortarTexture() {
 
 const TexturePtr& Materials::BoardTexture() {
     // Seams along the two edges of u, grain along v: a few faint streaks whose places vary down the board.
-    static const TexturePtr texture = Finish(16, 32, [](int x, int y) {
-        if (x == 0 || x == 15) return Grey(0.6f);
-        if (x == 1 || x == 14) return Grey(0.88f);
-        const float grain = std::sin(static_cast<float>(x) * 2.1f + std::sin(static_cast<float>(y) * 0.4f) * 1.5f);
-        return Grey(grain > 0.8f ? 0.9f : 1);
-    });
+    static const TexturePtr texture = [] {
+        const TexturePtr boards = Finish(16, 32, [](int x, int y) {
+            if (x == 0 || x == 15) return Grey(0.6f);
+            if (x == 1 || x == 14) return Grey(0.88f);
+            const float grain = std::sin(static_cast<float>(x) * 2.1f + std::sin(static_cast<float>(y) * 0.4f) * 1.5f);
+            return Grey(grain > 0.8f ? 0.9f : 1);
+        });
+        // Boards repeat side by side; the seam is the same at both edges, so one board alone filters alike.
+        boards->repeat = true;
+        return boards;
+    }();
     return texture;
 }
 

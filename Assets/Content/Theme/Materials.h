@@ -17,8 +17,9 @@ public:
     /// Bricks and blocks: each face shows a light face within a thin rim of darker mortar, so that neighbours laid
     /// in a wall read as separate pieces without a triangle more.
     static const engine::MaterialPtr& Masonry(engine::Color color);
-    /// Timber: each face shows as a board, with a dark seam along its two long edges and a faint grain between.
-    static const engine::MaterialPtr& Boards(engine::Color color);
+    /// Timber: each face shows as `boards` boards side by side across u, each with a dark seam along its two edges
+    /// and a faint grain between.
+    static const engine::MaterialPtr& Boards(engine::Color color, int boards = 1);
     /// Blended and tinted blue, clear in the middle with a bright streak across each face; for panes.
     static const engine::MaterialPtr& Glass();
 
