@@ -19,8 +19,8 @@ std::uint32_t KeyOf(Color color) {
 }
 
 /// A finish of `width` by `height` texels, each given by `shade` from its column and row. Filtered, without mipmaps:
-/// choosing between levels costs a software rasteriser a third of a whole frame, and so few texels are drawn larger
-/// than they are at the game's camera, where there is nothing to choose.
+/// the game's camera draws these few texels larger than they are, so a smaller level would rarely be chosen, and
+/// choosing between levels costs a software rasteriser a good part of a frame.
 template <class Shade>
 TexturePtr Finish(int width, int height, Shade shade) {
     auto texture = std::make_shared<Texture>(width, height);
@@ -29,13 +29,15 @@ TexturePtr Finish(int width, int height, Shade shade) {
     return texture;
 }
 
-/// One opaque material of `color` for each colour, drawn with `texture`.
-const MaterialPtr& Finished(std::map<std::uint32_t, MaterialPtr>& made, Color color, const TexturePtr& texture) {
+/// One opaque material of `color` for each colour, drawn with `texture` repeated `repeats` times across u.
+const MaterialPtr& Finished(std::map<std::uint32_t, MaterialPtr>& made, Color color, const TexturePtr& texture,
+                            int repeats = 1) {
     MaterialPtr& material = made[KeyOf(color)];
     if (!material) {
         material = std::make_shared<Material>();
         material->SetColor(color);
         material->SetMainTexture(texture);
+        material->SetMainTextureScale({static_cast<float>(repeats), 1});
     }
     return material;
 }
@@ -61,9 +63,7 @@ const MaterialPtr& Materials::Masonry(Color color) {
 
 const MaterialPtr& Materials::Boards(Color color, int boards) {
     static std::map<int, std::map<std::uint32_t, MaterialPtr>> made;
-    const MaterialPtr& material = Finished(made[boards], color, BoardTexture());
-    material->SetMainTextureScale({static_cast<float>(boards), 1});
-    return material;
+    return Finished(made[boards], color, BoardTexture(), boards);
 }
 
 const MaterialPtr& Materials::Glass() {

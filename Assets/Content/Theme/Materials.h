@@ -8,8 +8,9 @@ namespace content {
 /// The theme's shared materials: one lit material per colour and finish, made at first use and kept for the
 /// program's life, so that every surface of one colour and finish is drawn instanced.
 ///
-/// The finishes are small grey textures that multiply the colour, so that one palette serves them all. They frame
-/// each face of a shape whose uvs run from 0 to 1 across its faces, as every shape of `Shapes` does.
+/// Masonry and boards are small grey textures that multiply the colour, so that one palette serves them all; glass
+/// carries its tint in its texture. They frame each face of a shape whose uvs run from 0 to 1 across its faces, as
+/// every shape of `Shapes` does.
 class Materials {
 public:
     /// Opaque, on the standard shader.
@@ -23,7 +24,7 @@ public:
     /// Blended and tinted blue, clear in the middle with a bright streak across each face; for panes.
     static const engine::MaterialPtr& Glass();
 
-    /// The textures of the finishes, rows from the bottom, filtered.
+    /// Their textures, rows from the bottom, filtered.
     static const engine::TexturePtr& MortarTexture();
     static const engine::TexturePtr& BoardTexture();
     static const engine::TexturePtr& GlassTexture();
