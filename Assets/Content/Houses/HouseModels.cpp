@@ -205,7 +205,7 @@ void BrickCorners(Ref<Object> bricks, const Design& design, float foot) {
     const float course = design.storey / static_cast<float>(courses);
     for (int k = 0; k < courses; ++k)
         for (const auto& [x, z] : {std::pair{-w, -d}, {w, -d}, {w, d}, {-w, d}})
-            Walls::Slot(bricks, Shapes::Block(), palette::kBrick,
+            Walls::Slot(bricks, Shapes::Block(), Materials::Masonry(palette::kBrick),
                         c + Vector3{x, (static_cast<float>(k) + 0.5f) * course, z}, {1, 0, 0},
                         {0.7f - 0.05f, course - 0.05f, 0.7f - 0.05f});
 }
@@ -296,8 +296,10 @@ void Porch(Ref<Object> porch, const Design& design) {
     const float front = HouseModels::kCentre.z - design.depth / 2;
     const float course = design.storey / static_cast<float>(design.courses);
     // The deck stands on the ground before the foundation.
-    Walls::Slot(porch, Shapes::Block(), palette::kWoodDark, {0, -0.15f, front - 0.75f}, {1, 0, 0},
-                {design.width - 0.6f, 0.5f, 1.5f});
+    // Its boards run out from the house, about a foot wide.
+    const float deck = design.width - 0.6f;
+    Walls::Slot(porch, Shapes::Block(), Materials::Boards(palette::kWoodDark, static_cast<int>(deck / 0.3f)),
+                {0, -0.15f, front - 0.75f}, {1, 0, 0}, {deck, 0.5f, 1.5f});
     const Ref<Object> bench =
         Walls::Slot(porch, Shapes::Cube(), palette::kWood, {1.6f, 0.5f, front - 0.9f}, {1, 0, 0}, {1.2f, 0.08f, 0.45f});
     Shapes::Add(bench, "Back", Shapes::Cube(), palette::kWood, {0, 0.3f, 0.2f}, {1.2f, 0.45f, 0.06f});

@@ -235,7 +235,7 @@ void IronTower(Ref<Object> root) {
     }
     for (const auto& [sx, sz] : {std::pair{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}})
         for (int k = 0; k < 2; ++k)
-            Walls::Slot(brick, Shapes::Block(), palette::kBrick,
+            Walls::Slot(brick, Shapes::Block(), Materials::Masonry(palette::kBrick),
                         kTowerCentre + Vector3{sx * HalfSpread(0), kIronFoot + (static_cast<float>(k) + 0.5f) * 0.4f,
                                                sz * HalfSpread(0)},
                         {1, 0, 0}, {1.2f - 0.04f * static_cast<float>(k), 0.38f, 1.2f - 0.04f * static_cast<float>(k)});

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "Content/Parts/Shapes.h"
+#include "Content/Theme/Materials.h"
 
 namespace content {
 
@@ -36,12 +38,17 @@ std::vector<std::pair<float, float>> Spans(const Walls::Run& run, float low, flo
 
 Ref<Object> Walls::Slot(Ref<Object> group, const MeshPtr& mesh, Color color, Vector3 centre, Vector3 direction,
                         Vector3 size) {
+    return Slot(group, mesh, Materials::Of(color), centre, direction, size);
+}
+
+Ref<Object> Walls::Slot(Ref<Object> group, const MeshPtr& mesh, MaterialPtr material, Vector3 centre, Vector3 direction,
+                        Vector3 size) {
     const Ref<Object> slot = group->AddChild("Slot", centre);
     // Tagged like its group, so that scripts reading a slot alone know its material.
     slot->tag = group->tag;
     // A turn of θ about y takes +x to (cos θ, 0, −sin θ).
     slot->SetLocalEulerAngles({0, std::atan2(-direction.z, direction.x) * 180 / std::numbers::pi_v<float>, 0});
-    Shapes::Add(slot, "Piece", mesh, color, {}, size);
+    Shapes::Add(slot, "Piece", mesh, std::move(material), {}, size);
     slot->SetActive(false);
     return slot;
 }
@@ -55,8 +62,8 @@ int Walls::LayCourse(Ref<Object> group, const Style& style, std::span<const Run>
         for (auto [from, to] : Spans(run, foot, foot + style.course)) {
             if (style.logs) {
                 const Vector3 centre = run.start + run.direction * ((from + to) / 2) + Vector3{0, middle, 0};
-                const Ref<Object> slot =
-                    Slot(group, Shapes::Column(), style.color, centre, run.direction, {to - from, height, style.depth});
+                const Ref<Object> slot = Slot(group, Shapes::Column(), Materials::Boards(style.color), centre,
+                                              run.direction, {to - from, height, style.depth});
                 // The column's axis is y: lay it along the wall.
                 const Ref<Object> piece = slot->ChildAt(0);
                 piece->SetLocalEulerAngles({0, 0, 90});
@@ -71,7 +78,7 @@ int Walls::LayCourse(Ref<Object> group, const Style& style, std::span<const Run>
                 float end = std::min(at + next, to);
                 if (to - end < style.unit * 0.3f) end = to;
                 const Vector3 centre = run.start + run.direction * ((at + end) / 2) + Vector3{0, middle, 0};
-                Slot(group, Shapes::Block(), style.color, centre, run.direction,
+                Slot(group, Shapes::Block(), Materials::Masonry(style.color), centre, run.direction,
                      {end - at - style.gap, height, style.depth});
                 ++laid;
                 at = end;
@@ -92,8 +99,9 @@ int Walls::LayRing(Ref<Object> group, const Style& style, Vector3 centre, float 
         const float angle = static_cast<float>(i) * step + turn;
         const Vector3 out{std::cos(angle), 0, std::sin(angle)};
         // Pieces run along the wall, square to the way out.
-        Slot(group, Shapes::Block(), style.color, centre + out * middle + Vector3{0, foot + style.course / 2, 0},
-             {-out.z, 0, out.x}, {length, style.course - style.gap, style.depth});
+        Slot(group, Shapes::Block(), Materials::Masonry(style.color),
+             centre + out * middle + Vector3{0, foot + style.course / 2, 0}, {-out.z, 0, out.x},
+             {length, style.course - style.gap, style.depth});
     }
     return sides;
 }

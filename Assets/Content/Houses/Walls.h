@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/Core/Color.h"
+#include "Engine/Graphics/Material.h"
 #include "Engine/Graphics/Mesh.h"
 #include "Engine/Scene/Object.h"
 
@@ -14,7 +15,8 @@ namespace content {
 /// first child draws one piece, so that the house shows it when the piece has been delivered.
 class Walls {
 public:
-    /// Bricks are short blocks laid in running bond; logs are round pieces that span the whole run between openings.
+    /// Bricks are short blocks laid in running bond, framed by mortar; logs are round pieces that span the whole run
+    /// between openings, in boards.
     struct Style {
         engine::Color color;
         /// Length of a whole piece along the wall; logs ignore it.
@@ -60,6 +62,10 @@ public:
     static engine::Ref<engine::Object> Slot(engine::Ref<engine::Object> group, const engine::MeshPtr& mesh,
                                             engine::Color color, engine::Vector3 centre, engine::Vector3 direction,
                                             engine::Vector3 size);
+    /// The same drawn with `material`, such as masonry.
+    static engine::Ref<engine::Object> Slot(engine::Ref<engine::Object> group, const engine::MeshPtr& mesh,
+                                            engine::MaterialPtr material, engine::Vector3 centre,
+                                            engine::Vector3 direction, engine::Vector3 size);
 };
 
 }  // namespace content

@@ -1,7 +1,9 @@
 #include "Content/Parts/Shapes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "Content/Theme/Materials.h"
@@ -29,13 +31,35 @@ float FrontSign() {
     return sign;
 }
 
-/// Flat faces, each a convex polygon fanned from its first corner and turned to face away from `inside`.
+/// The directions in which u and v grow across a face of outward `normal`: seen from outside, u runs to the right
+/// and v upwards on an upright face; on a level face u follows x.
+std::pair<Vector3, Vector3> UvAxes(Vector3 normal) {
+    const Vector3 n{std::abs(normal.x), std::abs(normal.y), std::abs(normal.z)};
+    if (n.y >= n.x && n.y >= n.z) return {{1, 0, 0}, {0, 0, normal.y > 0 ? 1.0f : -1.0f}};
+    if (n.z >= n.x) return {{normal.z < 0 ? 1.0f : -1.0f, 0, 0}, {0, 1, 0}};
+    return {{0, 0, normal.x > 0 ? 1.0f : -1.0f}, {0, 1, 0}};
+}
+
+/// Flat faces, each a convex polygon fanned from its first corner and turned to face away from `inside`. Each face's
+/// uvs run from 0 to 1 across it, so that a texture framing its edges frames every face.
 MeshPtr Build(const std::vector<Face>& faces, Vector3 inside) {
     auto mesh = std::make_shared<Mesh>();
     for (const Face& face : faces) {
         Vector3 middle;
         for (const Vector3& corner : face) middle += corner / static_cast<float>(face.size());
         const Vector3 outward = middle - inside;
+        const Vector3 across = Cross(face[1] - face[0], face[2] - face[0]);
+        const auto [uAxis, vAxis] = UvAxes(Dot(across, outward) < 0 ? across * -1.0f : across);
+        Vector2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+        for (const Vector3& corner : face) {
+            const Vector2 uv{Dot(corner, uAxis), Dot(corner, vAxis)};
+            low = {std::min(low.x, uv.x), std::min(low.y, uv.y)};
+            high = {std::max(high.x, uv.x), std::max(high.y, uv.y)};
+        }
+        const auto uvOf = [&](Vector3 corner) {
+            return Vector2{(Dot(corner, uAxis) - low.x) / (high.x - low.x),
+                           (Dot(corner, vAxis) - low.y) / (high.y - low.y)};
+        };
         for (std::size_t i = 1; i + 1 < face.size(); ++i) {
             Vector3 a = face[0], b = face[i], c = face[i + 1];
             if (Dot(Cross(b - a, c - a), outward) * FrontSign() < 0) std::swap(b, c);
@@ -44,6 +68,7 @@ MeshPtr Build(const std::vector<Face>& faces, Vector3 inside) {
                 mesh->triangles.push_back(static_cast<int>(mesh->positions.size()));
                 mesh->positions.push_back(corner);
                 mesh->normals.push_back(normal);
+                mesh->uvs.push_back(uvOf(corner));
             }
         }
     }

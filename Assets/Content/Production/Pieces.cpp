@@ -112,7 +112,7 @@ void Build(Ref<Object> root, Shape shape, Color body, Color detail) {
             }
             return;
         case Shape::Brick:
-            Shapes::Add(root, "Clay", Shapes::Cube(), body, {}, whole);
+            Shapes::Add(root, "Clay", Shapes::Cube(), Materials::Masonry(body), {}, whole);
             // A mortar line round the middle, which makes neighbouring bricks read as separate bricks.
             Shapes::Add(root, "Band", Shapes::Cube(), detail, {0, kThickness / 2 - 0.02f, 0},
                         {kLength + 0.004f, 0.045f, kThickness + 0.004f});
@@ -126,7 +126,7 @@ void Build(Ref<Object> root, Shape shape, Color body, Color detail) {
             return;
         case Shape::Block:
             // A hollow block: two dark cores show on top.
-            Shapes::Add(root, "Concrete", Shapes::Cube(), body, {}, whole);
+            Shapes::Add(root, "Concrete", Shapes::Cube(), Materials::Masonry(body), {}, whole);
             for (const float x : {-0.19f, 0.19f})
                 Shapes::Add(root, "Core", Shapes::Tile(), detail, {x, kThickness / 2 + 0.003f, 0}, {0.26f, 1, 0.24f});
             return;

@@ -140,7 +140,7 @@ void MainScene::Build(SceneBuilder& scene) {
     PlotAssembly::MachinePads(plot->Machines);
     ls->machineManager = plot->Machines->Add<MachineManager>();
     for (Color color : {palette::kBrick, palette::kBrickLight, palette::kRoofRed, palette::kWood, palette::kConcrete}) {
-        ls->materials.push_back(Materials::Of(color));
+        ls->materials.push_back(Materials::Masonry(color));
         ls->paintableTextures.push_back(Painting::Texture(color));
     }
     ls->paintableMat02 = Painting::FrontMaterial();

@@ -3,6 +3,8 @@
 #include <set>
 #include <span>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "../../Main/houses/HouseFixture.h"
@@ -326,6 +328,37 @@ TEST_F(HouseTypesTest, PaintBallsLeaveDecalsOnTheFrontThatComeBackAfterARestart)
     EXPECT_EQ(decals(), painted) << "the saved ball paints again, the same";
     host.Step();
     EXPECT_EQ(splashes(), 0) << "without a splash";
+}
+
+TEST_F(HouseTypesTest, TheWallsOfEveryTypeShowTheJointsBetweenTheirPieces) {
+    for (int value = 0; value <= static_cast<int>(HouseType::Meta3); ++value) {
+        SCOPED_TRACE(value);
+        const auto type = static_cast<HouseType>(value);
+        GameController::IsBonusLevel = IsLandmark(type);
+        Set(Data::MetaHouseLevel, IsShop(type) ? value - static_cast<int>(HouseType::Meta1) + 1 : 0);
+        const Ref<House> house = MakeHouse(0);
+        house->Init(HouseData(type, 2, false));
+        // The group of the most bricks, blocks or logs is the walls; its trim and columns may stay plain.
+        int mostPieces = 0, framed = 0;
+        for (const Ref<MaterialStatus>& group : Childs<MaterialStatus>(house->housemodel)) {
+            int pieces = 0, textured = 0;
+            for (const Ref<Object>& slot : group->Owner()->Children()) {
+                if (slot->ChildCount() == 0) continue;
+                const Ref<MeshRenderer> piece = Child<MeshRenderer>(slot, 0);
+                if (!piece || (piece->mesh != content::Shapes::Block() && piece->mesh != content::Shapes::Column()))
+                    continue;
+                ++pieces;
+                const TexturePtr texture = piece->SharedMaterial()->MainTexture();
+                textured += texture && texture->Pixel(0, texture->Height() / 2).r <
+                                           texture->Pixel(texture->Width() / 2, texture->Height() / 2).r;
+            }
+            if (pieces > mostPieces) std::tie(mostPieces, framed) = std::pair{pieces, textured};
+        }
+        EXPECT_GE(mostPieces, 8);
+        EXPECT_GE(framed * 3, mostPieces * 2) << framed << " of " << mostPieces;
+        Destroy(house->go());
+        host.Step();
+    }
 }
 
 TEST_F(HouseTypesTest, SheetsOfEveryFinishedHouse) {

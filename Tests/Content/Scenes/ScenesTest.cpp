@@ -16,6 +16,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/DrawList.h"
+#include "Engine/Graphics/MeshRenderer.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/InputField.h"
@@ -292,9 +293,19 @@ TEST_F(ScenesTest, WoodPaysForTheBrickMachineWhoseBricksRaiseTheBrickHouse) {
     for (const Ref<MaterialStatus>& group : house->GetHouseModel()->GetAllInChildren<MaterialStatus>())
         if (group->Owner()->HasTag("Brick")) walls = group;
     ASSERT_TRUE(walls);
+    // The bricks carried are the bricks laid: one masonry material, whose joints are darker than its faces.
+    const MaterialPtr carried =
+        player->inventory->Owner()->ChildAt(0)->ChildAt(0)->Get<MeshRenderer>()->SharedMaterial();
+    ASSERT_TRUE(carried->MainTexture());
+    const TexturePtr joints = carried->MainTexture();
+    EXPECT_LT(joints->Pixel(0, joints->Height() / 2).r, joints->Pixel(joints->Width() / 2, joints->Height() / 2).r);
     player->Owner()->SetPosition(house->buildZoneTf->Position());
     host.StepSeconds(4);
     EXPECT_GE(walls->size, 3);
+    for (const Ref<Object>& slot : walls->Owner()->Children()) {
+        if (!slot->IsActiveSelf()) continue;
+        EXPECT_EQ(slot->ChildAt(0)->Get<MeshRenderer>()->SharedMaterial(), carried);
+    }
 }
 
 TEST_F(ScenesTest, AFinishedHouseIsSoldToTheBuyerTheOfferPanelIsTappedFor) {
