@@ -15,6 +15,7 @@
 #include "Content/Houses/Shops.h"
 #include "Content/Parts/Shapes.h"
 #include "Content/Plot/Environment.h"
+#include "Content/Scenes/MapFraming.h"
 #include "Content/Theme/Palette.h"
 #include "Content/UI/Glyphs.h"
 #include "Content/UI/HudScreen.h"
@@ -36,6 +37,7 @@
 #include "Main/production/MetaMapBot.h"
 #include "Main/production/MetaMapBotManager.h"
 #include "Main/production/NewMeta.h"
+#include "Main/screens/CanvasController.h"
 #include "Main/services/RVButton.h"
 
 namespace content {
@@ -45,36 +47,61 @@ using namespace engine;
 namespace {
 
 /// The camera looks down this steeply, from this far, so that an orthographic view of `kZoomFrom` shows the town.
-constexpr float kPitch = 40;
+constexpr float kPitch = 35;
 constexpr float kCameraDistance = 90;
-constexpr float kPanelScale = 0.024f;
-constexpr float kFigureScale = 1.5f;
-constexpr float kShopScale = 1.25f;
-constexpr float kTreeScale = 1.4f;
-/// What the camera looks at, from the town's middle: the rows of the shops that can be built.
-constexpr Vector3 kLookAt{0, 0, 12};
+constexpr float kPanelScale = 0.019f;
+constexpr float kFigureScale = 1.3f;
+constexpr float kShopScale = 0.85f;
+constexpr float kTreeScale = 1.2f;
+
+/// The town is two columns of five lots either side of one avenue, each row fronting onto a cross street: narrow
+/// enough for the narrowest window, and short enough that all of it stands between the counters and the back button.
+constexpr float kLotWidth = 9.5f, kLotDepth = 8;
+constexpr float kAvenue = 3.5f, kCrossStreet = 3;
+constexpr float kRowStep = kLotDepth + kCrossStreet;
+constexpr float kColumn = (kAvenue + kLotWidth) / 2;
+constexpr int kRows = CityMapScene::kShopSlots / 2;
+constexpr float kRowZ(int row) { return (row - (kRows - 1) / 2.0f) * kRowStep; }
+/// What the camera looks at, from the town's middle: a little behind it, as the counters at the top take more of
+/// the screen than the back button at the bottom.
+constexpr Vector3 kLookAt{0, 0, 4.5f};
 
 struct Street {
     float x, z, width, depth;
 };
 
-/// One avenue from bottom to top and the cross streets that the shops front onto.
+/// The avenue from bottom to top and the cross streets in front of each row and behind the last.
 constexpr Street kStreets[] = {
-    {0, 0, 5, 104},       {0, -40.5f, 64, 4.5f}, {0, -20.5f, 64, 4.5f},
-    {0, -0.5f, 64, 4.5f}, {0, 19.5f, 64, 4.5f},  {0, 39.5f, 64, 4.5f},
+    {0, 0, kAvenue, 170},
+    {0, kRowZ(0) - kRowStep / 2, 80, kCrossStreet},
+    {0, kRowZ(1) - kRowStep / 2, 80, kCrossStreet},
+    {0, kRowZ(2) - kRowStep / 2, 80, kCrossStreet},
+    {0, kRowZ(3) - kRowStep / 2, 80, kCrossStreet},
+    {0, kRowZ(4) - kRowStep / 2, 80, kCrossStreet},
+    {0, kRowZ(4) + kRowStep / 2, 80, kCrossStreet},
 };
 
-/// The slots' places, in shop order: the three shops first, nearest the view's middle.
+/// The slots' places, in shop order: the three shops first, in the rows below the middle, where their panels rise
+/// over the lots behind them and not over the counters.
 constexpr Vector3 kSlots[CityMapScene::kShopSlots] = {
-    {-9.5f, 0, 10}, {9.5f, 0, 10},   {-9.5f, 0, 30}, {9.5f, 0, 30},  {-9.5f, 0, -10},
-    {9.5f, 0, -10}, {-9.5f, 0, -30}, {9.5f, 0, -30}, {-9.5f, 0, 50}, {9.5f, 0, 50},
+    {-kColumn, 0, kRowZ(1)}, {kColumn, 0, kRowZ(1)}, {-kColumn, 0, kRowZ(2)}, {kColumn, 0, kRowZ(2)},
+    {-kColumn, 0, kRowZ(0)}, {kColumn, 0, kRowZ(0)}, {-kColumn, 0, kRowZ(3)}, {kColumn, 0, kRowZ(3)},
+    {-kColumn, 0, kRowZ(4)}, {kColumn, 0, kRowZ(4)},
 };
 
 constexpr const char* kShopNames[CityMapScene::kShops] = {"BURGERS", "MALL", "COFFEE"};
 
-/// Where citizens appear and rest: corners of the avenue and the ends of the streets in view.
+/// Where citizens appear and rest: along the avenue and at the ends of the cross streets.
+constexpr float kStreetEnd = kColumn + kLotWidth / 2 + 2;
 constexpr Vector3 kSpawnSpots[] = {
-    {0, 0, -30}, {0, 0, -10}, {0, 0, 8}, {0, 0, 28}, {-15, 0, -0.5f}, {15, 0, 19.5f}, {15, 0, -20.5f}, {-15, 0, 39.5f},
+    {0, 0, kRowZ(0)},
+    {0, 0, kRowZ(2)},
+    {0, 0, kRowZ(4)},
+    {-kStreetEnd, 0, kRowZ(1) - kRowStep / 2},
+    {kStreetEnd, 0, kRowZ(2) - kRowStep / 2},
+    {-kStreetEnd, 0, kRowZ(3) - kRowStep / 2},
+    {kStreetEnd, 0, kRowZ(0) - kRowStep / 2},
+    {kStreetEnd, 0, kRowZ(4) - kRowStep / 2},
 };
 
 /// The citizens' looks: shirt, trousers, sleeves. The last is never drawn, as the looks' last child is left out.
@@ -173,23 +200,29 @@ void Plant(Ref<Object> tree, Ref<Object> parent, Vector3 at) {
 void Trees(Ref<Object> town) {
     const Ref<Object> trees = town->AddChild("Trees");
     const Ref<Object> tree = Templates::Load(Environment::kTreePath);
-    // Along the avenue, between the crossings.
-    for (const float z : {-46.0f, -34.0f, -26.0f, -14.0f, -6.0f, 6.0f, 14.0f, 26.0f, 34.0f, 46.0f})
-        for (const float x : {-3.6f, 3.6f}) Plant(tree, trees, {x, 0, z});
-    // At the town's edges.
-    for (const float z : {-34.0f, -14.0f, 6.0f, 26.0f, 46.0f})
-        for (const float x : {-19.0f, 19.0f}) Plant(tree, trees, {x, 0, z});
+    // Beside each row, where the cross streets leave the town.
+    for (int row = 0; row < kRows; ++row)
+        for (const float side : {-1.0f, 1.0f}) {
+            Plant(tree, trees, {side * (kStreetEnd + 0.8f), 0, kRowZ(row) - 1.5f});
+            Plant(tree, trees, {side * (kStreetEnd + 5), 0, kRowZ(row) + 1.5f});
+        }
+    // A park's edge in front of the town and behind it.
+    for (float x = -21; x <= 21; x += 6) {
+        Plant(tree, trees, {x + 1.5f, 0, kRowZ(0) - kRowStep / 2 - 3.5f});
+        Plant(tree, trees, {x, 0, kRowZ(kRows - 1) + kRowStep / 2 + 3.5f});
+    }
 }
 
 /// A fenced lot, with a lock over it while no shop stands there.
 void Lot(Ref<Object> slot, bool locked) {
     const Ref<Object> lot = slot->AddChild("Lot");
     Shapes::Add(lot, "Ground", Shapes::Tile(), locked ? palette::kGrassDark : palette::kSoil, {0, 0.01f, 0},
-                {11, 1, 12});
-    for (const float x : {-5.5f, 5.5f}) Shapes::Stand(lot, "Fence", palette::kFence, {x, 0, 0}, {0.15f, 0.7f, 12});
-    Shapes::Stand(lot, "Fence", palette::kFence, {0, 0, 6}, {11, 0.7f, 0.15f});
+                {kLotWidth, 1, kLotDepth});
+    for (const float x : {-kLotWidth / 2, kLotWidth / 2})
+        Shapes::Stand(lot, "Fence", palette::kFence, {x, 0, 0}, {0.15f, 0.7f, kLotDepth});
+    Shapes::Stand(lot, "Fence", palette::kFence, {0, 0, kLotDepth / 2}, {kLotWidth, 0.7f, 0.15f});
     if (!locked) return;
-    for (const Vector3 at : {Vector3{-3.2f, 0, 3.2f}, Vector3{3.4f, 0, -2.6f}})
+    for (const Vector3 at : {Vector3{-3.2f, 0, 2.2f}, Vector3{3.4f, 0, -1.8f}})
         Plant(Templates::Load(Environment::kTreePath), lot, at);
     const Ref<Object> sign = Theme::WorldCanvas(lot, "Sign", {200, 200}, {0, 1.5f, 0}, kPanelScale);
     sign->SetLocalEulerAngles({kPitch, 0, 0});
@@ -198,9 +231,10 @@ void Lot(Ref<Object> slot, bool locked) {
     Theme::Icon(Theme::Fill(sign, "Lock", 30)->Owner(), Glyphs::kLock, 130);
 }
 
-/// The ready marker: a yellow arrow bobbing over the shop.
+/// The ready marker: a yellow arrow bobbing over the build button.
 void ReadyMarker(Ref<Object> slot) {
-    const Ref<Object> marker = slot->AddChild("Ready", {0, 2.5f, 1.5f});
+    const Ref<Object> marker = slot->AddChild("Ready", {0, 6.6f, -0.2f});
+    marker->SetLocalScale({0.6f, 0.6f, 0.6f});
     const Ref<Object> arrow = marker->AddChild("Arrow");
     Shapes::Add(arrow, "Head", Shapes::Cone(), palette::kHelmet, {0, 0, 0}, {3.2f, 2.6f, 3.2f}, {180, 0, 0});
     Shapes::Add(arrow, "Shaft", Shapes::Block(), palette::kHelmet, {0, 2.4f, 0}, {1.3f, 2.4f, 1.3f});
@@ -215,7 +249,7 @@ void ReadyMarker(Ref<Object> slot) {
 /// The panel over a shop: the hammer panel (backing, bar, bar fill, hammer, "spent/cost", name, a tap sign and the
 /// first shop's hint) and, in its place once enough hammers are in, the build button.
 void ShopPanel(Ref<Object> slot, int shop, Ref<MetaHouseManager> manager) {
-    const Ref<Object> panel = slot->AddChild("Panel", {0, 8.5f, -1});
+    const Ref<Object> panel = slot->AddChild("Panel", {0, 4, -1});
     const Ref<Object> hammers = Theme::WorldCanvas(panel, "Hammers", {520, 250}, {}, kPanelScale);
     hammers->SetLocalEulerAngles({kPitch, 0, 0});
     const Ref<Object> backing = Theme::Fill(hammers, "Spend")->Owner();
@@ -262,7 +296,7 @@ void Shop(Ref<Object> slots, int shop, Ref<Camera> camera, Ref<Object> offer) {
     manager->coinUpPf = Templates::Load(CityMapScene::kCoinUpPath);
     ShopPanel(slot, shop, manager);
     const Ref<Object> built = Shops::Finished(slot, shop);
-    built->SetLocalPosition({0, 0.05f, 0.6f});
+    built->SetLocalPosition({0, 0.05f, 0.3f});
     // Within what pops in, which ends at scale 1.
     const Ref<Object> house = built->ChildAt(0);
     house->SetLocalScale({kShopScale, kShopScale, kShopScale});
@@ -270,12 +304,12 @@ void Shop(Ref<Object> slots, int shop, Ref<Camera> camera, Ref<Object> offer) {
     built->SetActive(false);
     Lot(slot, false);
     ReadyMarker(slot);
-    manager->visitSpotTf = slot->AddChild("Visit", {0, 0, -9});
+    manager->visitSpotTf = slot->AddChild("Visit", {0, 0, -kRowStep / 2});
 }
 
 Ref<Object> HammerOffer(SceneBuilder& scene) {
     const Ref<Object> canvas = Theme::ScreenCanvas(scene.Add("Map offers"), "Canvas", 1);
-    // Beside the back button, over the cross street below the shops: at the top it would stand on a lot.
+    // Beside the back button, below the town.
     const Theme::ButtonParts offer = Theme::Button(canvas, "HammerOffer", {1, 0}, {-36, 260}, {220, 150},
                                                    Theme::Tone::Orange, "+2", Glyphs::kHammer);
     const Ref<Object> badge = Theme::Pin(offer.root, "Video", {1, 1}, {14, 14}, {64, 64})->Owner();
@@ -296,7 +330,7 @@ void CityMapScene::RegisterTemplates() {
 
 void CityMapScene::Build(SceneBuilder& scene) {
     const Ref<Object> town = scene.Add("Town", kOrigin);
-    Shapes::Add(town, "Grass", Shapes::Block(), palette::kGrass, {0, -0.3f, 0}, {80, 0.6f, 120});
+    Shapes::Add(town, "Grass", Shapes::Block(), palette::kGrass, {0, -0.3f, 0}, {120, 0.6f, 200});
     Streets(town);
     Trees(town);
 
@@ -318,6 +352,11 @@ void CityMapScene::Build(SceneBuilder& scene) {
     for (int shop = 0; shop < kShops; ++shop) Shop(slots, shop, camera, offer);
     for (int slot = kShops; slot < kShopSlots; ++slot)
         Lot(slots->AddChild("Lot " + std::to_string(slot + 1), kSlots[slot]), true);
+
+    const Ref<MapFraming> framing = eye->Add<MapFraming>();
+    framing->town = slots;
+    framing->controls.push_back(offer->Parent());
+    if (const Ref<CanvasController> screens = A::CC()) framing->controls.push_back(screens->hud);
 
     const Ref<Object> people = scene.Add("Citizens", kOrigin);
     people->AddChild("Crowd");
