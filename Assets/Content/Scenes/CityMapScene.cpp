@@ -81,11 +81,11 @@ constexpr Street kStreets[] = {
     {0, kRowZ(4) + kRowStep / 2, 80, kCrossStreet},
 };
 
-/// The slots' places, in shop order: the three shops first, in the rows below the middle, where their panels rise
-/// over the lots behind them and not over the counters.
+/// The slots' places, in shop order: the three shops first, zigzagging up the middle rows, so that no panel rises
+/// over another shop and the top row, under the counters, is all locked lots.
 constexpr Vector3 kSlots[CityMapScene::kShopSlots] = {
-    {-kColumn, 0, kRowZ(1)}, {kColumn, 0, kRowZ(1)}, {-kColumn, 0, kRowZ(2)}, {kColumn, 0, kRowZ(2)},
-    {-kColumn, 0, kRowZ(0)}, {kColumn, 0, kRowZ(0)}, {-kColumn, 0, kRowZ(3)}, {kColumn, 0, kRowZ(3)},
+    {-kColumn, 0, kRowZ(1)}, {kColumn, 0, kRowZ(2)}, {-kColumn, 0, kRowZ(3)}, {-kColumn, 0, kRowZ(0)},
+    {kColumn, 0, kRowZ(0)},  {kColumn, 0, kRowZ(1)}, {-kColumn, 0, kRowZ(2)}, {kColumn, 0, kRowZ(3)},
     {-kColumn, 0, kRowZ(4)}, {kColumn, 0, kRowZ(4)},
 };
 
@@ -231,13 +231,13 @@ void Lot(Ref<Object> slot, bool locked) {
     Theme::Icon(Theme::Fill(sign, "Lock", 30)->Owner(), Glyphs::kLock, 130);
 }
 
-/// The ready marker: a yellow arrow bobbing over the build button.
+/// The ready marker: a short yellow arrow bobbing just over the build button, below the lock of the lot behind.
 void ReadyMarker(Ref<Object> slot) {
-    const Ref<Object> marker = slot->AddChild("Ready", {0, 6.6f, -0.2f});
-    marker->SetLocalScale({0.6f, 0.6f, 0.6f});
+    const Ref<Object> marker = slot->AddChild("Ready", {0, 5.9f, -0.2f});
+    marker->SetLocalScale({0.5f, 0.5f, 0.5f});
     const Ref<Object> arrow = marker->AddChild("Arrow");
     Shapes::Add(arrow, "Head", Shapes::Cone(), palette::kHelmet, {0, 0, 0}, {3.2f, 2.6f, 3.2f}, {180, 0, 0});
-    Shapes::Add(arrow, "Shaft", Shapes::Block(), palette::kHelmet, {0, 2.4f, 0}, {1.3f, 2.4f, 1.3f});
+    Shapes::Add(arrow, "Shaft", Shapes::Block(), palette::kHelmet, {0, 1.5f, 0}, {1.3f, 0.8f, 1.3f});
     auto clip = std::make_shared<AnimationClip>("Bob", 1.0f, true);
     clip->Move("Arrow", {{0, {0, 0, 0}}, {0.5f, {0, 0.8f, 0}}, {1, {0, 0, 0}}});
     auto controller = std::make_shared<AnimatorController>();
@@ -258,17 +258,19 @@ void ShopPanel(Ref<Object> slot, int shop, Ref<MetaHouseManager> manager) {
     spend->targetGraphic = back;
     const int k = shop + 1;
     spend->onClick.Add(Ref<Entity>(manager), [manager, k] { manager->onClick(k); });
-    const Ref<Object> bar = Theme::Pin(hammers, "Bar", {0.5f, 0}, {40, 40}, {340, 60})->Owner();
-    Theme::Rounded(bar, Palette::kGreyShade, 30)->raycastTarget = false;
-    const Ref<Object> fillObject = Theme::Pin(hammers, "Fill", {0.5f, 0}, {40, 40}, {340, 60})->Owner();
-    const Ref<Image> fill = Theme::Rounded(fillObject, Palette::kOrange, 30);
+    // The bar, its fill and the count share one rectangle, tall enough for a count that reads from the map's height.
+    constexpr Vector2 kBarAt{40, 34}, kBar{340, 76};
+    const Ref<Object> bar = Theme::Pin(hammers, "Bar", {0.5f, 0}, kBarAt, kBar)->Owner();
+    Theme::Rounded(bar, Palette::kGreyShade, kBar.y / 2)->raycastTarget = false;
+    const Ref<Object> fillObject = Theme::Pin(hammers, "Fill", {0.5f, 0}, kBarAt, kBar)->Owner();
+    const Ref<Image> fill = Theme::Rounded(fillObject, Palette::kOrange, kBar.y / 2);
     fill->type = Image::Type::Filled;
     fill->fillAmount = 0;
     fill->raycastTarget = false;
     const Ref<Object> icon = Theme::Pin(hammers, "Hammer", {0, 0}, {30, 20}, {110, 110})->Owner();
     Theme::Icon(icon, Glyphs::kHammer, 80, Palette::kOrange)->raycastTarget = false;
-    const Ref<Object> progress = Theme::Pin(hammers, "Progress", {0.5f, 0}, {40, 40}, {340, 60})->Owner();
-    Theme::Label(progress, "0/" + std::to_string(manager->hammerCost), 44)->raycastTarget = false;
+    const Ref<Object> progress = Theme::Pin(hammers, "Progress", {0.5f, 0}, kBarAt, kBar)->Owner();
+    Theme::Label(progress, "0/" + std::to_string(manager->hammerCost), 58)->raycastTarget = false;
     const Ref<Object> title = Theme::Pin(hammers, "Title", {0.5f, 1}, {0, -24}, {460, 90})->Owner();
     Theme::Label(title, kShopNames[shop], 60, TextAnchor::MiddleCenter, Palette::kInk)->raycastTarget = false;
     const Ref<Object> tap = Theme::Pin(hammers, "Tap", {1, 1}, {10, 10}, {80, 80})->Owner();
