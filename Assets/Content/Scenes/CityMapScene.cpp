@@ -287,6 +287,13 @@ void ShopPanel(Ref<Object> slot, int shop, Ref<MetaHouseManager> manager) {
         Theme::Button(build, "Build", {0.5f, 0.5f}, {0, 0}, {420, 150}, Theme::Tone::Green, "BUILD", Glyphs::kHammer);
     button.button->onClick.Add(Ref<Entity>(manager), [manager, k] { manager->Build(k); });
     build->SetActive(false);
+    // The build button breathes, so that a shop ready to build stands out among the panels still collecting.
+    auto clip = std::make_shared<AnimationClip>("Breathe", 1.2f, true);
+    const Vector3 rest{kPanelScale, kPanelScale, kPanelScale};
+    clip->Scale("Build", {{0, rest}, {0.6f, rest * 1.08f}, {1.2f, rest}});
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Breathe", clip);
+    panel->Add<Animator>(controller);
 }
 
 void Shop(Ref<Object> slots, int shop, Ref<Camera> camera, Ref<Object> offer) {
@@ -299,6 +306,9 @@ void Shop(Ref<Object> slots, int shop, Ref<Camera> camera, Ref<Object> offer) {
     ShopPanel(slot, shop, manager);
     const Ref<Object> built = Shops::Finished(slot, shop);
     built->SetLocalPosition({0, 0.05f, 0.3f});
+    // A built shop stands in a paved yard, not on the bare soil of the lot.
+    Shapes::Add(built, "Yard", Shapes::Tile(), palette::kPavement, {0, -0.02f, -0.3f},
+                {kLotWidth - 0.4f, 1, kLotDepth - 0.4f});
     // Within what pops in, which ends at scale 1.
     const Ref<Object> house = built->ChildAt(0);
     house->SetLocalScale({kShopScale, kShopScale, kShopScale});
