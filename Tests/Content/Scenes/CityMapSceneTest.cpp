@@ -125,8 +125,12 @@ protected:
 TEST_F(CityMapSceneTest, HammersFillAShopAndItsBuildButtonShowsOnceTheBarIsFull) {
     Play();
     Set(Data::Hammer, 4);
+    host.Step();
+    const Ref<Object> hint = A::CC()->tutorialHint;
+    ASSERT_TRUE(hint->IsActive()) << "the first level's moving hint is up";
     OpenMap();
     ASSERT_EQ(GameController::State, GameState::Pause);
+    EXPECT_FALSE(hint->IsActive()) << "moving means nothing on the map";
     EXPECT_FALSE(Control(NewMeta::kOpenControl)->IsActive());
     EXPECT_TRUE(Control(NewMeta::kBackControl)->IsActive());
     EXPECT_FALSE(A::CM()->Owner()->GetInChildren<Camera>(Search::All)->IsEnabled()) << "the map's camera shows";
@@ -164,6 +168,7 @@ TEST_F(CityMapSceneTest, HammersFillAShopAndItsBuildButtonShowsOnceTheBarIsFull)
     EXPECT_EQ(I(Data::MetaHouseLevel), 0);
     EXPECT_TRUE(A::CM()->Owner()->GetInChildren<Camera>(Search::All)->IsEnabled());
     EXPECT_TRUE(Control(NewMeta::kOpenControl)->IsActive());
+    EXPECT_TRUE(hint->IsActive());
 }
 
 TEST_F(CityMapSceneTest, AShopLevelAndThePlotLeftForItKeepTheirOwnValuesThroughKills) {
