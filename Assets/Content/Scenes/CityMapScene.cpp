@@ -276,7 +276,8 @@ void ShopPanel(Ref<Object> slot, int shop, Ref<MetaHouseManager> manager) {
     const Ref<Object> tap = Theme::Pin(hammers, "Tap", {1, 1}, {10, 10}, {80, 80})->Owner();
     Theme::Raised(tap, Palette::kGreen, Palette::kGreenShade, 5, 40)->raycastTarget = false;
     Theme::Icon(Theme::Fill(tap, "Icon", 10)->Owner(), Glyphs::kHand, 46)->raycastTarget = false;
-    const Ref<Object> hint = Theme::Pin(hammers, "Hint", {0.5f, 1}, {0, 90}, {560, 80})->Owner();
+    // Under the panel, over the shop's own lot: above it, the hint would cover the lock of the lot behind.
+    const Ref<Object> hint = Theme::Pin(hammers, "Hint", {0.5f, 0}, {0, -90}, {560, 80})->Owner();
     Theme::Raised(hint, Palette::kInk.WithAlpha(0.8f), Palette::kInk, 4, 36)->raycastTarget = false;
     Theme::Label(Theme::Fill(hint, "Text", 8)->Owner(), "TAP TO SPEND HAMMERS", 38)->raycastTarget = false;
     hint->SetActive(false);
