@@ -14,6 +14,7 @@
 #include "Content/Houses/HouseModels.h"
 #include "Content/Houses/Shops.h"
 #include "Content/Parts/Shapes.h"
+#include "Content/Plot/Buildings.h"
 #include "Content/Plot/Environment.h"
 #include "Content/Scenes/MapFraming.h"
 #include "Content/Theme/Palette.h"
@@ -204,13 +205,30 @@ void Trees(Ref<Object> town) {
     for (int row = 0; row < kRows; ++row)
         for (const float side : {-1.0f, 1.0f}) {
             Plant(tree, trees, {side * (kStreetEnd + 0.8f), 0, kRowZ(row) - 1.5f});
-            Plant(tree, trees, {side * (kStreetEnd + 5), 0, kRowZ(row) + 1.5f});
+            // Between the houses beside the rows.
+            if (row % 2 == 1) Plant(tree, trees, {side * (kStreetEnd + 6), 0, kRowZ(row) + 1});
         }
-    // A park's edge in front of the town and behind it.
-    for (float x = -21; x <= 21; x += 6) {
-        Plant(tree, trees, {x + 1.5f, 0, kRowZ(0) - kRowStep / 2 - 3.5f});
-        Plant(tree, trees, {x, 0, kRowZ(kRows - 1) + kRowStep / 2 + 3.5f});
-    }
+    // A park's edge in front of the town, low enough to leave the first row in sight.
+    for (float x = -21; x <= 21; x += 6) Plant(tree, trees, {x + 1.5f, 0, kRowZ(0) - kRowStep / 2 - 3.5f});
+}
+
+/// The town's own houses around the lots: a row behind the last street, either side of the avenue, and one beside
+/// every other row beyond the trees, their fronts to the camera.
+void Houses(Ref<Object> town) {
+    const Ref<Object> houses = town->AddChild("Houses");
+    // The low ones only: a tower would rise behind the counters.
+    std::vector<const Buildings::Design*> designs;
+    for (const Buildings::Design& design : Buildings::Town())
+        if (design.height < 8) designs.push_back(&design);
+    std::size_t next = 0;
+    const auto build = [&](Vector3 at) {
+        const Buildings::Design& design = *designs[next++ % designs.size()];
+        Buildings::Model(design).Place(houses, design.path, at);
+    };
+    const float behind = kRowZ(kRows - 1) + kRowStep / 2 + kCrossStreet / 2 + 4.5f;
+    for (const float x : {-19.5f, -12.0f, -5.5f, 5.5f, 12.0f, 19.5f}) build({x, 0, behind});
+    for (int row = 0; row < kRows; row += 2)
+        for (const float side : {-1.0f, 1.0f}) build({side * (kStreetEnd + 7.5f), 0, kRowZ(row)});
 }
 
 /// A fenced lot, with a lock over it while no shop stands there.
@@ -346,6 +364,7 @@ void CityMapScene::Build(SceneBuilder& scene) {
     Shapes::Add(town, "Grass", Shapes::Block(), palette::kGrass, {0, -0.3f, 0}, {120, 0.6f, 200});
     Streets(town);
     Trees(town);
+    Houses(town);
 
     const float pitch = kPitch * std::numbers::pi_v<float> / 180;
     const Ref<Object> eye =
