@@ -18,12 +18,6 @@ using namespace engine;
 
 namespace {
 
-Rect Around(const Rect& a, const Rect& b) {
-    if (a.width <= 0 || a.height <= 0) return b;
-    const Vector2 low = Min(a.Min(), b.Min()), high = Max(a.Max(), b.Max());
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
-}
-
 /// A rectangle of a screen canvas in window pixels from the bottom left, read back through the canvas's mapping.
 std::optional<Rect> InWindow(const RectTransform& rect) {
     const std::optional<Vector2> origin = rect.ScreenToLocal({0, 0}), step = rect.ScreenToLocal({1, 1});
@@ -39,13 +33,12 @@ std::optional<Rect> InWindow(const RectTransform& rect) {
 void MapFraming::OnStart() {
     const Ref<Camera> camera = Owner()->Get<Camera>();
     restingSize_ = camera->orthographicSize;
-    centred = Owner()->Position();
+    centred_ = Owner()->Position();
     const Vector3 right = Owner()->Right(), up = Owner()->Up();
-    const auto across = [&](Vector3 point) { return Vector2{Dot(point - centred, right), Dot(point - centred, up)}; };
+    const auto across = [&](Vector3 point) { return Vector2{Dot(point - centred_, right), Dot(point - centred_, up)}; };
+    Vector2 low{Bounds::kFar, Bounds::kFar}, high = -low;
     const auto include = [&](std::span<const Vector3> corners) {
-        Vector2 low{Bounds::kFar, Bounds::kFar}, high = -low;
         for (const Vector3& corner : corners) low = Min(low, across(corner)), high = Max(high, across(corner));
-        extent_ = Around(extent_, {low.x, low.y, high.x - low.x, high.y - low.y});
     };
     for (const Ref<Renderer>& part : town->GetAllInChildren<Renderer>(Search::All)) {
         const Bounds box = part->WorldBounds();
@@ -59,6 +52,7 @@ void MapFraming::OnStart() {
         const std::array<Vector3, 4> corners = rect->WorldCorners();
         include(corners);
     }
+    extent_ = low.x <= high.x ? Rect{low.x, low.y, high.x - low.x, high.y - low.y} : Rect{};
 }
 
 void MapFraming::OnLateFrame() {
@@ -100,7 +94,7 @@ void MapFraming::OnLateFrame() {
     }
     if (best == offset_) return;
     offset_ = best;
-    Owner()->SetPosition(centred - (Owner()->Right() * best.x + Owner()->Up() * best.y) / pixels);
+    Owner()->SetPosition(centred_ - (Owner()->Right() * best.x + Owner()->Up() * best.y) / pixels);
 }
 
 }  // namespace content

@@ -24,8 +24,6 @@ public:
     engine::Ref<engine::Object> town;
     /// Screen canvases whose shown pictures the town keeps clear of. Missing ones are skipped.
     std::vector<engine::Ref<engine::Object>> controls;
-    /// Where the camera stands with the town in the window's middle; taken from its place when it starts.
-    engine::Vector3 centred;
     /// Pixels kept between the town and the window's edges or a control.
     float margin = 8;
 
@@ -33,6 +31,8 @@ public:
     void OnLateFrame() override;
 
 private:
+    /// Where the camera stands with the town in the window's middle: its place when it starts.
+    engine::Vector3 centred_;
     /// The town's rectangle across the view, in world units from the centred camera's axis.
     engine::Rect extent_;
     float restingSize_ = 0;
