@@ -48,7 +48,7 @@ using namespace engine;
 namespace {
 
 /// The camera looks down this steeply, from this far, so that an orthographic view of `kZoomFrom` shows the town.
-constexpr float kPitch = 35;
+constexpr float kPitch = 30;
 constexpr float kCameraDistance = 90;
 constexpr float kPanelScale = 0.019f;
 constexpr float kFigureScale = 1.3f;
@@ -57,8 +57,8 @@ constexpr float kTreeScale = 1.2f;
 
 /// The town is two columns of five lots either side of one avenue, each row fronting onto a cross street: narrow
 /// enough for the narrowest window, and short enough that all of it stands between the counters and the back button.
-constexpr float kLotWidth = 9.5f, kLotDepth = 8;
-constexpr float kAvenue = 3.5f, kCrossStreet = 3;
+constexpr float kLotWidth = 9.5f, kLotDepth = 7.6f;
+constexpr float kAvenue = 3.5f, kCrossStreet = 2.8f;
 constexpr float kRowStep = kLotDepth + kCrossStreet;
 constexpr float kColumn = (kAvenue + kLotWidth) / 2;
 constexpr int kRows = CityMapScene::kShopSlots / 2;
@@ -240,7 +240,7 @@ void Lot(Ref<Object> slot, bool locked) {
         Shapes::Stand(lot, "Fence", palette::kFence, {x, 0, 0}, {0.15f, 0.7f, kLotDepth});
     Shapes::Stand(lot, "Fence", palette::kFence, {0, 0, kLotDepth / 2}, {kLotWidth, 0.7f, 0.15f});
     if (!locked) return;
-    for (const Vector3 at : {Vector3{-3.2f, 0, 2.2f}, Vector3{3.4f, 0, -1.8f}})
+    for (const Vector3 at : {Vector3{-3.2f, 0, 0.8f}, Vector3{3.4f, 0, -1.8f}})
         Plant(Templates::Load(Environment::kTreePath), lot, at);
     const Ref<Object> sign = Theme::WorldCanvas(lot, "Sign", {200, 200}, {0, 1.5f, 0}, kPanelScale);
     sign->SetLocalEulerAngles({kPitch, 0, 0});

@@ -25,7 +25,7 @@ public:
     /// Screen canvases whose shown pictures the town keeps clear of. Missing ones are skipped.
     std::vector<engine::Ref<engine::Object>> controls;
     /// Pixels kept between the town and the window's edges or a control.
-    float margin = 8;
+    float margin = 6;
 
     void OnStart() override;
     void OnLateFrame() override;

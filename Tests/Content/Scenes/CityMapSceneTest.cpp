@@ -416,7 +416,9 @@ TEST_F(CityMapSceneTest, EveryLotStandsOnTheScreenClearOfTheHud) {
     OpenMap();
     const Ref<Object> slots = Shop(1)->Owner()->Parent();
     ASSERT_EQ(slots->ChildCount(), content::CityMapScene::kShopSlots + 1);
-    for (const Vector2Int size : {Vector2Int{411, 960}, Vector2Int{540, 960}, Vector2Int{720, 960}}) {
+    // From 9:21 to 3:4, through the shapes of phones and tablets between.
+    for (const Vector2Int size : {Vector2Int{411, 960}, Vector2Int{540, 960}, Vector2Int{600, 960},
+                                  Vector2Int{640, 960}, Vector2Int{720, 960}}) {
         SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
         host.input.screen = size;
         host.Step(2);
