@@ -242,16 +242,17 @@ void Lot(Ref<Object> slot, bool locked) {
     if (!locked) return;
     for (const Vector3 at : {Vector3{-3.2f, 0, 0.8f}, Vector3{3.4f, 0, -1.8f}})
         Plant(Templates::Load(Environment::kTreePath), lot, at);
-    const Ref<Object> sign = Theme::WorldCanvas(lot, "Sign", {200, 200}, {0, 1.5f, 0}, kPanelScale);
+    // High on its post and not too large, so that the ready arrow of the shop in front stays clear of it.
+    const Ref<Object> sign = Theme::WorldCanvas(lot, "Sign", {170, 170}, {0, 1.85f, 0}, kPanelScale);
     sign->SetLocalEulerAngles({kPitch, 0, 0});
-    Theme::Raised(Theme::Fill(sign, "Back")->Owner(), Palette::kGrey, Palette::kGreyShade, 10, 60)->raycastTarget =
+    Theme::Raised(Theme::Fill(sign, "Back")->Owner(), Palette::kGrey, Palette::kGreyShade, 10, 50)->raycastTarget =
         false;
-    Theme::Icon(Theme::Fill(sign, "Lock", 30)->Owner(), Glyphs::kLock, 130);
+    Theme::Icon(Theme::Fill(sign, "Lock", 25)->Owner(), Glyphs::kLock, 110);
 }
 
 /// The ready marker: a short yellow arrow bobbing just over the build button, below the lock of the lot behind.
 void ReadyMarker(Ref<Object> slot) {
-    const Ref<Object> marker = slot->AddChild("Ready", {0, 5.9f, -0.2f});
+    const Ref<Object> marker = slot->AddChild("Ready", {0, 5.5f, -0.2f});
     marker->SetLocalScale({0.5f, 0.5f, 0.5f});
     const Ref<Object> arrow = marker->AddChild("Arrow");
     Shapes::Add(arrow, "Head", Shapes::Cone(), palette::kHelmet, {0, 0, 0}, {3.2f, 2.6f, 3.2f}, {180, 0, 0});
@@ -267,7 +268,7 @@ void ReadyMarker(Ref<Object> slot) {
 /// The panel over a shop: the hammer panel (backing, bar, bar fill, hammer, "spent/cost", name, a tap sign and the
 /// first shop's hint) and, in its place once enough hammers are in, the build button.
 void ShopPanel(Ref<Object> slot, int shop, Ref<MetaHouseManager> manager) {
-    const Ref<Object> panel = slot->AddChild("Panel", {0, 4, -1});
+    const Ref<Object> panel = slot->AddChild("Panel", {0, 3.6f, -1});
     const Ref<Object> hammers = Theme::WorldCanvas(panel, "Hammers", {520, 250}, {}, kPanelScale);
     hammers->SetLocalEulerAngles({kPitch, 0, 0});
     const Ref<Object> backing = Theme::Fill(hammers, "Spend")->Owner();
