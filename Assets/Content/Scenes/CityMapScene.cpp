@@ -14,7 +14,9 @@
 #include "Content/Houses/HouseModels.h"
 #include "Content/Houses/Shops.h"
 #include "Content/Parts/Shapes.h"
+#include "Content/Plot/Buildings.h"
 #include "Content/Plot/Environment.h"
+#include "Content/Scenes/MapFraming.h"
 #include "Content/Theme/Palette.h"
 #include "Content/UI/Glyphs.h"
 #include "Content/UI/HudScreen.h"
@@ -36,6 +38,7 @@
 #include "Main/production/MetaMapBot.h"
 #include "Main/production/MetaMapBotManager.h"
 #include "Main/production/NewMeta.h"
+#include "Main/screens/CanvasController.h"
 #include "Main/services/RVButton.h"
 
 namespace content {
@@ -45,36 +48,61 @@ using namespace engine;
 namespace {
 
 /// The camera looks down this steeply, from this far, so that an orthographic view of `kZoomFrom` shows the town.
-constexpr float kPitch = 40;
+constexpr float kPitch = 30;
 constexpr float kCameraDistance = 90;
-constexpr float kPanelScale = 0.024f;
-constexpr float kFigureScale = 1.5f;
-constexpr float kShopScale = 1.25f;
-constexpr float kTreeScale = 1.4f;
-/// What the camera looks at, from the town's middle: the rows of the shops that can be built.
-constexpr Vector3 kLookAt{0, 0, 12};
+constexpr float kPanelScale = 0.019f;
+constexpr float kFigureScale = 1.3f;
+constexpr float kShopScale = 0.85f;
+constexpr float kTreeScale = 1.2f;
+
+/// The town is two columns of five lots either side of one avenue, each row fronting onto a cross street: narrow
+/// enough for the narrowest window, and short enough that all of it stands between the counters and the back button.
+constexpr float kLotWidth = 9.5f, kLotDepth = 7.6f;
+constexpr float kAvenue = 3.5f, kCrossStreet = 2.8f;
+constexpr float kRowStep = kLotDepth + kCrossStreet;
+constexpr float kColumn = (kAvenue + kLotWidth) / 2;
+constexpr int kRows = CityMapScene::kShopSlots / 2;
+constexpr float kRowZ(int row) { return (row - (kRows - 1) / 2.0f) * kRowStep; }
+/// What the camera looks at, from the town's middle: a little behind it, as the counters at the top take more of
+/// the screen than the back button at the bottom.
+constexpr Vector3 kLookAt{0, 0, 4.5f};
 
 struct Street {
     float x, z, width, depth;
 };
 
-/// One avenue from bottom to top and the cross streets that the shops front onto.
+/// The avenue from bottom to top and the cross streets in front of each row and behind the last.
 constexpr Street kStreets[] = {
-    {0, 0, 5, 104},       {0, -40.5f, 64, 4.5f}, {0, -20.5f, 64, 4.5f},
-    {0, -0.5f, 64, 4.5f}, {0, 19.5f, 64, 4.5f},  {0, 39.5f, 64, 4.5f},
+    {0, 0, kAvenue, 170},
+    {0, kRowZ(0) - kRowStep / 2, 80, kCrossStreet},
+    {0, kRowZ(1) - kRowStep / 2, 80, kCrossStreet},
+    {0, kRowZ(2) - kRowStep / 2, 80, kCrossStreet},
+    {0, kRowZ(3) - kRowStep / 2, 80, kCrossStreet},
+    {0, kRowZ(4) - kRowStep / 2, 80, kCrossStreet},
+    {0, kRowZ(4) + kRowStep / 2, 80, kCrossStreet},
 };
 
-/// The slots' places, in shop order: the three shops first, nearest the view's middle.
+/// The slots' places, in shop order: the three shops first, zigzagging up the middle rows, so that no panel rises
+/// over another shop and the top row, under the counters, is all locked lots.
 constexpr Vector3 kSlots[CityMapScene::kShopSlots] = {
-    {-9.5f, 0, 10}, {9.5f, 0, 10},   {-9.5f, 0, 30}, {9.5f, 0, 30},  {-9.5f, 0, -10},
-    {9.5f, 0, -10}, {-9.5f, 0, -30}, {9.5f, 0, -30}, {-9.5f, 0, 50}, {9.5f, 0, 50},
+    {-kColumn, 0, kRowZ(1)}, {kColumn, 0, kRowZ(2)}, {-kColumn, 0, kRowZ(3)}, {-kColumn, 0, kRowZ(0)},
+    {kColumn, 0, kRowZ(0)},  {kColumn, 0, kRowZ(1)}, {-kColumn, 0, kRowZ(2)}, {kColumn, 0, kRowZ(3)},
+    {-kColumn, 0, kRowZ(4)}, {kColumn, 0, kRowZ(4)},
 };
 
 constexpr const char* kShopNames[CityMapScene::kShops] = {"BURGERS", "MALL", "COFFEE"};
 
-/// Where citizens appear and rest: corners of the avenue and the ends of the streets in view.
+/// Where citizens appear and rest: along the avenue and at the ends of the cross streets.
+constexpr float kStreetEnd = kColumn + kLotWidth / 2 + 2;
 constexpr Vector3 kSpawnSpots[] = {
-    {0, 0, -30}, {0, 0, -10}, {0, 0, 8}, {0, 0, 28}, {-15, 0, -0.5f}, {15, 0, 19.5f}, {15, 0, -20.5f}, {-15, 0, 39.5f},
+    {0, 0, kRowZ(0)},
+    {0, 0, kRowZ(2)},
+    {0, 0, kRowZ(4)},
+    {-kStreetEnd, 0, kRowZ(1) - kRowStep / 2},
+    {kStreetEnd, 0, kRowZ(2) - kRowStep / 2},
+    {-kStreetEnd, 0, kRowZ(3) - kRowStep / 2},
+    {kStreetEnd, 0, kRowZ(0) - kRowStep / 2},
+    {kStreetEnd, 0, kRowZ(4) - kRowStep / 2},
 };
 
 /// The citizens' looks: shirt, trousers, sleeves. The last is never drawn, as the looks' last child is left out.
@@ -173,37 +201,62 @@ void Plant(Ref<Object> tree, Ref<Object> parent, Vector3 at) {
 void Trees(Ref<Object> town) {
     const Ref<Object> trees = town->AddChild("Trees");
     const Ref<Object> tree = Templates::Load(Environment::kTreePath);
-    // Along the avenue, between the crossings.
-    for (const float z : {-46.0f, -34.0f, -26.0f, -14.0f, -6.0f, 6.0f, 14.0f, 26.0f, 34.0f, 46.0f})
-        for (const float x : {-3.6f, 3.6f}) Plant(tree, trees, {x, 0, z});
-    // At the town's edges.
-    for (const float z : {-34.0f, -14.0f, 6.0f, 26.0f, 46.0f})
-        for (const float x : {-19.0f, 19.0f}) Plant(tree, trees, {x, 0, z});
+    // Beside each row, where the cross streets leave the town.
+    for (int row = 0; row < kRows; ++row)
+        for (const float side : {-1.0f, 1.0f}) {
+            Plant(tree, trees, {side * (kStreetEnd + 0.8f), 0, kRowZ(row) - 1.5f});
+            // Between the houses beside the rows.
+            if (row % 2 == 1) Plant(tree, trees, {side * (kStreetEnd + 6), 0, kRowZ(row) + 1});
+        }
+    // A park's edge in front of the town, low enough to leave the first row in sight.
+    for (float x = -21; x <= 21; x += 6) Plant(tree, trees, {x + 1.5f, 0, kRowZ(0) - kRowStep / 2 - 3.5f});
+}
+
+/// The town's own houses around the lots: a row behind the last street, either side of the avenue, and one beside
+/// every other row beyond the trees, their fronts to the camera.
+void Houses(Ref<Object> town) {
+    const Ref<Object> houses = town->AddChild("Houses");
+    // The low ones only: a tower would rise behind the counters.
+    std::vector<const Buildings::Design*> designs;
+    for (const Buildings::Design& design : Buildings::Town())
+        if (design.height < 8) designs.push_back(&design);
+    std::size_t next = 0;
+    const auto build = [&](Vector3 at) {
+        const Buildings::Design& design = *designs[next++ % designs.size()];
+        Buildings::Model(design).Place(houses, design.path, at);
+    };
+    const float behind = kRowZ(kRows - 1) + kRowStep / 2 + kCrossStreet / 2 + 4.5f;
+    for (const float x : {-19.5f, -12.0f, -5.5f, 5.5f, 12.0f, 19.5f}) build({x, 0, behind});
+    for (int row = 0; row < kRows; row += 2)
+        for (const float side : {-1.0f, 1.0f}) build({side * (kStreetEnd + 7.5f), 0, kRowZ(row)});
 }
 
 /// A fenced lot, with a lock over it while no shop stands there.
 void Lot(Ref<Object> slot, bool locked) {
     const Ref<Object> lot = slot->AddChild("Lot");
     Shapes::Add(lot, "Ground", Shapes::Tile(), locked ? palette::kGrassDark : palette::kSoil, {0, 0.01f, 0},
-                {11, 1, 12});
-    for (const float x : {-5.5f, 5.5f}) Shapes::Stand(lot, "Fence", palette::kFence, {x, 0, 0}, {0.15f, 0.7f, 12});
-    Shapes::Stand(lot, "Fence", palette::kFence, {0, 0, 6}, {11, 0.7f, 0.15f});
+                {kLotWidth, 1, kLotDepth});
+    for (const float x : {-kLotWidth / 2, kLotWidth / 2})
+        Shapes::Stand(lot, "Fence", palette::kFence, {x, 0, 0}, {0.15f, 0.7f, kLotDepth});
+    Shapes::Stand(lot, "Fence", palette::kFence, {0, 0, kLotDepth / 2}, {kLotWidth, 0.7f, 0.15f});
     if (!locked) return;
-    for (const Vector3 at : {Vector3{-3.2f, 0, 3.2f}, Vector3{3.4f, 0, -2.6f}})
+    for (const Vector3 at : {Vector3{-3.2f, 0, 0.8f}, Vector3{3.4f, 0, -1.8f}})
         Plant(Templates::Load(Environment::kTreePath), lot, at);
-    const Ref<Object> sign = Theme::WorldCanvas(lot, "Sign", {200, 200}, {0, 1.5f, 0}, kPanelScale);
+    // High on its post and not too large, so that the ready arrow of the shop in front stays clear of it.
+    const Ref<Object> sign = Theme::WorldCanvas(lot, "Sign", {170, 170}, {0, 1.85f, 0}, kPanelScale);
     sign->SetLocalEulerAngles({kPitch, 0, 0});
-    Theme::Raised(Theme::Fill(sign, "Back")->Owner(), Palette::kGrey, Palette::kGreyShade, 10, 60)->raycastTarget =
+    Theme::Raised(Theme::Fill(sign, "Back")->Owner(), Palette::kGrey, Palette::kGreyShade, 10, 50)->raycastTarget =
         false;
-    Theme::Icon(Theme::Fill(sign, "Lock", 30)->Owner(), Glyphs::kLock, 130);
+    Theme::Icon(Theme::Fill(sign, "Lock", 25)->Owner(), Glyphs::kLock, 110);
 }
 
-/// The ready marker: a yellow arrow bobbing over the shop.
+/// The ready marker: a short yellow arrow bobbing just over the build button, below the lock of the lot behind.
 void ReadyMarker(Ref<Object> slot) {
-    const Ref<Object> marker = slot->AddChild("Ready", {0, 2.5f, 1.5f});
+    const Ref<Object> marker = slot->AddChild("Ready", {0, 5.5f, -0.2f});
+    marker->SetLocalScale({0.5f, 0.5f, 0.5f});
     const Ref<Object> arrow = marker->AddChild("Arrow");
     Shapes::Add(arrow, "Head", Shapes::Cone(), palette::kHelmet, {0, 0, 0}, {3.2f, 2.6f, 3.2f}, {180, 0, 0});
-    Shapes::Add(arrow, "Shaft", Shapes::Block(), palette::kHelmet, {0, 2.4f, 0}, {1.3f, 2.4f, 1.3f});
+    Shapes::Add(arrow, "Shaft", Shapes::Block(), palette::kHelmet, {0, 1.5f, 0}, {1.3f, 0.8f, 1.3f});
     auto clip = std::make_shared<AnimationClip>("Bob", 1.0f, true);
     clip->Move("Arrow", {{0, {0, 0, 0}}, {0.5f, {0, 0.8f, 0}}, {1, {0, 0, 0}}});
     auto controller = std::make_shared<AnimatorController>();
@@ -215,7 +268,7 @@ void ReadyMarker(Ref<Object> slot) {
 /// The panel over a shop: the hammer panel (backing, bar, bar fill, hammer, "spent/cost", name, a tap sign and the
 /// first shop's hint) and, in its place once enough hammers are in, the build button.
 void ShopPanel(Ref<Object> slot, int shop, Ref<MetaHouseManager> manager) {
-    const Ref<Object> panel = slot->AddChild("Panel", {0, 8.5f, -1});
+    const Ref<Object> panel = slot->AddChild("Panel", {0, 3.6f, -1});
     const Ref<Object> hammers = Theme::WorldCanvas(panel, "Hammers", {520, 250}, {}, kPanelScale);
     hammers->SetLocalEulerAngles({kPitch, 0, 0});
     const Ref<Object> backing = Theme::Fill(hammers, "Spend")->Owner();
@@ -224,23 +277,26 @@ void ShopPanel(Ref<Object> slot, int shop, Ref<MetaHouseManager> manager) {
     spend->targetGraphic = back;
     const int k = shop + 1;
     spend->onClick.Add(Ref<Entity>(manager), [manager, k] { manager->onClick(k); });
-    const Ref<Object> bar = Theme::Pin(hammers, "Bar", {0.5f, 0}, {40, 40}, {340, 60})->Owner();
-    Theme::Rounded(bar, Palette::kGreyShade, 30)->raycastTarget = false;
-    const Ref<Object> fillObject = Theme::Pin(hammers, "Fill", {0.5f, 0}, {40, 40}, {340, 60})->Owner();
-    const Ref<Image> fill = Theme::Rounded(fillObject, Palette::kOrange, 30);
+    // The bar, its fill and the count share one rectangle, tall enough for a count that reads from the map's height.
+    constexpr Vector2 kBarAt{40, 34}, kBar{340, 76};
+    const Ref<Object> bar = Theme::Pin(hammers, "Bar", {0.5f, 0}, kBarAt, kBar)->Owner();
+    Theme::Rounded(bar, Palette::kGreyShade, kBar.y / 2)->raycastTarget = false;
+    const Ref<Object> fillObject = Theme::Pin(hammers, "Fill", {0.5f, 0}, kBarAt, kBar)->Owner();
+    const Ref<Image> fill = Theme::Rounded(fillObject, Palette::kOrange, kBar.y / 2);
     fill->type = Image::Type::Filled;
     fill->fillAmount = 0;
     fill->raycastTarget = false;
     const Ref<Object> icon = Theme::Pin(hammers, "Hammer", {0, 0}, {30, 20}, {110, 110})->Owner();
     Theme::Icon(icon, Glyphs::kHammer, 80, Palette::kOrange)->raycastTarget = false;
-    const Ref<Object> progress = Theme::Pin(hammers, "Progress", {0.5f, 0}, {40, 40}, {340, 60})->Owner();
-    Theme::Label(progress, "0/" + std::to_string(manager->hammerCost), 44)->raycastTarget = false;
+    const Ref<Object> progress = Theme::Pin(hammers, "Progress", {0.5f, 0}, kBarAt, kBar)->Owner();
+    Theme::Label(progress, "0/" + std::to_string(manager->hammerCost), 58)->raycastTarget = false;
     const Ref<Object> title = Theme::Pin(hammers, "Title", {0.5f, 1}, {0, -24}, {460, 90})->Owner();
     Theme::Label(title, kShopNames[shop], 60, TextAnchor::MiddleCenter, Palette::kInk)->raycastTarget = false;
     const Ref<Object> tap = Theme::Pin(hammers, "Tap", {1, 1}, {10, 10}, {80, 80})->Owner();
     Theme::Raised(tap, Palette::kGreen, Palette::kGreenShade, 5, 40)->raycastTarget = false;
     Theme::Icon(Theme::Fill(tap, "Icon", 10)->Owner(), Glyphs::kHand, 46)->raycastTarget = false;
-    const Ref<Object> hint = Theme::Pin(hammers, "Hint", {0.5f, 1}, {0, 90}, {560, 80})->Owner();
+    // Under the panel, over the shop's own lot: above it, the hint would cover the lock of the lot behind.
+    const Ref<Object> hint = Theme::Pin(hammers, "Hint", {0.5f, 0}, {0, -90}, {560, 80})->Owner();
     Theme::Raised(hint, Palette::kInk.WithAlpha(0.8f), Palette::kInk, 4, 36)->raycastTarget = false;
     Theme::Label(Theme::Fill(hint, "Text", 8)->Owner(), "TAP TO SPEND HAMMERS", 38)->raycastTarget = false;
     hint->SetActive(false);
@@ -251,6 +307,13 @@ void ShopPanel(Ref<Object> slot, int shop, Ref<MetaHouseManager> manager) {
         Theme::Button(build, "Build", {0.5f, 0.5f}, {0, 0}, {420, 150}, Theme::Tone::Green, "BUILD", Glyphs::kHammer);
     button.button->onClick.Add(Ref<Entity>(manager), [manager, k] { manager->Build(k); });
     build->SetActive(false);
+    // The build button breathes, so that a shop ready to build stands out among the panels still collecting.
+    auto clip = std::make_shared<AnimationClip>("Breathe", 1.2f, true);
+    const Vector3 rest{kPanelScale, kPanelScale, kPanelScale};
+    clip->Scale("Build", {{0, rest}, {0.6f, rest * 1.08f}, {1.2f, rest}});
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Breathe", clip);
+    panel->Add<Animator>(controller);
 }
 
 void Shop(Ref<Object> slots, int shop, Ref<Camera> camera, Ref<Object> offer) {
@@ -262,7 +325,10 @@ void Shop(Ref<Object> slots, int shop, Ref<Camera> camera, Ref<Object> offer) {
     manager->coinUpPf = Templates::Load(CityMapScene::kCoinUpPath);
     ShopPanel(slot, shop, manager);
     const Ref<Object> built = Shops::Finished(slot, shop);
-    built->SetLocalPosition({0, 0.05f, 0.6f});
+    built->SetLocalPosition({0, 0.05f, 0.3f});
+    // A built shop stands in a paved yard, not on the bare soil of the lot.
+    Shapes::Add(built, "Yard", Shapes::Tile(), palette::kPavement, {0, -0.02f, -0.3f},
+                {kLotWidth - 0.4f, 1, kLotDepth - 0.4f});
     // Within what pops in, which ends at scale 1.
     const Ref<Object> house = built->ChildAt(0);
     house->SetLocalScale({kShopScale, kShopScale, kShopScale});
@@ -270,12 +336,12 @@ void Shop(Ref<Object> slots, int shop, Ref<Camera> camera, Ref<Object> offer) {
     built->SetActive(false);
     Lot(slot, false);
     ReadyMarker(slot);
-    manager->visitSpotTf = slot->AddChild("Visit", {0, 0, -9});
+    manager->visitSpotTf = slot->AddChild("Visit", {0, 0, -kRowStep / 2});
 }
 
 Ref<Object> HammerOffer(SceneBuilder& scene) {
     const Ref<Object> canvas = Theme::ScreenCanvas(scene.Add("Map offers"), "Canvas", 1);
-    // Beside the back button, over the cross street below the shops: at the top it would stand on a lot.
+    // Beside the back button, below the town.
     const Theme::ButtonParts offer = Theme::Button(canvas, "HammerOffer", {1, 0}, {-36, 260}, {220, 150},
                                                    Theme::Tone::Orange, "+2", Glyphs::kHammer);
     const Ref<Object> badge = Theme::Pin(offer.root, "Video", {1, 1}, {14, 14}, {64, 64})->Owner();
@@ -296,9 +362,10 @@ void CityMapScene::RegisterTemplates() {
 
 void CityMapScene::Build(SceneBuilder& scene) {
     const Ref<Object> town = scene.Add("Town", kOrigin);
-    Shapes::Add(town, "Grass", Shapes::Block(), palette::kGrass, {0, -0.3f, 0}, {80, 0.6f, 120});
+    Shapes::Add(town, "Grass", Shapes::Block(), palette::kGrass, {0, -0.3f, 0}, {120, 0.6f, 200});
     Streets(town);
     Trees(town);
+    Houses(town);
 
     const float pitch = kPitch * std::numbers::pi_v<float> / 180;
     const Ref<Object> eye =
@@ -318,6 +385,11 @@ void CityMapScene::Build(SceneBuilder& scene) {
     for (int shop = 0; shop < kShops; ++shop) Shop(slots, shop, camera, offer);
     for (int slot = kShops; slot < kShopSlots; ++slot)
         Lot(slots->AddChild("Lot " + std::to_string(slot + 1), kSlots[slot]), true);
+
+    const Ref<MapFraming> framing = eye->Add<MapFraming>();
+    framing->town = slots;
+    framing->controls.push_back(offer->Parent());
+    if (const Ref<CanvasController> screens = A::CC()) framing->controls.push_back(screens->hud);
 
     const Ref<Object> people = scene.Add("Citizens", kOrigin);
     people->AddChild("Crowd");

@@ -4,17 +4,24 @@
 #include "Other/Tools/A.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "Content/Scenes/Scenes.h"
+#include "Content/UI/Theme.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/DrawList.h"
+#include "Engine/Graphics/Renderer.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
@@ -118,8 +125,12 @@ protected:
 TEST_F(CityMapSceneTest, HammersFillAShopAndItsBuildButtonShowsOnceTheBarIsFull) {
     Play();
     Set(Data::Hammer, 4);
+    host.Step();
+    const Ref<Object> hint = A::CC()->tutorialHint;
+    ASSERT_TRUE(hint->IsActive()) << "the first level's moving hint is up";
     OpenMap();
     ASSERT_EQ(GameController::State, GameState::Pause);
+    EXPECT_FALSE(hint->IsActive()) << "moving means nothing on the map";
     EXPECT_FALSE(Control(NewMeta::kOpenControl)->IsActive());
     EXPECT_TRUE(Control(NewMeta::kBackControl)->IsActive());
     EXPECT_FALSE(A::CM()->Owner()->GetInChildren<Camera>(Search::All)->IsEnabled()) << "the map's camera shows";
@@ -157,6 +168,7 @@ TEST_F(CityMapSceneTest, HammersFillAShopAndItsBuildButtonShowsOnceTheBarIsFull)
     EXPECT_EQ(I(Data::MetaHouseLevel), 0);
     EXPECT_TRUE(A::CM()->Owner()->GetInChildren<Camera>(Search::All)->IsEnabled());
     EXPECT_TRUE(Control(NewMeta::kOpenControl)->IsActive());
+    EXPECT_TRUE(hint->IsActive());
 }
 
 TEST_F(CityMapSceneTest, AShopLevelAndThePlotLeftForItKeepTheirOwnValuesThroughKills) {
@@ -339,6 +351,102 @@ TEST_F(CityMapSceneTest, CitizensComeForEachBoughtShopUpToItsShareAndEarnCoins) 
         }
         host.Tap(Center(Control(NewMeta::kBackControl)));
         host.Step(2);
+    }
+}
+
+/// Where a part of the map stands on the picture, in pixels from the bottom left.
+Rect Projected(std::span<const Vector3> points) {
+    float left = std::numeric_limits<float>::infinity(), bottom = left, right = -left, top = -left;
+    for (const Vector3& point : points) {
+        const Vector3 screen = Camera::Main()->WorldToScreenPoint(point);
+        left = std::min(left, screen.x), right = std::max(right, screen.x);
+        bottom = std::min(bottom, screen.y), top = std::max(top, screen.y);
+    }
+    return {left, bottom, right - left, top - bottom};
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    if (a.width <= 0 && a.height <= 0) return b;
+    const float left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
+    return {left, bottom, std::max(a.x + a.width, b.x + b.width) - left,
+            std::max(a.y + a.height, b.y + b.height) - bottom};
+}
+
+/// A lot with all it can show in any of its states: ground, fence, trees, lock sign, the built shop, the hammer
+/// panel with its hint, the build button and the ready marker.
+Rect SlotOnScreen(Ref<Object> slot) {
+    Rect whole{};
+    for (const Ref<Renderer>& part : slot->GetAllInChildren<Renderer>(Search::All)) {
+        const Bounds box = part->WorldBounds();
+        std::array<Vector3, 8> corners;
+        for (int i = 0; i < 8; ++i)
+            corners[i] = {i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y, i & 4 ? box.max.z : box.min.z};
+        whole = Union(whole, Projected(corners));
+    }
+    for (const Ref<RectTransform>& rect : slot->GetAllInChildren<RectTransform>(Search::All)) {
+        const auto corners = rect->WorldCorners();
+        whole = Union(whole, Projected(corners));
+    }
+    return whole;
+}
+
+/// A rectangle of a screen canvas on the picture, read back through the canvas's own mapping.
+Rect OnScreen(const RectTransform& rect) {
+    const Vector2 origin = *rect.ScreenToLocal({0, 0});
+    const Vector2 step = *rect.ScreenToLocal({1, 1}) - origin;
+    const Rect local = rect.GetRect();
+    return {(local.x - origin.x) / step.x, (local.y - origin.y) / step.y, local.width / step.x, local.height / step.y};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return std::min(a.x + a.width, b.x + b.width) > std::max(a.x, b.x) &&
+           std::min(a.y + a.height, b.y + b.height) > std::max(a.y, b.y);
+}
+
+std::string Describe(const Rect& r) {
+    return fmt::format("({:.0f}, {:.0f}) {:.0f}x{:.0f}", r.x, r.y, r.width, r.height);
+}
+
+TEST_F(CityMapSceneTest, EveryLotStandsOnTheScreenClearOfTheHud) {
+    Play();
+    // A bought shop brings the hammer offer, a full one its build button and marker, the first its hint.
+    Set(Data::HammerPoint, 3);
+    Buy(2);
+    A::GC()->SaveMetaData(1, 3);
+    OpenMap();
+    const Ref<Object> slots = Shop(1)->Owner()->Parent();
+    ASSERT_EQ(slots->ChildCount(), content::CityMapScene::kShopSlots + 1);
+    // From 9:21 to 3:4, through the shapes of phones and tablets between.
+    for (const Vector2Int size : {Vector2Int{411, 960}, Vector2Int{540, 960}, Vector2Int{600, 960},
+                                  Vector2Int{640, 960}, Vector2Int{720, 960}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        host.input.screen = size;
+        host.Step(2);
+        DrawList picture;
+        host.Draw(picture);
+        // What the screen canvases show over the map, named after their controls, and the strip at the bottom that
+        // an advert banner may take.
+        const float canvasUnit = static_cast<float>(size.x) / 1080;
+        std::vector<std::pair<std::string, Rect>> hud{
+            {"the banner", {0, 0, static_cast<float>(size.x), content::Theme::kBannerClearance * canvasUnit}}};
+        for (const Ref<Canvas>& canvas : FindAll<Canvas>())
+            if (canvas->mode == Canvas::Mode::Screen &&
+                !(canvas->Owner()->Parent() && canvas->Owner()->Parent()->GetInParents<Canvas>()))
+                for (const Ref<Graphic>& graphic : canvas->Owner()->GetAllInChildren<Graphic>()) {
+                    Ref<Object> control = graphic->Owner();
+                    while (control->Parent() != canvas->Owner()) control = control->Parent();
+                    hud.emplace_back(control->name, OnScreen(*graphic->Rectangle()));
+                }
+        for (int k = 1; k <= content::CityMapScene::kShopSlots; ++k) {
+            const Ref<Object> slot = slots->ChildAt(k);
+            const Rect shown = SlotOnScreen(slot);
+            EXPECT_TRUE(shown.x >= 0 && shown.y >= 0 && shown.x + shown.width <= static_cast<float>(size.x) &&
+                        shown.y + shown.height <= static_cast<float>(size.y))
+                << slot->name << " at " << Describe(shown) << " leaves the screen";
+            for (const auto& [name, rect] : hud)
+                EXPECT_FALSE(Overlap(shown, rect))
+                    << slot->name << " at " << Describe(shown) << " is under " << name << " at " << Describe(rect);
+        }
     }
 }
 

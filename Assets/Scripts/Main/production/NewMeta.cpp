@@ -121,6 +121,9 @@ void NewMeta::ShowPlotControls(bool shown) {
     if (cc->hudLevelBar) cc->hudLevelBar->Owner()->SetActive(shown);
     if (cc->hud)
         if (const Ref<engine::Object> pause = cc->hud->FindChild(kPauseControl)) pause->SetActive(shown);
+    if (!cc->tutorialHint) return;
+    if (!shown) hintWasUp_ = cc->tutorialHint->IsActiveSelf();
+    cc->tutorialHint->SetActive(shown && hintWasUp_);
 }
 
 void NewMeta::ShowPlot(bool shown) {

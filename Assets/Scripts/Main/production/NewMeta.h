@@ -46,6 +46,9 @@ private:
 
     /// The plot's camera, switched off while the map's camera shows the town.
     void ShowPlot(bool shown);
-    /// The HUD controls that only the plot uses.
+    /// The HUD controls that only the plot uses, and the first level's moving hint, which comes back only if it was
+    /// up when the map opened.
     void ShowPlotControls(bool shown);
+
+    bool hintWasUp_ = false;
 };
