@@ -49,7 +49,12 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
 }
 
 const std::shared_ptr<Font>& Font::Text() {
-    static const auto font = Load(Application::ResourcePath("Fonts/Text.ttf"));
+    static const auto font = [] {
+        auto loaded = Load(Application::ResourcePath("Fonts/Text.ttf"));
+        // Every printable ASCII letter at once, while the game starts, rather than in whichever frame first shows it.
+        for (char32_t character = ' '; character <= '~'; ++character) loaded->Find(character);
+        return loaded;
+    }();
     return font;
 }
 

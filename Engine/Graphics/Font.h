@@ -30,7 +30,8 @@ public:
 
     /// Throws `std::runtime_error` when the file is missing or no font.
     static std::shared_ptr<Font> Load(const std::string& path);
-    /// The shipped text font and icon font, loaded on first use and kept for the process.
+    /// The shipped text font and icon font, loaded on first use and kept for the process; the text font's printable
+    /// ASCII letters are rendered when it loads.
     static const std::shared_ptr<Font>& Text();
     static const std::shared_ptr<Font>& Icons();
 

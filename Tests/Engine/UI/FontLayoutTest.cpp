@@ -97,4 +97,13 @@ TEST(FontTest, GlyphsAreDistanceFieldsInOneAtlas) {
     EXPECT_GT(font.Find(U' ').advance, 0);
 }
 
+TEST(FontTest, TheTextFontComesWithItsPrintableAsciiRendered) {
+    Font& font = *Font::Text();
+    const std::uint64_t version = font.Atlas()->Version();
+    for (char32_t character = ' '; character <= '~'; ++character) font.Find(character);
+    EXPECT_EQ(font.Atlas()->Version(), version) << "no letter was rendered on first use";
+    font.Find(U'\u00e9');
+    EXPECT_NE(font.Atlas()->Version(), version) << "others still are";
+}
+
 }  // namespace
