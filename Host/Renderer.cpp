@@ -1028,7 +1028,8 @@ struct Renderer::Impl {
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         }
         glDepthMask(GL_FALSE);
-        DrawSheets(sheets, viewProjection, nullptr);
+        OrderSheets(sheets, &viewProjection);
+        DrawSheets(ordered, viewProjection, nullptr);
         glDepthMask(GL_TRUE);
     }
 
@@ -1090,16 +1091,28 @@ struct Renderer::Impl {
         int first, last;
     };
 
-    /// The screen sheets in an order that makes the same picture in fewer draws. Blending keeps the order of the
-    /// sheets that cover a pixel, so a sheet may be drawn early, with the last run before it that looks the same,
-    /// when no sheet between them covers any of its pixels. A panel's icons and labels thus join those of the panels
-    /// beside it.
-    void OrderScreenSheets(const std::vector<const Sheet*>& sheets) {
+    /// Where a world sheet lies on the screen, in its clip space's x and y; everywhere when it reaches behind the eye.
+    static Cover Seen(const Sheet& sheet, const Matrix& viewProjection) {
+        Cover cover;
+        for (const SheetVertex& vertex : sheet.vertices) {
+            const Vector4 clip = viewProjection * Vector4{vertex.position.x, vertex.position.y, vertex.position.z, 1};
+            if (clip.w <= 1e-6f) return {-INFINITY, -INFINITY, INFINITY, INFINITY};
+            cover.Include(Vector3{clip.x / clip.w, clip.y / clip.w, 0});
+        }
+        return cover;
+    }
+
+    /// The sheets in an order that makes the same picture in fewer draws. Blending keeps the order of the sheets that
+    /// cover a pixel, so a sheet may be drawn early, with the last run before it that looks the same, when no sheet
+    /// between them covers any of its pixels. A panel's icons and labels thus join those of the panels beside it.
+    /// Screen sheets are placed in pixels; world sheets, with `viewProjection`, where they show, which is all that
+    /// counts for them too, as they test depth against the meshes alone and blend their alpha in any order.
+    void OrderSheets(const std::vector<const Sheet*>& sheets, const Matrix* viewProjection = nullptr) {
         runs.clear();
         nextInRun.assign(sheets.size(), -1);
         for (int index = 0; index < static_cast<int>(sheets.size()); ++index) {
             const Sheet& sheet = *sheets[index];
-            const Cover cover = Cover::Of(sheet);
+            const Cover cover = viewProjection ? Seen(sheet, *viewProjection) : Cover::Of(sheet);
             SheetRun* joins = nullptr;
             for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
                 if (Joins(*run->look, sheet)) {
@@ -1225,7 +1238,7 @@ struct Renderer::Impl {
 
     void DrawScreenSheets(const DrawList& picture, const Viewport& area) {
         HideCovered(picture.screenSheets);
-        OrderScreenSheets(visible);
+        OrderSheets(visible);
         const std::vector<const Sheet*>& sheets = ordered;
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
@@ -1252,7 +1265,7 @@ struct Renderer::Impl {
     std::vector<std::size_t> hiddenQuads;
     /// By texture, kept while the texture lives.
     std::map<const Texture*, std::pair<std::weak_ptr<const Texture>, Opacity>> opacities;
-    /// The screen sheets' runs and their order, kept for their memory.
+    /// The sheets' runs and their order, kept for their memory.
     std::vector<SheetRun> runs;
     std::vector<int> nextInRun;
     std::vector<const Sheet*> ordered;

@@ -347,6 +347,46 @@ TEST_F(RendererTest, ScreenSheetsThatOverlapKeepTheirOrderWhateverTheirLook) {
     EXPECT_THAT(PixelAt(capture, 330, 320), Within(Color{0.25f, 0.75f, 0.25f, 1}, 0.02f)) << "green over grey";
 }
 
+TEST_F(RendererTest, WorldSheetsThatOverlapOnTheScreenKeepTheirOrderWhateverTheirLook) {
+    const Ref<Camera> camera = AddCamera({0, 0, -5}, {});
+    camera->backgroundColor = kBlack;
+    Graphics::Current().settings.smoothEdges = false;
+    const auto square = [](float x, float y, Color32 color) {
+        const auto corner = [&](float u, float v) {
+            return SheetVertex{{x + 0.4f * u, y + 0.4f * v, 0}, {u, v}, color};
+        };
+        return std::vector<SheetVertex>{corner(0, 0), corner(0, 1), corner(1, 1),
+                                        corner(0, 0), corner(1, 1), corner(1, 0)};
+    };
+    auto grey = std::make_shared<Texture>(1, 1);
+    grey->SetPixel(0, 0, {0.5f, 0.5f, 0.5f, 1});
+    const Color32 red{255, 0, 0, 255}, blue{0, 0, 255, 255}, halfGreen{0, 255, 0, 128}, white{255, 255, 255, 255};
+
+    host.Draw(picture);
+    // As on the screen: plain, textured, plain, each over the last; then, in a canvas of its own and apart from
+    // them, a textured square under a half-transparent plain one.
+    SheetGroup overlapping;
+    overlapping.sheets.push_back({.vertices = square(0, 0, red)});
+    overlapping.sheets.push_back({.texture = grey, .vertices = square(0.2f, 0, white)});
+    overlapping.sheets.push_back({.vertices = square(0.4f, 0, blue)});
+    SheetGroup apart;
+    apart.sheets.push_back({.texture = grey, .vertices = square(-1.5f, 1, white)});
+    apart.sheets.push_back({.vertices = square(-1.3f, 1, halfGreen)});
+    picture.worldSheets = {overlapping, apart};
+    renderer.Draw(picture, {0, 0, kWidth, kHeight});
+    const Capture capture = renderer.Read({0, 0, kWidth, kHeight});
+    const auto at = [&](float x, float y) {
+        const Vector3 screen = camera->WorldToScreenPoint({x, y, 0});
+        return PixelAt(capture, static_cast<int>(screen.x), static_cast<int>(screen.y));
+    };
+
+    EXPECT_THAT(at(0.1f, 0.2f), Near(Color{1, 0, 0, 1})) << "red alone";
+    EXPECT_THAT(at(0.3f, 0.2f), Within(Color{0.5f, 0.5f, 0.5f, 1}, 0.01f)) << "grey over red";
+    EXPECT_THAT(at(0.5f, 0.2f), Near(Color{0, 0, 1, 1})) << "blue over grey";
+    EXPECT_THAT(at(-1.4f, 1.2f), Within(Color{0.5f, 0.5f, 0.5f, 1}, 0.01f)) << "grey alone";
+    EXPECT_THAT(at(-1.2f, 1.2f), Within(Color{0.25f, 0.75f, 0.25f, 1}, 0.02f)) << "green over grey";
+}
+
 TEST_F(RendererTest, ScreenSheetsShowThroughWhereWhatIsOverThemIsNotOpaque) {
     const Ref<Camera> camera = AddCamera({0, 0, -5}, {});
     camera->backgroundColor = kBlack;
