@@ -97,6 +97,8 @@ const MeshPtr& Cap() {
     return mesh;
 }
 
+/// Pieces lie on the ground, a grid, a belt or one another, or are carried and thrown level below the camera, so the
+/// boxes they are made of leave out their bottoms.
 void Build(Ref<Object> root, Shape shape, Color body, Color detail) {
     const Vector3 whole{kLength, kThickness, kThickness};
     switch (shape) {
@@ -112,45 +114,45 @@ void Build(Ref<Object> root, Shape shape, Color body, Color detail) {
             }
             return;
         case Shape::Brick:
-            Shapes::Add(root, "Clay", Shapes::Cube(), Materials::Masonry(body), {}, whole);
+            Shapes::Add(root, "Clay", Shapes::Block(), Materials::Masonry(body), {}, whole);
             // A mortar line round the middle, which makes neighbouring bricks read as separate bricks.
-            Shapes::Add(root, "Band", Shapes::Cube(), detail, {0, kThickness / 2 - 0.02f, 0},
+            Shapes::Add(root, "Band", Shapes::Block(), detail, {0, kThickness / 2 - 0.02f, 0},
                         {kLength + 0.004f, 0.045f, kThickness + 0.004f});
             return;
         case Shape::Tile:
             // A glazed face on top and a groove across, which split it into two square tiles.
-            Shapes::Add(root, "Clay", Shapes::Cube(), body, {}, whole);
+            Shapes::Add(root, "Clay", Shapes::Block(), body, {}, whole);
             Shapes::Add(root, "Glaze", Shapes::Tile(), detail, {0, kThickness / 2 + 0.003f, 0},
                         {kLength - 0.06f, 1, kThickness - 0.06f});
-            Shapes::Add(root, "Groove", Shapes::Cube(), body, {0, 0.005f, 0}, {0.04f, kThickness + 0.01f, 0.41f});
+            Shapes::Add(root, "Groove", Shapes::Block(), body, {0, 0.005f, 0}, {0.04f, kThickness + 0.01f, 0.41f});
             return;
         case Shape::Block:
             // A hollow block: two dark cores show on top.
-            Shapes::Add(root, "Concrete", Shapes::Cube(), Materials::Masonry(body), {}, whole);
+            Shapes::Add(root, "Concrete", Shapes::Block(), Materials::Masonry(body), {}, whole);
             for (const float x : {-0.19f, 0.19f})
                 Shapes::Add(root, "Core", Shapes::Tile(), detail, {x, kThickness / 2 + 0.003f, 0}, {0.26f, 1, 0.24f});
             return;
         case Shape::Pane:
         case Shape::TintedPane: {
             // A pane framed at both ends: clear glass, or tinted in its colour.
-            Shapes::Add(root, "Pane", Shapes::Cube(), shape == Shape::Pane ? Materials::Glass() : Materials::Of(body),
+            Shapes::Add(root, "Pane", Shapes::Block(), shape == Shape::Pane ? Materials::Glass() : Materials::Of(body),
                         {}, {kLength - 0.1f, kThickness - 0.04f, kThickness - 0.04f});
             for (const float side : {-1.0f, 1.0f})
-                Shapes::Add(root, "Frame", Shapes::Cube(), detail, {side * (kLength / 2 - 0.05f), 0, 0},
+                Shapes::Add(root, "Frame", Shapes::Block(), detail, {side * (kLength / 2 - 0.05f), 0, 0},
                             {0.1f, kThickness, kThickness});
             return;
         }
         case Shape::Beam:
             // An I beam: the web, then a flange above and below.
-            Shapes::Add(root, "Web", Shapes::Cube(), body, {}, {kLength, kThickness - 0.16f, 0.12f});
+            Shapes::Add(root, "Web", Shapes::Block(), body, {}, {kLength, kThickness - 0.16f, 0.12f});
             for (const float side : {-1.0f, 1.0f})
-                Shapes::Add(root, "Flange", Shapes::Cube(), detail, {0, side * (kThickness / 2 - 0.04f), 0},
+                Shapes::Add(root, "Flange", Shapes::Block(), detail, {0, side * (kThickness / 2 - 0.04f), 0},
                             {kLength, 0.08f, kThickness});
             return;
         case Shape::Stone:
             // A dressed stone, its upper edges cut back.
-            Shapes::Add(root, "Stone", Shapes::Cube(), body, {0, -0.04f, 0}, {kLength, kThickness - 0.08f, kThickness});
-            Shapes::Add(root, "Top", Shapes::Cube(), detail, {0, kThickness / 2 - 0.04f, 0},
+            Shapes::Add(root, "Stone", Shapes::Block(), body, {0, -0.04f, 0}, {kLength, kThickness - 0.08f, kThickness});
+            Shapes::Add(root, "Top", Shapes::Block(), detail, {0, kThickness / 2 - 0.04f, 0},
                         {kLength - 0.1f, 0.08f, kThickness - 0.1f});
             return;
         case Shape::Ball:
@@ -159,18 +161,18 @@ void Build(Ref<Object> root, Shape shape, Color body, Color detail) {
             return;
         case Shape::Planks:
             // Two boards, one on the other, their grain lines on top.
-            Shapes::Add(root, "Board", Shapes::Cube(), body, {0, -kThickness / 4, 0},
+            Shapes::Add(root, "Board", Shapes::Block(), body, {0, -kThickness / 4, 0},
                         {kLength, kThickness / 2 - 0.02f, kThickness});
-            Shapes::Add(root, "Board", Shapes::Cube(), body, {0.02f, kThickness / 4, 0},
+            Shapes::Add(root, "Board", Shapes::Block(), body, {0.02f, kThickness / 4, 0},
                         {kLength - 0.04f, kThickness / 2 - 0.02f, kThickness - 0.04f});
             for (const float z : {-0.08f, 0.08f})
                 Shapes::Add(root, "Grain", Shapes::Tile(), detail, {0.02f, kThickness / 2 - 0.005f, z},
                             {kLength - 0.12f, 1, 0.025f});
             return;
         case Shape::Sack:
-            Shapes::Add(root, "Sack", Shapes::Cube(), body, {0, -0.04f, 0}, {kLength, kThickness - 0.08f, kThickness});
+            Shapes::Add(root, "Sack", Shapes::Block(), body, {0, -0.04f, 0}, {kLength, kThickness - 0.08f, kThickness});
             Shapes::Add(root, "Fill", Shapes::Ball(), body, {0, 0.1f, 0}, {kLength - 0.04f, 0.2f, kThickness - 0.02f});
-            Shapes::Add(root, "Label", Shapes::Cube(), detail, {0, -0.04f, 0},
+            Shapes::Add(root, "Label", Shapes::Block(), detail, {0, -0.04f, 0},
                         {0.3f, kThickness - 0.12f, kThickness + 0.01f});
             return;
     }
