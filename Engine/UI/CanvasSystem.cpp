@@ -189,7 +189,8 @@ void CanvasSystem::DrawTree(Object& object, const RectTransform* parent, const M
                 std::vector<SheetVertex>& out = batch.sheets.back().vertices;
                 const Color32 tint = Color32::From(graphic->tint);
                 const bool tinted = tint != Color32{255, 255, 255, 255};
-                out.reserve(out.size() + vertices.size());
+                // Grown by the vector's own doubling: reserving the exact size for each graphic would copy the whole
+                // batch again for every graphic added to it.
                 for (SheetVertex vertex : vertices) {
                     vertex.position = place.TransformPoint(vertex.position);
                     if (screen) vertex.position.z = 0;
