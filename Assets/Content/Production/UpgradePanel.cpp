@@ -2,6 +2,7 @@
 
 #include "Content/UI/Glyphs.h"
 #include "Content/UI/Palette.h"
+#include "Content/UI/SeeThroughOverPlayer.h"
 #include "Content/UI/ShownInPlay.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
@@ -41,6 +42,7 @@ UpgradePanel UpgradePanel::Build(Ref<Object> parent, Vector3 localPosition) {
     panel.root = Theme::WorldCanvas(parent, "Panel", kSize, localPosition, kScale);
     panel.root->SetLocalEulerAngles({kLean, 0, 0});
     panel.root->Add<ShownInPlay>();
+    panel.root->Add<SeeThroughOverPlayer>();
     Theme::Rounded(Theme::Fill(panel.root, "Back")->Owner(), Palette::kInk.WithAlpha(0.72f), 40)->raycastTarget = false;
     panel.workers = BuildRow(panel.root, "Workers", -14, Glyphs::kUser, Theme::Tone::Green, "$50");
     panel.capacity = BuildRow(panel.root, "Capacity", -160, Glyphs::kStack, Theme::Tone::Blue, "$250");

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "Content/Production/Machines.h"
+#include "Content/UI/SeeThroughOverPlayer.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/DrawList.h"
+#include "Engine/Graphics/Renderer.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/RectTransform.h"
@@ -98,6 +100,48 @@ TEST_P(MachinePanelsTest, PanelsKeepClearOfTheZoneThePlayerTakesFrom) {
             EXPECT_GE(button.max.y - button.min.y, 44) << where;
             EXPECT_GE(button.max.x - button.min.x, 44) << where;
         }
+    }
+}
+
+// Wherever the player stands in a machine's output zone, a panel that stands over them or their stack on the screen
+// fades so that they show through it, and any other is whole.
+TEST_P(MachinePanelsTest, APanelOverThePlayerLetsThemShowThrough) {
+    Set(Data::Level, 16);
+    Set(Data::NumberOfMachines, 5);
+    Play();
+    const Ref<Player> player = A::Player();
+    int faded = 0;
+    for (const Ref<Object>& machine : A::LS()->Machines) {
+        const Ref<Object> zone = machine->ChildAt(content::Machines::kOutputZone);
+        const Vector3 half = zone->Get<BoxCollider>()->Size() / 2;
+        for (const float x : {-half.x, 0.0f, half.x}) {
+            for (const float z : {-half.z, 0.0f, half.z}) {
+                player->Owner()->SetPosition(zone->TransformPoint({x, 0, z}));
+                host.StepSeconds(1);
+                const Camera& camera = *FindFirst<Camera>();
+                Bounds body;
+                for (const Ref<Renderer>& part : player->Owner()->GetAllInChildren<Renderer>())
+                    body.Include(part->WorldBounds());
+                Box figure;
+                for (int corner = 0; corner < 8; ++corner) {
+                    figure.Take(camera.WorldToViewportPoint({corner & 1 ? body.max.x : body.min.x,
+                                                             corner & 2 ? body.max.y : body.min.y,
+                                                             corner & 4 ? body.max.z : body.min.z}));
+                }
+                for (const Ref<Object>& other : A::LS()->Machines) {
+                    const Ref<Object> panel = other->ChildAt(Machine::kUpgradePanel[0])->ChildAt(0);
+                    const bool over = Seen(camera, panel).Meets(figure);
+                    faded += over;
+                    EXPECT_FLOAT_EQ(panel->Get<content::SeeThroughOverPlayer>()->Opacity(),
+                                    over ? content::SeeThroughOverPlayer::kFaded : 1)
+                        << other->name << "'s panel, the player at " << machine->name << " " << x << ", " << z;
+                }
+            }
+        }
+    }
+    // Without a stack, only the fanned and arced pads put a panel over the player somewhere in a zone.
+    if (GetParam().variant != 0) {
+        EXPECT_GT(faded, 0) << "the player stood under no panel";
     }
 }
 
