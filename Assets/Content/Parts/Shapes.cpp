@@ -49,7 +49,8 @@ MeshPtr Build(const std::vector<Face>& faces, Vector3 inside) {
         for (const Vector3& corner : face) middle += corner / static_cast<float>(face.size());
         const Vector3 outward = middle - inside;
         const Vector3 across = Cross(face[1] - face[0], face[2] - face[0]);
-        const auto [uAxis, vAxis] = UvAxes(Dot(across, outward) < 0 ? across * -1.0f : across);
+        const auto axes = UvAxes(Dot(across, outward) < 0 ? across * -1.0f : across);
+        const Vector3 uAxis = axes.first, vAxis = axes.second;
         Vector2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
         for (const Vector3& corner : face) {
             const Vector2 uv{Dot(corner, uAxis), Dot(corner, vAxis)};

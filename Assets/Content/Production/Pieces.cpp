@@ -151,7 +151,8 @@ void Build(Ref<Object> root, Shape shape, Color body, Color detail) {
             return;
         case Shape::Stone:
             // A dressed stone, its upper edges cut back.
-            Shapes::Add(root, "Stone", Shapes::Block(), body, {0, -0.04f, 0}, {kLength, kThickness - 0.08f, kThickness});
+            Shapes::Add(root, "Stone", Shapes::Block(), body, {0, -0.04f, 0},
+                        {kLength, kThickness - 0.08f, kThickness});
             Shapes::Add(root, "Top", Shapes::Block(), detail, {0, kThickness / 2 - 0.04f, 0},
                         {kLength - 0.1f, 0.08f, kThickness - 0.1f});
             return;
