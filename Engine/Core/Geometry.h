@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <limits>
 
 #include "Engine/Core/Matrix.h"
@@ -28,6 +29,15 @@ struct Bounds {
     constexpr Vector3 Size() const { return max - min; }
     constexpr void Include(Vector3 point) { Include(Bounds{point, point}); }
     constexpr void Include(const Bounds& other) { *this = {Min(min, other.min), Max(max, other.max)}; }
+    /// Its eight corners: bits 1, 2 and 4 of a corner's number pick the far side in x, y and z.
+    constexpr std::array<Vector3, 8> Corners() const {
+        std::array<Vector3, 8> corners;
+        for (int i = 0; i < 8; ++i) {
+            corners[static_cast<std::size_t>(i)] = {i & 1 ? max.x : min.x, i & 2 ? max.y : min.y,
+                                                    i & 4 ? max.z : min.z};
+        }
+        return corners;
+    }
 
     /// The smallest box around this one after `matrix`.
     constexpr Bounds Transformed(const Matrix& matrix) const {

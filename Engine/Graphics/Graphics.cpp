@@ -54,13 +54,10 @@ std::vector<Vector3> Overlap(const Vector3 (&corners)[8], const Bounds& box) {
     }
     const Vector4 walls[6] = {{1, 0, 0, -box.min.x}, {-1, 0, 0, box.max.x}, {0, 1, 0, -box.min.y},
                               {0, -1, 0, box.max.y}, {0, 0, 1, -box.min.z}, {0, 0, -1, box.max.z}};
-    Vector3 boxCorners[8];
-    for (int i = 0; i < 8; ++i) {
-        boxCorners[i] = {i & 4 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y, i & 1 ? box.max.z : box.min.z};
-    }
+    const std::array<Vector3, 8> boxCorners = box.Corners();
     // Every corner of the overlap is a corner of one volume inside the other or where an edge of one crosses a side
     // of the other: the ends of each edge clipped to the other volume.
-    const auto clipEdges = [&](const Vector3(&ends)[8], const Vector4* planes) {
+    const auto clipEdges = [&](const Vector3* ends, const Vector4* planes) {
         for (int from = 0; from < 8; ++from) {
             for (const int bit : {1, 2, 4}) {
                 if (from & bit) continue;
@@ -72,7 +69,7 @@ std::vector<Vector3> Overlap(const Vector3 (&corners)[8], const Bounds& box) {
         }
     };
     clipEdges(corners, walls);
-    clipEdges(boxCorners, sides);
+    clipEdges(boxCorners.data(), sides);
     return points;
 }
 

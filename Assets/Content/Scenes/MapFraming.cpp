@@ -42,11 +42,7 @@ void MapFraming::OnStart() {
     };
     for (const Ref<Renderer>& part : town->GetAllInChildren<Renderer>(Search::All)) {
         const Bounds box = part->WorldBounds();
-        if (box.IsEmpty()) continue;
-        std::array<Vector3, 8> corners;
-        for (int i = 0; i < 8; ++i)
-            corners[i] = {i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y, i & 4 ? box.max.z : box.min.z};
-        include(corners);
+        if (!box.IsEmpty()) include(box.Corners());
     }
     for (const Ref<RectTransform>& rect : town->GetAllInChildren<RectTransform>(Search::All)) {
         const std::array<Vector3, 4> corners = rect->WorldCorners();

@@ -377,11 +377,7 @@ Rect Union(const Rect& a, const Rect& b) {
 Rect SlotOnScreen(Ref<Object> slot) {
     Rect whole{};
     for (const Ref<Renderer>& part : slot->GetAllInChildren<Renderer>(Search::All)) {
-        const Bounds box = part->WorldBounds();
-        std::array<Vector3, 8> corners;
-        for (int i = 0; i < 8; ++i)
-            corners[i] = {i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y, i & 4 ? box.max.z : box.min.z};
-        whole = Union(whole, Projected(corners));
+        whole = Union(whole, Projected(part->WorldBounds().Corners()));
     }
     for (const Ref<RectTransform>& rect : slot->GetAllInChildren<RectTransform>(Search::All)) {
         const auto corners = rect->WorldCorners();

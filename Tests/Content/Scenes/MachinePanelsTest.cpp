@@ -123,11 +123,7 @@ TEST_P(MachinePanelsTest, APanelOverThePlayerLetsThemShowThrough) {
                 for (const Ref<Renderer>& part : player->Owner()->GetAllInChildren<Renderer>())
                     body.Include(part->WorldBounds());
                 Box figure;
-                for (int corner = 0; corner < 8; ++corner) {
-                    figure.Take(camera.WorldToViewportPoint({corner & 1 ? body.max.x : body.min.x,
-                                                             corner & 2 ? body.max.y : body.min.y,
-                                                             corner & 4 ? body.max.z : body.min.z}));
-                }
+                for (const Vector3& corner : body.Corners()) figure.Take(camera.WorldToViewportPoint(corner));
                 for (const Ref<Object>& other : A::LS()->Machines) {
                     const Ref<Object> panel = other->ChildAt(Machine::kUpgradePanel[0])->ChildAt(0);
                     const bool over = Seen(camera, panel).Meets(figure);
