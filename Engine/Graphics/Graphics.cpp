@@ -241,6 +241,11 @@ Ref<Camera> Graphics::MainCamera() const {
     return {};
 }
 
+Ref<Camera> Graphics::ViewCamera() const {
+    if (Ref<Camera> main = MainCamera()) return main;
+    return cameras_.empty() ? nullptr : cameras_.front();
+}
+
 void Graphics::Add(Camera& camera) { cameras_.push_back(&camera); }
 
 void Graphics::Remove(Camera& camera) { std::erase(cameras_, &camera); }
@@ -455,8 +460,7 @@ void Graphics::Draw(DrawList& picture) {
     picture.smoothEdges = settings.smoothEdges;
     picture.shadowMapSize = settings.shadowMapSize;
 
-    Ref<Camera> main = MainCamera();
-    if (!main && !cameras_.empty()) main = cameras_.front();
+    const Ref<Camera> main = ViewCamera();
     Refresh();
     if (main) {
         const Camera& camera = *main;

@@ -45,6 +45,8 @@ public:
     std::vector<Ref<Camera>> Cameras() const;
     /// The oldest running camera on an object tagged "MainCamera"; empty when there is none.
     Ref<Camera> MainCamera() const;
+    /// The camera that `Draw` draws the picture from: `MainCamera`, or else the oldest running one.
+    Ref<Camera> ViewCamera() const;
 
     /// White, on the standard shader, shared by the primitives.
     static const MaterialPtr& DefaultMaterial();

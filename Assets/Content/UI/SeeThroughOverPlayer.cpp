@@ -1,9 +1,12 @@
 #include "Content/UI/SeeThroughOverPlayer.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 #include "Engine/Core/Time.h"
 #include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/Graphics.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/RectTransform.h"
@@ -32,27 +35,37 @@ struct Box {
     }
 };
 
+/// Where the player and their stack stand on the screen seen from `camera`; empty without a player. Worked out once a
+/// frame for all the panels.
+std::optional<Box> PlayerOnScreen(const Camera& camera) {
+    static std::int64_t frame = -1;
+    static Ref<Player> of;
+    static std::optional<Box> seen;
+    const Ref<Player> player = A::Player();
+    if (frame == Time::Frame() && of == player) return seen;
+    frame = Time::Frame();
+    of = player;
+    seen.reset();
+    if (!player) return seen;
+    Bounds body;
+    for (const Ref<Renderer>& part : player->Owner()->GetAllInChildren<Renderer>()) body.Include(part->WorldBounds());
+    if (body.IsEmpty()) return seen;
+    seen.emplace();
+    for (const Vector3& corner : body.Corners()) seen->Include(camera.WorldToScreenPoint(corner));
+    return seen;
+}
+
 }  // namespace
 
 bool SeeThroughOverPlayer::OverPlayer() const {
-    // The one the picture is drawn from: the main camera, or else the first.
-    Ref<Camera> camera = Camera::Main();
-    if (!camera && !Camera::All().empty()) camera = Camera::All().front();
-    const Ref<Player> player = A::Player();
+    const Ref<Camera> camera = Graphics::Current().ViewCamera();
     const Ref<RectTransform> rect = Owner()->Get<RectTransform>();
-    if (!camera || !player || !rect) return false;
-    Bounds body;
-    for (const Ref<Renderer>& part : player->Owner()->GetAllInChildren<Renderer>()) body.Include(part->WorldBounds());
-    if (body.IsEmpty()) return false;
-    Box figure;
-    for (int corner = 0; corner < 8; ++corner) {
-        figure.Include(
-            camera->WorldToScreenPoint({corner & 1 ? body.max.x : body.min.x, corner & 2 ? body.max.y : body.min.y,
-                                        corner & 4 ? body.max.z : body.min.z}));
-    }
+    if (!camera || !rect) return false;
+    const std::optional<Box> player = PlayerOnScreen(*camera);
+    if (!player) return false;
     Box panel;
     for (const Vector3& corner : rect->WorldCorners()) panel.Include(camera->WorldToScreenPoint(corner));
-    return panel.Meets(figure);
+    return panel.Meets(*player);
 }
 
 void SeeThroughOverPlayer::OnLateFrame() {
