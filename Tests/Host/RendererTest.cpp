@@ -22,6 +22,12 @@ using host::GlContext;
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
+/// A square sheet of `size` from (x, y), its uvs across it, as two triangles.
+std::vector<SheetVertex> Square(float x, float y, float size, Color32 color) {
+    const auto corner = [&](float u, float v) { return SheetVertex{{x + size * u, y + size * v, 0}, {u, v}, color}; };
+    return {corner(0, 0), corner(0, 1), corner(1, 1), corner(0, 0), corner(1, 1), corner(1, 0)};
+}
+
 class RendererTest : public EngineTest {
 protected:
     RendererTest() { host.input.screen = {kWidth, kHeight}; }
@@ -319,24 +325,19 @@ TEST_F(RendererTest, DrawsSheetsInTheWorldAndOnTheScreenWithClipsAndDistanceFiel
 TEST_F(RendererTest, ScreenSheetsThatOverlapKeepTheirOrderWhateverTheirLook) {
     const Ref<Camera> camera = AddCamera({0, 0, -5}, {});
     camera->backgroundColor = kBlack;
-    const auto square = [](float x, float y, Color32 color) {
-        const auto corner = [&](float u, float v) { return SheetVertex{{x + 40 * u, y + 40 * v, 0}, {u, v}, color}; };
-        return std::vector<SheetVertex>{corner(0, 0), corner(0, 1), corner(1, 1),
-                                        corner(0, 0), corner(1, 1), corner(1, 0)};
-    };
     auto grey = std::make_shared<Texture>(1, 1);
     grey->SetPixel(0, 0, {0.5f, 0.5f, 0.5f, 1});
     const Color32 red{255, 0, 0, 255}, blue{0, 0, 255, 255}, halfGreen{0, 255, 0, 128}, white{255, 255, 255, 255};
 
     host.Draw(picture);
     // Plain, textured, plain, textured: the two plain squares look alike, and so do the textured ones.
-    picture.screenSheets.push_back({.vertices = square(100, 100, red)});
-    picture.screenSheets.push_back({.texture = grey, .vertices = square(120, 100, white)});
-    picture.screenSheets.push_back({.vertices = square(140, 100, blue)});
+    picture.screenSheets.push_back({.vertices = Square(100, 100, 40, red)});
+    picture.screenSheets.push_back({.texture = grey, .vertices = Square(120, 100, 40, white)});
+    picture.screenSheets.push_back({.vertices = Square(140, 100, 40, blue)});
     // Apart from the others, over a half-transparent plain square: it may join the first textured one, not the
     // plain ones.
-    picture.screenSheets.push_back({.texture = grey, .vertices = square(300, 300, white)});
-    picture.screenSheets.push_back({.vertices = square(320, 300, halfGreen)});
+    picture.screenSheets.push_back({.texture = grey, .vertices = Square(300, 300, 40, white)});
+    picture.screenSheets.push_back({.vertices = Square(320, 300, 40, halfGreen)});
     renderer.Draw(picture, {0, 0, kWidth, kHeight});
     const Capture capture = renderer.Read({0, 0, kWidth, kHeight});
 
@@ -351,13 +352,6 @@ TEST_F(RendererTest, WorldSheetsThatOverlapOnTheScreenKeepTheirOrderWhateverThei
     const Ref<Camera> camera = AddCamera({0, 0, -5}, {});
     camera->backgroundColor = kBlack;
     Graphics::Current().settings.smoothEdges = false;
-    const auto square = [](float x, float y, Color32 color) {
-        const auto corner = [&](float u, float v) {
-            return SheetVertex{{x + 0.4f * u, y + 0.4f * v, 0}, {u, v}, color};
-        };
-        return std::vector<SheetVertex>{corner(0, 0), corner(0, 1), corner(1, 1),
-                                        corner(0, 0), corner(1, 1), corner(1, 0)};
-    };
     auto grey = std::make_shared<Texture>(1, 1);
     grey->SetPixel(0, 0, {0.5f, 0.5f, 0.5f, 1});
     const Color32 red{255, 0, 0, 255}, blue{0, 0, 255, 255}, halfGreen{0, 255, 0, 128}, white{255, 255, 255, 255};
@@ -366,12 +360,12 @@ TEST_F(RendererTest, WorldSheetsThatOverlapOnTheScreenKeepTheirOrderWhateverThei
     // As on the screen: plain, textured, plain, each over the last; then, in a canvas of its own and apart from
     // them, a textured square under a half-transparent plain one.
     SheetGroup overlapping;
-    overlapping.sheets.push_back({.vertices = square(0, 0, red)});
-    overlapping.sheets.push_back({.texture = grey, .vertices = square(0.2f, 0, white)});
-    overlapping.sheets.push_back({.vertices = square(0.4f, 0, blue)});
+    overlapping.sheets.push_back({.vertices = Square(0, 0, 0.4f, red)});
+    overlapping.sheets.push_back({.texture = grey, .vertices = Square(0.2f, 0, 0.4f, white)});
+    overlapping.sheets.push_back({.vertices = Square(0.4f, 0, 0.4f, blue)});
     SheetGroup apart;
-    apart.sheets.push_back({.texture = grey, .vertices = square(-1.5f, 1, white)});
-    apart.sheets.push_back({.vertices = square(-1.3f, 1, halfGreen)});
+    apart.sheets.push_back({.texture = grey, .vertices = Square(-1.5f, 1, 0.4f, white)});
+    apart.sheets.push_back({.vertices = Square(-1.3f, 1, 0.4f, halfGreen)});
     picture.worldSheets = {overlapping, apart};
     renderer.Draw(picture, {0, 0, kWidth, kHeight});
     const Capture capture = renderer.Read({0, 0, kWidth, kHeight});
@@ -390,13 +384,6 @@ TEST_F(RendererTest, WorldSheetsThatOverlapOnTheScreenKeepTheirOrderWhateverThei
 TEST_F(RendererTest, ScreenSheetsShowThroughWhereWhatIsOverThemIsNotOpaque) {
     const Ref<Camera> camera = AddCamera({0, 0, -5}, {});
     camera->backgroundColor = kBlack;
-    const auto square = [](float x, float y, float size, Color32 color) {
-        const auto corner = [&](float u, float v) {
-            return SheetVertex{{x + size * u, y + size * v, 0}, {u, v}, color};
-        };
-        return std::vector<SheetVertex>{corner(0, 0), corner(0, 1), corner(1, 1),
-                                        corner(0, 0), corner(1, 1), corner(1, 0)};
-    };
     // Opaque but for one column, a sixth of the way in from the right.
     auto window = std::make_shared<Texture>(8, 8);
     window->smooth = false;
@@ -415,22 +402,22 @@ TEST_F(RendererTest, ScreenSheetsShowThroughWhereWhatIsOverThemIsNotOpaque) {
         Color seen;
     };
     const Case cases[] = {
-        {"opaque", {100, 100}, {.vertices = square(80, 80, 100, white)}, kWhite},
+        {"opaque", {100, 100}, {.vertices = Square(80, 80, 100, white)}, kWhite},
         {"almost opaque",
          {300, 100},
-         {.vertices = square(280, 80, 100, almostWhite)},
+         {.vertices = Square(280, 80, 100, almostWhite)},
          Color{1, 254 / 255.0f, 254 / 255.0f, 1}},
         {"opaque but clipped below the look",
          {100, 420},
-         {.clip = Rect{0, 0, 540, 420}, .vertices = square(80, 380, 100, white)},
+         {.clip = Rect{0, 0, 540, 420}, .vertices = Square(80, 380, 100, white)},
          shownRed},
         {"opaque but for the column looked through",
          {324, 412},
-         {.texture = window, .vertices = square(280, 380, 64, white)},
+         {.texture = window, .vertices = Square(280, 380, 64, white)},
          shownRed},
     };
     for (const Case& c : cases) {
-        picture.screenSheets.push_back({.vertices = square(c.under.x - 10, c.under.y - 10, 20, red)});
+        picture.screenSheets.push_back({.vertices = Square(c.under.x - 10, c.under.y - 10, 20, red)});
         picture.screenSheets.push_back(c.over);
     }
     renderer.Draw(picture, {0, 0, kWidth, kHeight});
