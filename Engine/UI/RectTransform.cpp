@@ -169,8 +169,10 @@ void RectTransform::Refresh() const {
     const Ref<Object> parent = Owner()->Parent();
     const Ref<RectTransform> frame = parent ? parent->Get<RectTransform>() : nullptr;
     if (frame) {
+        // Once up the chain: asking the parent for its rectangle would walk its parents a second time, and so on up,
+        // doubling the work with every level.
         frame->Refresh();
-        const Rect rect = frame->GetRect();
+        const Rect rect = frame->RefreshedRect();
         const_cast<RectTransform*>(this)->Refresh(&rect);
     } else {
         const_cast<RectTransform*>(this)->Refresh(nullptr);
