@@ -15,6 +15,10 @@ struct Rect {
     constexpr Vector2 Size() const { return {width, height}; }
     constexpr Vector2 Center() const { return Min() + Size() / 2; }
     constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    /// Whether the two share some area; rectangles that only touch do not.
+    constexpr bool Overlaps(const Rect& o) const {
+        return x < o.x + o.width && o.x < x + width && y < o.y + o.height && o.y < y + height;
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 

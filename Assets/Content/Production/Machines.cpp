@@ -12,6 +12,7 @@
 #include "Content/Production/UpgradePanel.h"
 #include "Content/Theme/Materials.h"
 #include "Content/Theme/Palette.h"
+#include "Content/UI/PanelFade.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/AnimatorController.h"
 #include "Engine/Graphics/MeshRenderer.h"
@@ -542,7 +543,8 @@ void Frame(Ref<Object> root, Pieces::Kind piece, const char* label, bool modular
     Label(post, "Back", {0, 1.65f, 0.05f}, label, 0.34f, palette::kInk)->Owner()->SetLocalEulerAngles({0, 180, 0});
 
     // High enough that the crew working below it stays in view.
-    UpgradePanel::Build(root->AddChild("UpgradePanel", {-1.5f, 4.2f, 0}), {});
+    // Of two panels that meet on the screen, the one whose zone the player stands nearer shows.
+    UpgradePanel::Build(root->AddChild("UpgradePanel", {-1.5f, 4.2f, 0}), {}).root->Get<PanelFade>()->place = zone;
 }
 
 void Workers(Ref<Object> root, const Crew& places) {

@@ -2,7 +2,7 @@
 
 #include "Content/UI/Glyphs.h"
 #include "Content/UI/Palette.h"
-#include "Content/UI/SeeThroughOverPlayer.h"
+#include "Content/UI/PanelFade.h"
 #include "Content/UI/ShownInPlay.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
@@ -16,7 +16,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Vector2 kSize{340, 310};
+constexpr Vector2 kSize{340, 292};
 constexpr Vector2 kButton{210, 128};
 /// Leaned back towards the camera, which looks down on the plot.
 constexpr float kLean = 30;
@@ -42,10 +42,10 @@ UpgradePanel UpgradePanel::Build(Ref<Object> parent, Vector3 localPosition) {
     panel.root = Theme::WorldCanvas(parent, "Panel", kSize, localPosition, kScale);
     panel.root->SetLocalEulerAngles({kLean, 0, 0});
     panel.root->Add<ShownInPlay>();
-    panel.root->Add<SeeThroughOverPlayer>();
+    panel.root->Add<PanelFade>();
     Theme::Rounded(Theme::Fill(panel.root, "Back")->Owner(), Palette::kInk.WithAlpha(0.72f), 40)->raycastTarget = false;
-    panel.workers = BuildRow(panel.root, "Workers", -14, Glyphs::kUser, Theme::Tone::Green, "$50");
-    panel.capacity = BuildRow(panel.root, "Capacity", -160, Glyphs::kStack, Theme::Tone::Blue, "$250");
+    panel.workers = BuildRow(panel.root, "Workers", -8, Glyphs::kUser, Theme::Tone::Green, "$50");
+    panel.capacity = BuildRow(panel.root, "Capacity", -148, Glyphs::kStack, Theme::Tone::Blue, "$250");
     return panel;
 }
 

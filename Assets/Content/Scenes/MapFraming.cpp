@@ -2,33 +2,18 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <span>
 
+#include "Content/UI/OnScreen.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Scene/Object.h"
-#include "Engine/UI/Graphic.h"
 #include "Engine/UI/RectTransform.h"
 
 namespace content {
 
 using namespace engine;
-
-namespace {
-
-/// A rectangle of a screen canvas in window pixels from the bottom left, read back through the canvas's mapping.
-std::optional<Rect> InWindow(const RectTransform& rect) {
-    const std::optional<Vector2> origin = rect.ScreenToLocal({0, 0}), step = rect.ScreenToLocal({1, 1});
-    if (!origin || !step) return std::nullopt;
-    const Vector2 scale = *step - *origin;
-    const Rect local = rect.GetRect();
-    return Rect{(local.x - origin->x) / scale.x, (local.y - origin->y) / scale.y, local.width / scale.x,
-                local.height / scale.y};
-}
-
-}  // namespace
 
 void MapFraming::OnStart() {
     const Ref<Camera> camera = Owner()->Get<Camera>();
@@ -60,11 +45,7 @@ void MapFraming::OnLateFrame() {
     // The town centred in the window, in pixels from the bottom left.
     const Rect shown{window.x / 2 + extent_.x * pixels, window.y / 2 + extent_.y * pixels, extent_.width * pixels,
                      extent_.height * pixels};
-    std::vector<Rect> taken;
-    for (const Ref<Object>& canvas : controls)
-        if (canvas && canvas->IsActive())
-            for (const Ref<Graphic>& picture : canvas->GetAllInChildren<Graphic>())
-                if (const std::optional<Rect> rect = InWindow(*picture->Rectangle())) taken.push_back(*rect);
+    const std::vector<Rect> taken = ShownPictures(controls);
 
     // Across: the middle first, then flush with either side. Up and down: the room left between the controls that
     // stand above and below the town's span, the town in its middle.

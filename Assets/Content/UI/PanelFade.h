@@ -14,23 +14,38 @@ class Selectable;
 
 namespace content {
 
-/// Fades a world canvas, such as a machine's upgrade panel, while it stands over the player or the stack they carry on
-/// the screen, so that the player always sees who they steer; it stays tappable.
-class SeeThroughOverPlayer : public engine::Component {
+/// Fades a world canvas, such as a machine's upgrade panel, where it would get in the way on the screen. Over the
+/// player or the stack they carry it turns see-through, so that the player always sees who they steer, and stays
+/// tappable. Where it meets the screen's controls, or the strip kept for the banner, it hides and takes no taps, so
+/// that it never shows half under a button, a counter or an open drawer. Of two such canvases that meet on the
+/// screen, the one whose place is nearer the player shows and the other hides.
+class PanelFade : public engine::Component {
 public:
     /// The share of its opacity that it keeps over the player.
     static constexpr float kFaded = 0.3f;
     /// Opacity gained or lost per second.
     static constexpr float kFadeSpeed = 5;
 
+    /// The place that the canvas stands for, such as the zone where a machine hands out its pieces; the canvas
+    /// itself when unset.
+    engine::Ref<engine::Object> place;
+
+    void OnEnable() override;
+    void OnDisable() override;
     void OnLateFrame() override;
 
-    /// Its opacity now, from `kFaded` to 1.
+    /// Its opacity now, from 0 to 1.
     float Opacity() const { return opacity_; }
+    /// Whether it takes taps: it does unless it stands under the screen's controls.
+    bool Tappable() const { return tappable_; }
 
 private:
-    /// Whether its rectangle on the screen meets the player's, their stack included.
-    bool OverPlayer() const;
+    /// Where each shown canvas stands on the screen this frame, and whether it hides or stands over the player.
+    static void SeeAll();
+    void SetTappable(bool tappable);
+
+    bool hides_ = false;
+    bool overPlayer_ = false;
 
     /// What it fades, with the colours they have at full opacity: the tints of the graphics, and for the graphics
     /// that show a button's state, the button's colours, from which the button tints them.
@@ -38,7 +53,10 @@ private:
     std::vector<engine::Color> tints_;
     std::vector<engine::Ref<engine::Selectable>> buttons_;
     std::vector<std::array<engine::Color, 3>> states_;
+    /// The graphics that take taps while it is tappable.
+    std::vector<engine::Ref<engine::Graphic>> targets_;
     float opacity_ = 1;
+    bool tappable_ = true;
 };
 
 }  // namespace content

@@ -45,7 +45,7 @@ void PlacePanel(const Ref<engine::Object>& machine) {
     const Ref<engine::Object> panel = Child(machine, Machine::kUpgradePanel);
     const Vector3 zone = Child(machine, Machine::kOutputZone)->Position();
     const bool leftOfZone = machine->Position().x < zone.x;
-    panel->SetPosition(zone + (leftOfZone ? Vector3{-7.4f, 4.2f, 0} : Vector3{4.95f, 4.2f, 2.6f}));
+    panel->SetPosition(zone + (leftOfZone ? Vector3{-7.4f, 5.85f, 0} : Vector3{4.95f, 4.2f, 2.6f}));
     panel->SetRotation(engine::Quaternion{});
 }
 
