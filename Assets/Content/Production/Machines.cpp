@@ -427,10 +427,10 @@ void Belt(Ref<Object> belt) {
                     {kBeltStart + 0.4f + 0.75f * static_cast<float>(i), kBeltTop + 0.003f, 0}, {0.08f, 1, 0.96f});
 }
 
-/// The cells, laid across the grid layer by layer, each turned so that its piece lies along z.
+/// The cells, laid across the grid layer by layer, each turned so that its piece lies along z, then the plate they
+/// stand on. The cells come first: a piece takes the cell whose number is its child index.
 void OutputGrid(Ref<Object> grid) {
     const float width = kCellWidth * Machines::kGridColumns, length = kCellLength * Machines::kGridRows;
-    Shapes::Stand(grid, "Plate", palette::kMetal, {0, 0, 0}, {width + 0.15f, 0.05f, length + 0.15f});
     for (int layer = 0; layer < Machines::kGridLayers; ++layer)
         for (int row = 0; row < Machines::kGridRows; ++row)
             for (int column = 0; column < Machines::kGridColumns; ++column) {
@@ -439,6 +439,7 @@ void OutputGrid(Ref<Object> grid) {
                                  (static_cast<float>(row) + 0.5f) * kCellLength - length / 2};
                 grid->AddChild("Cell", at)->SetLocalEulerAngles({0, 90, 0});
             }
+    Shapes::Stand(grid, "Plate", palette::kMetal, {0, 0, 0}, {width + 0.15f, 0.05f, length + 0.15f});
 }
 
 /// A red board on two posts behind the grid that says the machine can make no more until pieces are taken.

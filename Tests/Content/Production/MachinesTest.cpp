@@ -1,6 +1,7 @@
 #include "Content/Production/Machines.h"
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -107,8 +108,16 @@ TEST_F(MachinesTest, EveryMachineFillsItsCellsWithItsOwnPiecesUpToItsCapacityAnd
         const Ref<Object> machine = placed.at(static_cast<std::size_t>(type));
         const Ref<Object> made = Made(machine);
         EXPECT_EQ(made->ChildCount(), kCapacity) << NameOf(type) << " makes no more than its capacity";
-        for (const Ref<Object>& piece : made->Children())
+        // Each piece lies in a cell of its own, none sunk in the plate under them.
+        const Ref<Object> grid = machine->ChildAt(Machines::kGroup)->ChildAt(Machines::kOutputGrid);
+        std::set<int> cells;
+        for (const Ref<Object>& piece : made->Children()) {
             EXPECT_EQ(piece->tag, Pieces::TagOf(Pieces::Of(type))) << NameOf(type);
+            const int cell = piece->Get<BrickMovement>()->mypos;
+            EXPECT_EQ(grid->ChildAt(cell)->name, "Cell") << NameOf(type) << " " << cell;
+            EXPECT_LT(Distance(piece->Position(), grid->ChildAt(cell)->Position()), 1e-3f) << NameOf(type);
+            EXPECT_TRUE(cells.insert(cell).second) << NameOf(type) << " " << cell;
+        }
         EXPECT_TRUE(machine->ChildAt(Machines::kGroup)->ChildAt(Machines::kFullSign)->IsActiveSelf()) << NameOf(type);
         // The workers are shown as the record says, at full size.
         const Ref<Object> crew = machine->ChildAt(Machines::kCrew);
