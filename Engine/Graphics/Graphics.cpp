@@ -426,7 +426,7 @@ void Graphics::Visit(int node, Pass& view, Pass& shadow, bool testView, bool tes
             if (side == Side::Crossing && !alone) return pass.frustum.Classify(placed.bounds) != Side::Outside;
             return side != Side::Outside;
         };
-        const bool seen = meets(inView, view);
+        const bool seen = !renderer->shadowOnly && meets(inView, view);
         const bool casts = renderer->castShadows && meets(inShadow, shadow);
         if (!seen && !casts) continue;
         const Matrix world = correction ? *correction * placed.world : placed.world;

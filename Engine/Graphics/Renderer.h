@@ -33,6 +33,9 @@ public:
 
     bool castShadows = true;
     bool receiveShadows = true;
+    /// Casts its shadow without being drawn: for a part that something in front always hides, whose shadow still
+    /// falls where the picture shows it.
+    bool shadowOnly = false;
 
     void OnEnable() override;
     void OnDisable() override;

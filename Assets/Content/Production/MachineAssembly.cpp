@@ -4,6 +4,7 @@
 #include "Other/Tools/A.h"
 
 #include "Content/Effects/Effects.h"
+#include "Content/Production/HiddenInPile.h"
 #include "Content/Production/Machines.h"
 #include "Content/Production/Pieces.h"
 #include "Content/Production/UpgradePanel.h"
@@ -102,6 +103,7 @@ Ref<T> AssembleMachine(const MachineParts& parts, MachineType type) {
     const Ref<BrickLocationData> grid = parts.grid->Add<BrickLocationData>();
     grid->brickzone = parts.pieces;
     grid->WarningTf = parts.group->ChildAt(Machines::kFullSign);
+    parts.grid->Add<HiddenInPile>();
 
     const Ref<::Workers> workers = parts.crew->Add<::Workers>();
     workers->machine = machine;
