@@ -37,11 +37,12 @@ public:
     /// The root canvas that a rectangle belongs to; empty outside every running canvas.
     static Ref<Canvas> RootCanvas(const Object& object);
     const View& LastView() const { return view_; }
+    /// World space to screen pixels from the bottom left, for a screen canvas as last laid out.
+    Matrix CanvasToScreen(const Canvas& canvas) const;
 
 private:
     struct Batch;
 
-    Matrix CanvasToScreen(const Canvas& canvas) const;
     /// World space, or screen pixels with z for depth, for the canvas's mode.
     Matrix ToPicture(const Canvas& canvas) const;
     /// `parent` is the rectangle of the object's parent, null when it has none.

@@ -1,9 +1,7 @@
 #include "Content/Production/HiddenInPile.h"
 
 #include <algorithm>
-#include <array>
 
-#include "Content/Production/Machines.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Graphics.h"
 #include "Engine/Graphics/Renderer.h"
@@ -19,7 +17,6 @@ namespace {
 constexpr int kColumns = Machines::kGridColumns;
 constexpr int kRows = Machines::kGridRows;
 constexpr int kLayers = Machines::kGridLayers;
-constexpr int kCells = kColumns * kRows * kLayers;
 
 /// The cell at a column, row and layer, in the grid's child order; -1 outside the grid.
 int CellAt(int column, int row, int layer) {
@@ -27,18 +24,27 @@ int CellAt(int column, int row, int layer) {
     return (layer * kRows + row) * kColumns + column;
 }
 
+/// +1 or -1 where the eye, `offset` from a piece's middle, sees the piece's face on that side of an axis; 0 where it
+/// sees neither.
+int Facing(float offset, float half) { return offset > half ? 1 : offset < -half ? -1 : 0; }
+
 }  // namespace
 
-void HiddenInPile::Show(const Hidden& hidden, bool shown) {
+int HiddenInPile::HiddenCount() const {
+    return static_cast<int>(std::ranges::count_if(hidden_, [](const Hidden& hidden) { return bool(hidden.piece); }));
+}
+
+void HiddenInPile::Show(int cell) {
+    Hidden& hidden = hidden_[static_cast<std::size_t>(cell)];
     for (const Ref<Renderer>& part : hidden.parts)
-        if (part) part->shadowOnly = !shown;
+        if (part) part->shadowOnly = false;
+    hidden = {};
 }
 
 void HiddenInPile::OnDisable() { ShowAll(); }
 
 void HiddenInPile::ShowAll() {
-    for (const Hidden& hidden : hidden_) Show(hidden, true);
-    hidden_.clear();
+    for (int cell = 0; cell < kCells; ++cell) Show(cell);
 }
 
 void HiddenInPile::OnLateFrame() {
@@ -46,63 +52,66 @@ void HiddenInPile::OnLateFrame() {
     const Ref<BrickLocationData> data = grid->Get<BrickLocationData>();
     const Ref<Camera> camera = Graphics::Current().ViewCamera();
     if (!data || !data->brickzone || !camera || grid->ChildCount() < kCells) return ShowAll();
+    if (!placed_) {
+        for (int cell = 0; cell < kCells; ++cell)
+            cells_[static_cast<std::size_t>(cell)] = grid->ChildAt(cell)->LocalPosition();
+        placed_ = true;
+    }
 
+    // A piece rests once it has landed in its cell, until it is taken, which gives up the cell.
     std::array<Ref<Object>, kCells> resting{};
-    for (const Ref<Object>& piece : data->brickzone->Children()) {
-        const Ref<BrickMovement> mover = piece->Get<BrickMovement>();
+    const Object& pieces = *data->brickzone;
+    movers_.resize(static_cast<std::size_t>(pieces.ChildCount()));
+    for (int i = 0; i < pieces.ChildCount(); ++i) {
+        const Ref<Object> piece = pieces.ChildAt(i);
+        Mover& known = movers_[static_cast<std::size_t>(i)];
+        if (known.piece != piece) known = {piece, piece->Get<BrickMovement>()};
+        const Ref<BrickMovement>& mover = known.mover;
         if (!mover || !mover->isInZone || mover->LocationData != data) continue;
         const int cell = mover->mypos;
         if (cell < 0 || cell >= kCells || !data->BrickData.at(static_cast<std::size_t>(cell))) continue;
-        if (Distance(piece->Position(), grid->ChildAt(cell)->Position()) > 1e-3f) continue;
         resting[static_cast<std::size_t>(cell)] = piece;
     }
+
     // The camera in the grid's space; an orthographic one as if from far back along its view.
     const Ref<Object> view = camera->Owner();
     const Vector3 eye = grid->InverseTransformPoint(camera->orthographic ? view->Position() - view->Forward() * 1e4f
                                                                          : view->Position());
-    // A cell's size from the spacing of its neighbours.
-    const Vector3 first = grid->ChildAt(0)->LocalPosition();
-    const Vector3 step{grid->ChildAt(CellAt(1, 0, 0))->LocalPosition().x - first.x,
-                       grid->ChildAt(CellAt(0, 0, 1))->LocalPosition().y - first.y,
-                       grid->ChildAt(CellAt(0, 1, 0))->LocalPosition().z - first.z};
+    // Half a cell, from the spacing of its neighbours.
+    const Vector3 half = Vector3{cells_[CellAt(1, 0, 0)].x - cells_[0].x, cells_[CellAt(0, 0, 1)].y - cells_[0].y,
+                                 cells_[CellAt(0, 1, 0)].z - cells_[0].z} /
+                         2;
 
-    std::vector<Hidden> hidden;
     for (int layer = 0; layer < kLayers; ++layer) {
         for (int row = 0; row < kRows; ++row) {
             for (int column = 0; column < kColumns; ++column) {
                 const int cell = CellAt(column, row, layer);
                 const Ref<Object>& piece = resting[static_cast<std::size_t>(cell)];
-                if (!piece) continue;
-                // Which way the camera looks at each pair of the piece's faces: +1 or -1 where it sees the face on
-                // that side, 0 where it sees neither.
-                const Vector3 off = eye - grid->ChildAt(cell)->LocalPosition();
-                const auto facing = [](float offset, float half) {
-                    return offset > half ? 1 : offset < -half ? -1 : 0;
-                };
-                const int dx = facing(off.x, step.x / 2), dy = facing(off.y, step.y / 2),
-                          dz = facing(off.z, step.z / 2);
-                // Every cell between it and the camera, diagonals too, must hold a resting piece: the pieces are a
-                // little smaller than their cells, so a face shows its rim around a neighbour that has none beside it.
-                bool inside = dx != 0 || dy != 0 || dz != 0;
-                for (int x = 0; x <= (dx != 0 ? 1 : 0) && inside; ++x)
-                    for (int y = 0; y <= (dy != 0 ? 1 : 0) && inside; ++y)
-                        for (int z = 0; z <= (dz != 0 ? 1 : 0) && inside; ++z) {
-                            if (x == 0 && y == 0 && z == 0) continue;
-                            const int near = CellAt(column + x * dx, row + z * dz, layer + y * dy);
-                            inside = near >= 0 && resting[static_cast<std::size_t>(near)];
-                        }
+                bool inside = false;
+                if (piece) {
+                    const Vector3 off = eye - cells_[static_cast<std::size_t>(cell)];
+                    const int dx = Facing(off.x, half.x), dy = Facing(off.y, half.y), dz = Facing(off.z, half.z);
+                    // Every cell between it and the camera, diagonals too, must hold a resting piece: the pieces
+                    // are a little smaller than their cells, so a face shows its rim around a neighbour that has
+                    // none beside it.
+                    inside = dx != 0 || dy != 0 || dz != 0;
+                    for (int x = 0; x <= (dx != 0 ? 1 : 0) && inside; ++x)
+                        for (int y = 0; y <= (dy != 0 ? 1 : 0) && inside; ++y)
+                            for (int z = 0; z <= (dz != 0 ? 1 : 0) && inside; ++z) {
+                                if (x == 0 && y == 0 && z == 0) continue;
+                                const int near = CellAt(column + x * dx, row + z * dz, layer + y * dy);
+                                inside = near >= 0 && resting[static_cast<std::size_t>(near)];
+                            }
+                }
+                Hidden& hidden = hidden_[static_cast<std::size_t>(cell)];
+                if (inside && hidden.piece == piece) continue;
+                Show(cell);
                 if (!inside) continue;
-                const auto known = std::ranges::find(hidden_, piece, &Hidden::piece);
-                hidden.push_back(known != hidden_.end() ? std::move(*known)
-                                                        : Hidden{piece, piece->GetAllInChildren<Renderer>()});
-                if (known != hidden_.end()) known->piece = nullptr;
+                hidden = {piece, piece->GetAllInChildren<Renderer>()};
+                for (const Ref<Renderer>& part : hidden.parts) part->shadowOnly = true;
             }
         }
     }
-    for (const Hidden& shown : hidden_)
-        if (shown.piece) Show(shown, true);
-    for (const Hidden& kept : hidden) Show(kept, false);
-    hidden_ = std::move(hidden);
 }
 
 }  // namespace content

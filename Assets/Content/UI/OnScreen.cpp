@@ -1,6 +1,8 @@
 #include "Content/UI/OnScreen.h"
 
 #include "Engine/Core/Input.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasSystem.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/RectMask.h"
 #include "Engine/UI/RectTransform.h"
@@ -28,24 +30,35 @@ std::optional<Rect> Within(const Rect& rect, const Rect& clip) {
 }
 
 /// Adds the shown parts of the pictures of `object`'s subtree, all within `clip`: the window at first, then the
-/// rectangle of every mask on the way down, which hides what its children draw beyond it.
-void AddShown(const Object& object, Rect clip, std::vector<Rect>& shown) {
-    if (const Ref<RectTransform> rect = object.Get<RectTransform>()) {
-        const Ref<RectMask> mask = object.Get<RectMask>();
-        const Ref<Graphic> picture = object.Get<Graphic>();
-        const bool masks = mask && mask->IsEnabled();
-        if (masks || (picture && picture->IsEnabled())) {
-            const std::optional<Rect> seen = InWindow(*rect);
-            const std::optional<Rect> part = seen ? Within(*seen, clip) : std::nullopt;
+/// rectangle of every mask on the way down, which hides what its children draw beyond it. `toWindow` takes the
+/// canvas's world space to window pixels. Within a rectangle pass, from the root down, as the layout goes: `parent`
+/// is the rectangle of the object's parent, null when it has none.
+void AddShown(const Object& object, const RectTransform* parent, const Matrix& toWindow, Rect clip,
+              std::vector<Rect>& shown) {
+    const Ref<RectTransform> rect = object.Get<RectTransform>();
+    if (rect) {
+        rect->RefreshUnder(parent);
+        const RectTransform::Parts& parts = rect->UiParts();
+        const bool masks = parts.mask && parts.mask->IsEnabled();
+        const bool pictured = parts.graphic && parts.graphic->IsEnabled();
+        if (masks || pictured) {
+            Vector2 low{Bounds::kFar, Bounds::kFar}, high = -low;
+            for (const Vector3& corner : rect->WorldCorners()) {
+                const Vector3 at = toWindow.TransformPoint(corner);
+                low = Min(low, Vector2{at.x, at.y});
+                high = Max(high, Vector2{at.x, at.y});
+            }
+            const std::optional<Rect> part = Within({low.x, low.y, high.x - low.x, high.y - low.y}, clip);
             if (masks) {
                 if (!part) return;
                 clip = *part;
             }
-            if (part && picture && picture->IsEnabled()) shown.push_back(*part);
+            if (part && pictured) shown.push_back(*part);
         }
     }
     for (int i = 0; i < object.ChildCount(); ++i)
-        if (const Ref<Object> child = object.ChildAt(i); child->IsActive()) AddShown(*child, clip, shown);
+        if (const Ref<Object> child = object.ChildAt(i); child->IsActive())
+            AddShown(*child, rect ? &*rect : nullptr, toWindow, clip, shown);
 }
 
 }  // namespace
@@ -54,8 +67,16 @@ std::vector<Rect> ShownPictures(std::span<const Ref<Object>> canvases) {
     const Vector2Int size = Input::ScreenSize();
     const Rect window{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
     std::vector<Rect> shown;
-    for (const Ref<Object>& canvas : canvases)
-        if (canvas && canvas->IsActive()) AddShown(*canvas, window, shown);
+    const RectTransform::Pass pass;
+    for (const Ref<Object>& root : canvases) {
+        if (!root || !root->IsActive()) continue;
+        const Ref<Canvas> canvas = root->Get<Canvas>();
+        if (!canvas || canvas->mode != Canvas::Mode::Screen) continue;
+        const Ref<Object> holder = root->Parent();
+        const Ref<RectTransform> above = holder ? holder->Get<RectTransform>() : nullptr;
+        if (above) above->Refresh();
+        AddShown(*root, above ? &*above : nullptr, CanvasSystem::Current().CanvasToScreen(*canvas), window, shown);
+    }
     return shown;
 }
 

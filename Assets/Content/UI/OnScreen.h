@@ -18,7 +18,8 @@ namespace content {
 std::optional<engine::Rect> InWindow(const engine::RectTransform& rect);
 
 /// Where every shown picture of the given screen canvases stands in the window, as far as the window and the masks
-/// it stands in let it show; pictures that are not seen at all are left out. Missing or hidden canvases add none.
+/// it stands in let it show; pictures that are not seen at all are left out. Missing or hidden canvases, and world
+/// canvases, add none.
 std::vector<engine::Rect> ShownPictures(std::span<const engine::Ref<engine::Object>> canvases);
 
 }  // namespace content
