@@ -1,14 +1,17 @@
 #include "Content/UI/PanelFade.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "Content/UI/OnScreen.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Graphics.h"
 #include "Engine/Graphics/Renderer.h"
+#include "Engine/Physics/BoxCollider.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Selectable.h"
@@ -51,7 +54,7 @@ std::optional<Rect> PlayerOnScreen(const Camera& camera) {
     return Spanning(body.Corners(), camera);
 }
 
-/// The HUD's shown pictures and the strip kept for the banner.
+/// The HUD's shown pictures and the strip kept for the banner, each with a margin round it.
 std::vector<Rect> ControlsOnScreen() {
     const Ref<CanvasController> screens = A::CC();
     if (!screens || !screens->hud) return {};
@@ -60,7 +63,41 @@ std::vector<Rect> ControlsOnScreen() {
     if (const Ref<HUDBottomUI> drawers = screens->hud->GetInChildren<HUDBottomUI>();
         drawers && drawers->bannerAdPlaceholder)
         if (const std::optional<Rect> banner = InWindow(*drawers->bannerAdPlaceholder)) controls.push_back(*banner);
+    // A panel that only touches a control reads as squeezed against it.
+    constexpr float kMargin = 4;
+    for (Rect& control : controls)
+        control = {control.x - kMargin, control.y - kMargin, control.width + 2 * kMargin, control.height + 2 * kMargin};
     return controls;
+}
+
+/// The least move of `panel` across or up the screen, by at most its own size, that leaves it clear of every control
+/// and, if it stood whole on the screen, whole on `window`; empty when there is none.
+std::optional<Vector2> ClearingMove(const Rect& panel, const std::vector<Rect>& controls, const Rect& window) {
+    std::vector<float> across{0}, up{0};
+    for (const Rect& control : controls) {
+        if (!panel.Overlaps(control)) continue;
+        across.push_back(control.x + control.width - panel.x);
+        across.push_back(control.x - (panel.x + panel.width));
+        up.push_back(control.y + control.height - panel.y);
+        up.push_back(control.y - (panel.y + panel.height));
+    }
+    const bool whole = panel.x >= window.x && panel.y >= window.y && panel.x + panel.width <= window.x + window.width &&
+                       panel.y + panel.height <= window.y + window.height;
+    std::optional<Vector2> best;
+    for (const float x : across) {
+        for (const float y : up) {
+            const Vector2 move{x, y};
+            if (std::abs(x) > panel.width || std::abs(y) > panel.height) continue;
+            if (best && Length(move) >= Length(*best)) continue;
+            const Rect moved{panel.x + x, panel.y + y, panel.width, panel.height};
+            if (whole && (moved.x < window.x || moved.y < window.y || moved.x + moved.width > window.x + window.width ||
+                          moved.y + moved.height > window.y + window.height))
+                continue;
+            if (std::ranges::any_of(controls, [&](const Rect& control) { return moved.Overlaps(control); })) continue;
+            best = move;
+        }
+    }
+    return best;
 }
 
 }  // namespace
@@ -87,19 +124,71 @@ void PanelFade::SeeAll() {
         const Ref<RectTransform> rect = fade->Owner()->Get<RectTransform>();
         if (!rect) continue;
         const Ref<Object> place = fade->place ? fade->place : fade->Owner();
-        panels.push_back({fade, Spanning(rect->WorldCorners(), *camera), Distance(place->Position(), standing)});
+        // How far the player stands from the place: from its box where it has one, as a zone does, so that anywhere
+        // in a zone counts as at it.
+        Vector3 off = place->InverseTransformPoint(standing);
+        if (const Ref<BoxCollider> box = place->Get<BoxCollider>()) {
+            const Vector3 half = box->Size() / 2;
+            off -= box->Center();
+            off = off - Vector3{std::clamp(off.x, -half.x, half.x), 0, std::clamp(off.z, -half.z, half.z)};
+        }
+        off.y = 0;
+        // Where it would stand on its own place.
+        Rect seen = Spanning(rect->WorldCorners(), *camera);
+        seen.x -= fade->shift_.x;
+        seen.y -= fade->shift_.y;
+        panels.push_back({fade, seen, Length(off)});
     }
-    // Nearest first: each hides under the controls or under a nearer canvas that shows.
+    const Vector2Int pixels = Camera::PixelSize();
+    const Rect window{0, 0, static_cast<float>(pixels.x), static_cast<float>(pixels.y)};
+    // It slides further than it must, so that neither a control that pulses nor its own glide brings it back against
+    // one.
+    constexpr float kRoom = 12;
+    std::vector<Rect> roomy = controls;
+    for (Rect& control : roomy)
+        control = {control.x - kRoom, control.y - kRoom, control.width + 2 * kRoom, control.height + 2 * kRoom};
+    // Nearest first: the nearest slides clear of the controls if it can; each hides under the controls or under a
+    // nearer canvas that shows.
     std::ranges::sort(panels, {}, &Seen::distance);
     for (std::size_t i = 0; i < panels.size(); ++i) {
         Seen& panel = panels[i];
+        PanelFade& fade = *panel.fade;
+        const Vector2 kept = std::exchange(fade.aside_, {});
+        if (i == 0) {
+            // Where it stands aside now, while that still keeps it clear and home does not, so that it does not
+            // waver between two ways round a control.
+            const Rect there{panel.rect.x + kept.x, panel.rect.y + kept.y, panel.rect.width, panel.rect.height};
+            const auto clear = [](const Rect& at, const std::vector<Rect>& of) {
+                return std::ranges::none_of(of, [&](const Rect& control) { return at.Overlaps(control); });
+            };
+            if (const std::optional<Vector2> move = ClearingMove(panel.rect, roomy, window)) {
+                fade.aside_ = *move == Vector2{} || kept == Vector2{} || !clear(there, controls) ? *move : kept;
+            } else if (kept != Vector2{} && clear(there, controls)) {
+                fade.aside_ = kept;
+            }
+        }
+        panel.rect.x += fade.aside_.x;
+        panel.rect.y += fade.aside_.y;
         const auto meets = [&](const Rect& other) { return panel.rect.Overlaps(other); };
-        panel.fade->overPlayer_ = player && meets(*player);
-        panel.fade->hides_ =
-            std::ranges::any_of(controls, meets) ||
-            std::any_of(panels.begin(), panels.begin() + static_cast<std::ptrdiff_t>(i),
-                        [&](const Seen& nearer) { return !nearer.fade->hides_ && meets(nearer.rect); });
+        fade.overPlayer_ = player && meets(*player);
+        fade.hides_ = std::ranges::any_of(controls, meets) ||
+                      std::any_of(panels.begin(), panels.begin() + static_cast<std::ptrdiff_t>(i),
+                                  [&](const Seen& nearer) { return !nearer.fade->hides_ && meets(nearer.rect); });
     }
+}
+
+void PanelFade::Place(const Camera& camera) {
+    const Ref<Object> parent = Owner()->Parent();
+    if (!parent) return;
+    const Ref<Object> view = camera.Owner();
+    const Vector3 home = parent->TransformPoint(home_);
+    // World units per pixel at the canvas's depth.
+    const float pixels = static_cast<float>(std::max(Camera::PixelSize().y, 1));
+    const float depth = std::max(Dot(home - view->Position(), view->Forward()), 0.01f);
+    const float unit = camera.orthographic
+                           ? 2 * camera.orthographicSize / pixels
+                           : 2 * depth * std::tan(camera.fieldOfView * 0.5f * 3.14159265f / 180) / pixels;
+    Owner()->SetPosition(home + (view->Right() * shift_.x + view->Up() * shift_.y) * unit);
 }
 
 void PanelFade::SetTappable(bool tappable) {
@@ -111,6 +200,7 @@ void PanelFade::SetTappable(bool tappable) {
 
 void PanelFade::OnLateFrame() {
     if (graphics_.empty()) {
+        home_ = Owner()->LocalPosition();
         graphics_ = Owner()->GetAllInChildren<Graphic>(Search::All);
         for (const Ref<Graphic>& graphic : graphics_) {
             tints_.push_back(graphic->tint);
@@ -126,6 +216,11 @@ void PanelFade::OnLateFrame() {
     if (seenFrame != Time::Frame()) {
         seenFrame = Time::Frame();
         SeeAll();
+    }
+    if (shift_ != aside_) {
+        const Vector2 left = aside_ - shift_;
+        shift_ = Length(left) < 0.5f ? aside_ : shift_ + left * std::min(1.0f, kGlide * Time::Delta());
+        if (const Ref<Camera> camera = Graphics::Current().ViewCamera()) Place(*camera);
     }
     SetTappable(!hides_);
     const float wanted = hides_ ? 0 : overPlayer_ ? kFaded : 1;
