@@ -144,6 +144,8 @@ void PanelFade::SeeAll() {
     // It slides further than it must, so that neither a control that pulses nor its own glide brings it back against
     // one.
     constexpr float kRoom = 12;
+    // Only while the player is at its place, or nearly: a panel far off is not what they are about to tap.
+    constexpr float kNear = 1.5f;
     std::vector<Rect> roomy = controls;
     for (Rect& control : roomy)
         control = {control.x - kRoom, control.y - kRoom, control.width + 2 * kRoom, control.height + 2 * kRoom};
@@ -154,7 +156,7 @@ void PanelFade::SeeAll() {
         Seen& panel = panels[i];
         PanelFade& fade = *panel.fade;
         const Vector2 kept = std::exchange(fade.aside_, {});
-        if (i == 0) {
+        if (i == 0 && panel.distance <= kNear) {
             // Where it stands aside now, while that still keeps it clear and home does not, so that it does not
             // waver between two ways round a control.
             const Rect there{panel.rect.x + kept.x, panel.rect.y + kept.y, panel.rect.width, panel.rect.height};

@@ -19,8 +19,8 @@ namespace content {
 /// Fades a world canvas, such as a machine's upgrade panel, where it would get in the way on the screen. Over the
 /// player or the stack they carry it turns see-through, so that the player always sees who they steer, and stays
 /// tappable. Where it meets the screen's controls, or the strip kept for the banner, it hides and takes no taps, so
-/// that it never shows half under a button, a counter or an open drawer; but the one whose place the player stands
-/// nearest, which they most likely want to tap, first slides aside on the screen, by up to its own size, to stand
+/// that it never shows half under a button, a counter or an open drawer; but the one whose place the player stands at
+/// or next to, which they most likely want to tap, first slides aside on the screen, by up to its own size, to stand
 /// clear of them. Of two such canvases that meet on the screen, the one whose place is nearer the player shows and
 /// the other hides.
 class PanelFade : public engine::Component {
