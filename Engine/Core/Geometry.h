@@ -19,7 +19,32 @@ struct Rect {
     constexpr bool Overlaps(const Rect& o) const {
         return x < o.x + o.width && o.x < x + width && y < o.y + o.height && o.y < y + height;
     }
+    /// Whether `o` lies whole inside this one.
+    constexpr bool Holds(const Rect& o) const {
+        return o.x >= x && o.y >= y && o.x + o.width <= x + width && o.y + o.height <= y + height;
+    }
     constexpr bool operator==(const Rect&) const = default;
+
+    /// The rectangle from corner `low` to corner `high`.
+    static constexpr Rect Between(Vector2 low, Vector2 high) { return {low.x, low.y, high.x - low.x, high.y - low.y}; }
+    /// This one with `by` more on every side.
+    constexpr Rect Grown(float by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
+    /// What the two both cover; where they do not overlap, a rectangle without area between them.
+    constexpr Rect Intersection(const Rect& o) const {
+        const Vector2 low = engine::Max(Min(), o.Min());
+        return Between(low, engine::Max(low, engine::Min(Max(), o.Max())));
+    }
+    /// The smallest rectangle around this one, lying in the plane z = 0, after `matrix`.
+    constexpr Rect Transformed(const Matrix& matrix) const {
+        constexpr float kFar = std::numeric_limits<float>::max();
+        Vector2 low{kFar, kFar}, high{-kFar, -kFar};
+        for (const Vector2 corner : std::array{Min(), Max(), Vector2{x, y + height}, Vector2{x + width, y}}) {
+            const Vector3 at = matrix.TransformPoint({corner.x, corner.y, 0});
+            low = engine::Min(low, Vector2{at.x, at.y});
+            high = engine::Max(high, Vector2{at.x, at.y});
+        }
+        return Between(low, high);
+    }
 };
 
 /// An axis-aligned box; empty by default.

@@ -26,21 +26,7 @@ Color32 Multiply(Color32 a, Color32 b) {
 
 std::optional<Rect> Intersect(std::optional<Rect> clip, Rect rect) {
     if (!clip) return rect;
-    const Vector2 low = Max(clip->Min(), rect.Min());
-    const Vector2 high = Max(low, Min(clip->Max(), rect.Max()));
-    return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
-}
-
-/// The screen-aligned box around a rectangle drawn through `toPicture`.
-Rect PictureBox(const Rect& rect, const Matrix& toPicture) {
-    Vector2 low{1e30f, 1e30f}, high{-1e30f, -1e30f};
-    for (const Vector2 corner :
-         {rect.Min(), rect.Max(), Vector2{rect.x, rect.y + rect.height}, Vector2{rect.x + rect.width, rect.y}}) {
-        const Vector3 p = toPicture.TransformPoint({corner.x, corner.y, 0});
-        low = Min(low, Vector2{p.x, p.y});
-        high = Max(high, Vector2{p.x, p.y});
-    }
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
+    return clip->Intersection(rect);
 }
 
 /// Where a ray in picture space crosses the plane z = 0 of the space that `toPicture` maps from.
@@ -175,7 +161,7 @@ void CanvasSystem::DrawTree(Object& object, const RectTransform* parent, const M
         // The graphic and what it builds from ask for the rectangle again: this answers them without the walk up.
         rect->RefreshUnder(parent);
         const Matrix place = toPicture * object.WorldMatrix();
-        if (parts.mask && screen) clip = Intersect(clip, PictureBox(rect->RefreshedRect(), place));
+        if (parts.mask && screen) clip = Intersect(clip, rect->RefreshedRect().Transformed(place));
         Graphic* graphic = parts.graphic ? &*parts.graphic : nullptr;
         if (graphic && graphic->IsRunning()) {
             const std::vector<SheetVertex>& vertices = graphic->Vertices();

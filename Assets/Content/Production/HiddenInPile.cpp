@@ -28,6 +28,22 @@ int CellAt(int column, int row, int layer) {
 /// sees neither.
 int Facing(float offset, float half) { return offset > half ? 1 : offset < -half ? -1 : 0; }
 
+/// Whether every cell between the cell at `column`, `row` and `layer` and the eye holds a resting piece, diagonals
+/// too: the pieces are a little smaller than their cells, so a face shows its rim around a neighbour that has none
+/// beside it. `facing` says for x, y and z on which side the eye sees the piece's faces, as `Facing` does.
+bool Covered(const std::array<Ref<Object>, HiddenInPile::kCells>& resting, int column, int row, int layer,
+             Vector3Int facing) {
+    if (facing == Vector3Int{}) return false;
+    for (int x = 0; x <= (facing.x != 0 ? 1 : 0); ++x)
+        for (int y = 0; y <= (facing.y != 0 ? 1 : 0); ++y)
+            for (int z = 0; z <= (facing.z != 0 ? 1 : 0); ++z) {
+                if (x == 0 && y == 0 && z == 0) continue;
+                const int near = CellAt(column + x * facing.x, row + z * facing.z, layer + y * facing.y);
+                if (near < 0 || !resting[static_cast<std::size_t>(near)]) return false;
+            }
+    return true;
+}
+
 }  // namespace
 
 int HiddenInPile::HiddenCount() const {
@@ -87,22 +103,10 @@ void HiddenInPile::OnLateFrame() {
             for (int column = 0; column < kColumns; ++column) {
                 const int cell = CellAt(column, row, layer);
                 const Ref<Object>& piece = resting[static_cast<std::size_t>(cell)];
-                bool inside = false;
-                if (piece) {
-                    const Vector3 off = eye - cells_[static_cast<std::size_t>(cell)];
-                    const int dx = Facing(off.x, half.x), dy = Facing(off.y, half.y), dz = Facing(off.z, half.z);
-                    // Every cell between it and the camera, diagonals too, must hold a resting piece: the pieces
-                    // are a little smaller than their cells, so a face shows its rim around a neighbour that has
-                    // none beside it.
-                    inside = dx != 0 || dy != 0 || dz != 0;
-                    for (int x = 0; x <= (dx != 0 ? 1 : 0) && inside; ++x)
-                        for (int y = 0; y <= (dy != 0 ? 1 : 0) && inside; ++y)
-                            for (int z = 0; z <= (dz != 0 ? 1 : 0) && inside; ++z) {
-                                if (x == 0 && y == 0 && z == 0) continue;
-                                const int near = CellAt(column + x * dx, row + z * dz, layer + y * dy);
-                                inside = near >= 0 && resting[static_cast<std::size_t>(near)];
-                            }
-                }
+                const Vector3 off = eye - cells_[static_cast<std::size_t>(cell)];
+                const bool inside =
+                    piece && Covered(resting, column, row, layer,
+                                     {Facing(off.x, half.x), Facing(off.y, half.y), Facing(off.z, half.z)});
                 Hidden& hidden = hidden_[static_cast<std::size_t>(cell)];
                 if (inside && hidden.piece == piece) continue;
                 Show(cell);

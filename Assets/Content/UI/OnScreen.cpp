@@ -22,13 +22,6 @@ std::optional<Rect> InWindow(const RectTransform& rect) {
 
 namespace {
 
-/// The part of `rect` inside `clip`; empty when they do not overlap.
-std::optional<Rect> Within(const Rect& rect, const Rect& clip) {
-    const Vector2 low = Max(rect.Min(), clip.Min()), high = Min(rect.Max(), clip.Max());
-    if (low.x >= high.x || low.y >= high.y) return std::nullopt;
-    return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
-}
-
 /// Adds the shown parts of the pictures of `object`'s subtree, all within `clip`: the window at first, then the
 /// rectangle of every mask on the way down, which hides what its children draw beyond it. `toWindow` takes the
 /// canvas's world space to window pixels. Within a rectangle pass, from the root down, as the layout goes: `parent`
@@ -42,18 +35,13 @@ void AddShown(const Object& object, const RectTransform* parent, const Matrix& t
         const bool masks = parts.mask && parts.mask->IsEnabled();
         const bool pictured = parts.graphic && parts.graphic->IsEnabled();
         if (masks || pictured) {
-            Vector2 low{Bounds::kFar, Bounds::kFar}, high = -low;
-            for (const Vector3& corner : rect->WorldCorners()) {
-                const Vector3 at = toWindow.TransformPoint(corner);
-                low = Min(low, Vector2{at.x, at.y});
-                high = Max(high, Vector2{at.x, at.y});
-            }
-            const std::optional<Rect> part = Within({low.x, low.y, high.x - low.x, high.y - low.y}, clip);
+            const Rect part = rect->GetRect().Transformed(toWindow * object.WorldMatrix()).Intersection(clip);
+            const bool seen = part.width > 0 && part.height > 0;
             if (masks) {
-                if (!part) return;
-                clip = *part;
+                if (!seen) return;
+                clip = part;
             }
-            if (part && pictured) shown.push_back(*part);
+            if (seen && pictured) shown.push_back(part);
         }
     }
     for (int i = 0; i < object.ChildCount(); ++i)

@@ -35,7 +35,12 @@ Rect Spanning(const Points& points, const Camera& camera) {
         low = Min(low, Vector2{at.x, at.y});
         high = Max(high, Vector2{at.x, at.y});
     }
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
+    return Rect::Between(low, high);
+}
+
+/// Whether `rect` overlaps any of `others`.
+bool MeetsAny(const Rect& rect, const std::vector<Rect>& others) {
+    return std::ranges::any_of(others, [&](const Rect& other) { return rect.Overlaps(other); });
 }
 
 /// The canvases that run, in no order.
@@ -65,8 +70,7 @@ std::vector<Rect> ControlsOnScreen() {
         if (const std::optional<Rect> banner = InWindow(*drawers->bannerAdPlaceholder)) controls.push_back(*banner);
     // A panel that only touches a control reads as squeezed against it.
     constexpr float kMargin = 4;
-    for (Rect& control : controls)
-        control = {control.x - kMargin, control.y - kMargin, control.width + 2 * kMargin, control.height + 2 * kMargin};
+    for (Rect& control : controls) control = control.Grown(kMargin);
     return controls;
 }
 
@@ -81,8 +85,7 @@ std::optional<Vector2> ClearingMove(const Rect& panel, const std::vector<Rect>& 
         up.push_back(control.y + control.height - panel.y);
         up.push_back(control.y - (panel.y + panel.height));
     }
-    const bool whole = panel.x >= window.x && panel.y >= window.y && panel.x + panel.width <= window.x + window.width &&
-                       panel.y + panel.height <= window.y + window.height;
+    const bool whole = window.Holds(panel);
     std::optional<Vector2> best;
     for (const float x : across) {
         for (const float y : up) {
@@ -90,10 +93,7 @@ std::optional<Vector2> ClearingMove(const Rect& panel, const std::vector<Rect>& 
             if (std::abs(x) > panel.width || std::abs(y) > panel.height) continue;
             if (best && Length(move) >= Length(*best)) continue;
             const Rect moved{panel.x + x, panel.y + y, panel.width, panel.height};
-            if (whole && (moved.x < window.x || moved.y < window.y || moved.x + moved.width > window.x + window.width ||
-                          moved.y + moved.height > window.y + window.height))
-                continue;
-            if (std::ranges::any_of(controls, [&](const Rect& control) { return moved.Overlaps(control); })) continue;
+            if ((whole && !window.Holds(moved)) || MeetsAny(moved, controls)) continue;
             best = move;
         }
     }
@@ -147,8 +147,7 @@ void PanelFade::SeeAll() {
     // Only while the player is at its place, or nearly: a panel far off is not what they are about to tap.
     constexpr float kNear = 1.5f;
     std::vector<Rect> roomy = controls;
-    for (Rect& control : roomy)
-        control = {control.x - kRoom, control.y - kRoom, control.width + 2 * kRoom, control.height + 2 * kRoom};
+    for (Rect& control : roomy) control = control.Grown(kRoom);
     // Nearest first: the nearest slides clear of the controls if it can; each hides under the controls or under a
     // nearer canvas that shows.
     std::ranges::sort(panels, {}, &Seen::distance);
@@ -160,12 +159,10 @@ void PanelFade::SeeAll() {
             // Where it stands aside now, while that still keeps it clear and home does not, so that it does not
             // waver between two ways round a control.
             const Rect there{panel.rect.x + kept.x, panel.rect.y + kept.y, panel.rect.width, panel.rect.height};
-            const auto clear = [](const Rect& at, const std::vector<Rect>& of) {
-                return std::ranges::none_of(of, [&](const Rect& control) { return at.Overlaps(control); });
-            };
+            const bool keeps = kept != Vector2{} && !MeetsAny(there, controls);
             if (const std::optional<Vector2> move = ClearingMove(panel.rect, roomy, window)) {
-                fade.aside_ = *move == Vector2{} || kept == Vector2{} || !clear(there, controls) ? *move : kept;
-            } else if (kept != Vector2{} && clear(there, controls)) {
+                fade.aside_ = *move == Vector2{} || !keeps ? *move : kept;
+            } else if (keeps) {
                 fade.aside_ = kept;
             }
         }
@@ -173,7 +170,7 @@ void PanelFade::SeeAll() {
         panel.rect.y += fade.aside_.y;
         const auto meets = [&](const Rect& other) { return panel.rect.Overlaps(other); };
         fade.overPlayer_ = player && meets(*player);
-        fade.hides_ = std::ranges::any_of(controls, meets) ||
+        fade.hides_ = MeetsAny(panel.rect, controls) ||
                       std::any_of(panels.begin(), panels.begin() + static_cast<std::ptrdiff_t>(i),
                                   [&](const Seen& nearer) { return !nearer.fade->hides_ && meets(nearer.rect); });
     }
@@ -187,9 +184,8 @@ void PanelFade::Place(const Camera& camera) {
     // World units per pixel at the canvas's depth.
     const float pixels = static_cast<float>(std::max(Camera::PixelSize().y, 1));
     const float depth = std::max(Dot(home - view->Position(), view->Forward()), 0.01f);
-    const float unit = camera.orthographic
-                           ? 2 * camera.orthographicSize / pixels
-                           : 2 * depth * std::tan(camera.fieldOfView * 0.5f * 3.14159265f / 180) / pixels;
+    const float unit = camera.orthographic ? 2 * camera.orthographicSize / pixels
+                                           : 2 * depth * std::tan(Radians(camera.fieldOfView) / 2) / pixels;
     Owner()->SetPosition(home + (view->Right() * shift_.x + view->Up() * shift_.y) * unit);
 }
 
